@@ -1,0 +1,12 @@
+#pragma once
+
+#include "gdi/Color.h"
+
+namespace gdi {
+
+// A solid brush.
+struct Brush {
+    Color color = White;
+};
+
+}

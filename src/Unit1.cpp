@@ -1,0 +1,64 @@
+#include "Unit1.h"
+
+#include "vcl/Round.h"
+#include "vcl/TCanvas.h"
+#include "vcl/TImage.h"
+#include "vcl/TSpeedButton.h"
+#include "vcl/TSpinEdit.h"
+
+#include <string_view>
+
+using namespace vcl;
+
+// The stored description of TForm1, built into the program from Unit1.dfm.
+std::string_view Unit1Description();
+
+TForm1* Form1 = nullptr;
+std::int32_t TargetDepth = 0;
+
+const TPublishedForm<TForm1> TForm1::Published {
+    "TForm1",
+    Unit1Description,
+    {
+        TPublishedForm<TForm1>::Field("Image1", &TForm1::Image1),
+        TPublishedForm<TForm1>::Field("SpinEdit1", &TForm1::SpinEdit1),
+        TPublishedForm<TForm1>::Field("SpeedButton1", &TForm1::SpeedButton1),
+    },
+    {
+        {"SpeedButton1Click", &TForm1::SpeedButton1Click},
+    },
+};
+
+void TForm1::SpeedButton1Click(TObject*)
+{
+    Image1->Canvas()->Brush()->SetColor(clWhite);
+    Image1->Canvas()->Rectangle(0, 0, Image1->Width(), Image1->Height());
+    if (SpinEdit1->Value() > 0) {
+        TargetDepth = SpinEdit1->Value();
+        SubdivideTriangle(0, 5, 5, 325, 554, 645, 5);
+    }
+}
+
+void DrawSegment(TCanvas* Canvas, double X1, double Y1, double X2, double Y2)
+{
+    Canvas->MoveTo(static_cast<int>(Round(X1)), static_cast<int>(Round(Y1)));
+    Canvas->LineTo(static_cast<int>(Round(X2)), static_cast<int>(Round(Y2)));
+}
+
+void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, double Y2, double X3, double Y3)
+{
+    ++Depth;
+    if (Depth == TargetDepth) {
+        DrawSegment(Form1->Image1->Canvas(), X1, Y1, X2, Y2);
+        DrawSegment(Form1->Image1->Canvas(), X2, Y2, X3, Y3);
+        DrawSegment(Form1->Image1->Canvas(), X3, Y3, X1, Y1);
+        Form1->Image1->Canvas()->Refresh();
+        return;
+    }
+    const double AX = double(Round((X1 + X2) / 2)), AY = double(Round((Y1 + Y2) / 2));
+    const double BX = double(Round((X2 + X3) / 2)), BY = double(Round((Y2 + Y3) / 2));
+    const double CX = double(Round((X1 + X3) / 2)), CY = double(Round((Y1 + Y3) / 2));
+    SubdivideTriangle(Depth, X1, Y1, AX, AY, CX, CY);
+    SubdivideTriangle(Depth, AX, AY, X2, Y2, BX, BY);
+    SubdivideTriangle(Depth, CX, CY, BX, BY, X3, Y3);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "vcl/TForm.h"
+#include "vcl/TPublished.h"
+
+#include <cstdint>
+
+namespace vcl {
+class TCanvas;
+class TImage;
+class TSpeedButton;
+class TSpinEdit;
+}
+
+class TForm1 : public vcl::TForm {
+public:
+    using vcl::TForm::TForm;
+
+    vcl::TImage* Image1 = nullptr;
+    vcl::TSpinEdit* SpinEdit1 = nullptr;
+    vcl::TSpeedButton* SpeedButton1 = nullptr;
+
+    // Clears the picture and, for a depth above zero, draws the triangle of that depth.
+    void SpeedButton1Click(vcl::TObject* Sender);
+
+    static const vcl::TPublishedForm<TForm1> Published;
+};
+
+extern TForm1* Form1;
+
+// The level at which SubdivideTriangle draws.
+extern std::int32_t TargetDepth;
+
+void DrawSegment(vcl::TCanvas* Canvas, double X1, double Y1, double X2, double Y2);
+
+// Splits the triangle at its rounded edge midpoints and descends into the three corner triangles,
+// drawing the triangles it reaches at TargetDepth on Form1's picture. Depth is the caller's level.
+void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, double Y2, double X3, double Y3);

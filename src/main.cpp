@@ -1,0 +1,11 @@
+#include "Unit1.h"
+#include "vcl/TApplication.h"
+#include "vcl/TWidgetSet.h"
+
+int main(int argc, char* argv[])
+{
+    vcl::TApplication application(vcl::CreateWidgetSet(argc, argv));
+    application.Initialize();
+    application.CreateForm(Form1);
+    return application.Run();
+}

@@ -1,0 +1,7 @@
+#include "vcl/FormatSettings.h"
+
+namespace vcl {
+
+TFormatSettings FormatSettings;
+
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "gdi/Color.h"
+
+#include <string>
+
+namespace vcl {
+
+class TFont;
+
+// What a window system gives each control. A component keeps its own state and pushes it to its peer;
+// the peer reports the user's actions back to the component.
+class TControlPeer {
+public:
+    virtual ~TControlPeer() = default;
+    virtual void SetBounds(int Left, int Top, int Width, int Height) = 0;
+};
+
+class TFormPeer : public TControlPeer {
+public:
+    virtual void SetCaption(const std::string& Caption) = 0;
+    virtual void SetColor(gdi::Color Color) = 0;
+    virtual void SetFont(const TFont& Font) = 0;
+    // The client area never gets smaller than this, however thick the window system's frame.
+    virtual void SetMinimumClientSize(int Width, int Height) = 0;
+    virtual void Show() = 0;
+    virtual void Close() = 0;
+};
+
+class TImagePeer : public TControlPeer {
+public:
+    virtual void Invalidate() = 0;
+};
+
+class TSpeedButtonPeer : public TControlPeer {
+public:
+    virtual void SetCaption(const std::string& Caption) = 0;
+};
+
+class TSpinEditPeer : public TControlPeer {
+public:
+    // Replaces the text; the peer reports the change back like any other.
+    virtual void SetText(const std::string& Text) = 0;
+    virtual void SetFocus() = 0;
+};
+
+}

@@ -1,0 +1,69 @@
+#include "vcl/TApplication.h"
+
+#include "vcl/TForm.h"
+#include "vcl/TWidgetSet.h"
+
+#include <iostream>
+
+namespace vcl {
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(std::unique_ptr<TWidgetSet> WidgetSet)
+    : TComponent(nullptr)
+    , m_widgetSet(std::move(WidgetSet))
+{
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    // The forms go first: their windows belong to the window system.
+    DestroyComponents();
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::AddForm(TForm& Form, const TPublished& Published)
+{
+    Form.ReadDescription(Published);
+    if (!m_mainForm)
+        m_mainForm = &Form;
+    if (m_widgetSet)
+        Form.CreatePeer(*m_widgetSet, nullptr);
+}
+
+int TApplication::Run()
+{
+    if (!m_mainForm || !m_widgetSet)
+        return 0;
+    Deliver([this] { m_mainForm->Show(); });
+    return m_widgetSet->RunLoop();
+}
+
+void TApplication::Deliver(const std::function<void()>& Event)
+{
+    try {
+        Event();
+    } catch (const std::exception& error) {
+        ShowException(error.what());
+    } catch (...) {
+        ShowException("Unknown exception");
+    }
+}
+
+void TApplication::ShowException(const std::string& Message)
+{
+    if (m_widgetSet)
+        m_widgetSet->ShowError(m_title, Message);
+    else
+        std::cerr << m_title << ": " << Message << '\n';
+}
+
+void Beep()
+{
+    if (Application && Application->WidgetSet())
+        Application->WidgetSet()->Beep();
+}
+
+}

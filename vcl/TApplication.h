@@ -1,0 +1,58 @@
+#pragma once
+
+#include "vcl/TComponent.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace vcl {
+
+class TForm;
+class TPublished;
+class TWidgetSet;
+
+// Owns the forms and runs the message loop of the window system it was given. Without a window
+// system, forms are built and drawn on but never shown.
+class TApplication : public TComponent {
+public:
+    explicit TApplication(std::unique_ptr<TWidgetSet> WidgetSet);
+    ~TApplication() override;
+
+    void Initialize() { }
+
+    // Creates the form from its stored description and stores it in Reference before reading it, so
+    // handlers may reach it by then. The first form created is the main form.
+    template <class TFormClass>
+    void CreateForm(TFormClass*& Reference)
+    {
+        Reference = new TFormClass(this);
+        AddForm(*Reference, TFormClass::Published);
+    }
+
+    // Shows the main form and processes messages until it closes; returns the exit code.
+    int Run();
+
+    TForm* MainForm() const { return m_mainForm; }
+    TWidgetSet* WidgetSet() const { return m_widgetSet.get(); }
+    const std::string& Title() const { return m_title; }
+    void SetTitle(std::string Title) { m_title = std::move(Title); }
+
+    // Runs one event's handling. What escapes it is shown in the error box, and the program goes on.
+    void Deliver(const std::function<void()>& Event);
+    void ShowException(const std::string& Message);
+
+private:
+    void AddForm(TForm& Form, const TPublished& Published);
+
+    std::unique_ptr<TWidgetSet> m_widgetSet;
+    TForm* m_mainForm = nullptr;
+    std::string m_title = "sierpinski";
+};
+
+extern TApplication* Application;
+
+// Sounds the window system's beep.
+void Beep();
+
+}

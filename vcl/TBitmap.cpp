@@ -1,0 +1,11 @@
+#include "vcl/TBitmap.h"
+
+namespace vcl {
+
+TBitmap::TBitmap(int Width, int Height)
+    : m_pixels(Width, Height)
+    , m_canvas(m_pixels)
+{
+}
+
+}

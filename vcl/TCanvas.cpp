@@ -1,0 +1,22 @@
+#include "vcl/TCanvas.h"
+
+#include "gdi/Bitmap.h"
+
+namespace vcl {
+
+TCanvas::TCanvas(gdi::Bitmap& bitmap)
+    : m_canvas(bitmap)
+    , m_brush(m_canvas)
+    , m_pen(m_canvas)
+{
+}
+
+TColor TCanvas::Pixels(int X, int Y) const
+{
+    const gdi::Bitmap& bitmap = m_canvas.Target();
+    if (!bitmap.Contains(X, Y))
+        return -1;
+    return RGBToColor(bitmap.Pixel(X, Y));
+}
+
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "gdi/Canvas.h"
+#include "vcl/TBrush.h"
+#include "vcl/TPen.h"
+
+#include <functional>
+
+namespace gdi {
+class Bitmap;
+}
+
+namespace vcl {
+
+// The drawing surface of one bitmap. Its pixel rules are those of gdi::Canvas; OnChange is told of
+// every call that draws.
+class TCanvas : public TObject {
+public:
+    explicit TCanvas(gdi::Bitmap& bitmap);
+
+    TBrush* Brush() { return &m_brush; }
+    TPen* Pen() { return &m_pen; }
+    gdi::Point PenPos() const { return m_canvas.PenPosition(); }
+
+    void Rectangle(int X1, int Y1, int X2, int Y2) { m_canvas.Rectangle(X1, Y1, X2, Y2); }
+    void FillRect(int X1, int Y1, int X2, int Y2) { m_canvas.FillRect(X1, Y1, X2, Y2); }
+    void MoveTo(int X, int Y) { m_canvas.MoveTo(X, Y); }
+    void LineTo(int X, int Y) { m_canvas.LineTo(X, Y); }
+    void Refresh() { m_canvas.Refresh(); }
+
+    // The colour at (X, Y), or -1 outside the bitmap.
+    TColor Pixels(int X, int Y) const;
+
+    void SetOnChange(std::function<void()> handler) { m_canvas.SetChangeHandler(std::move(handler)); }
+
+private:
+    gdi::Canvas m_canvas;
+    TBrush m_brush;
+    TPen m_pen;
+};
+
+}

@@ -1,0 +1,38 @@
+#include "vcl/TColor.h"
+
+#include <array>
+#include <utility>
+
+namespace vcl {
+
+gdi::Color ColorToRGB(TColor color)
+{
+    if (color == clBtnFace)
+        return gdi::Rgb(240, 240, 240);
+    if (color == clWindowText)
+        return gdi::Black;
+    const auto value = std::uint32_t(color);
+    return gdi::Rgb(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+TColor RGBToColor(gdi::Color color)
+{
+    return TColor(((color >> 16) & 0xFF) | (color & 0xFF00) | ((color & 0xFF) << 16));
+}
+
+std::optional<TColor> IdentToColor(std::string_view name)
+{
+    static constexpr std::array<std::pair<std::string_view, TColor>, 4> Names {{
+        {"clBlack", clBlack},
+        {"clWhite", clWhite},
+        {"clWindowText", clWindowText},
+        {"clBtnFace", clBtnFace},
+    }};
+    for (const auto& [ident, color] : Names) {
+        if (ident == name)
+            return color;
+    }
+    return std::nullopt;
+}
+
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "vcl/TObject.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vcl {
+
+class TReader;
+struct TPropertyValue;
+
+// A named object owned by another component, which destroys it in turn.
+class TComponent : public TObject {
+public:
+    explicit TComponent(TComponent* Owner);
+    ~TComponent() override;
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string Name) { m_name = std::move(Name); }
+    TComponent* Owner() const { return m_owner; }
+    int ComponentCount() const { return int(m_components.size()); }
+    TComponent* Components(int Index) const { return m_components.at(std::size_t(Index)); }
+    TComponent* FindComponent(std::string_view Name) const;
+
+    // Applies one property of a stored description; returns false for a property the class lacks.
+    virtual bool ReadProperty(std::string_view Name, const TPropertyValue& Value, const TReader& Reader);
+
+protected:
+    // Destroys the owned components now rather than after the derived class's members.
+    void DestroyComponents();
+
+private:
+    TComponent* m_owner;
+    std::string m_name;
+    std::vector<TComponent*> m_components;
+};
+
+}

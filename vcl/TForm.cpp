@@ -1,0 +1,155 @@
+#include "vcl/TForm.h"
+
+#include "vcl/Exceptions.h"
+#include "vcl/Peers.h"
+#include "vcl/TPropertyValue.h"
+#include "vcl/TPublished.h"
+#include "vcl/TReader.h"
+#include "vcl/TWidgetSet.h"
+
+namespace vcl {
+
+TForm::TForm(TComponent* Owner)
+    : TControl(Owner)
+{
+}
+
+TForm::~TForm()
+{
+    // The controls' windows live inside the form's, so they must go while it still exists.
+    m_controls.clear();
+    DestroyComponents();
+}
+
+void TForm::SetCaption(std::string Caption)
+{
+    if (Caption == m_caption)
+        return;
+    m_caption = std::move(Caption);
+    if (m_peer)
+        m_peer->SetCaption(m_caption);
+}
+
+void TForm::SetColor(TColor Color)
+{
+    if (Color == m_color)
+        return;
+    m_color = Color;
+    if (m_peer)
+        m_peer->SetColor(ColorToRGB(m_color));
+}
+
+TControl* TForm::ActiveControl() const
+{
+    TControl* first = nullptr;
+    int firstOrder = 0;
+    for (TControl* control : m_controls) {
+        if (!control->CanFocus())
+            continue;
+        const int order = control->TabOrder();
+        if (!first || order < firstOrder) {
+            first = control;
+            firstOrder = order;
+        }
+    }
+    return first;
+}
+
+void TForm::ReadDescription(const TPublished& Published)
+{
+    TReader(Published.Description()).ReadForm(*this, Published);
+}
+
+void TForm::CreatePeer(TWidgetSet& WidgetSet, TFormPeer*)
+{
+    int minimumClientWidth = Width() - FrameWidth;
+    int minimumClientHeight = Height() - FrameHeight;
+    const int textHeight = WidgetSet.TextHeight(m_font);
+    if (textHeight > 0 && textHeight != m_textHeight) {
+        ScaleBy(textHeight, m_textHeight);
+        for (TControl* control : m_controls)
+            control->ScaleBy(textHeight, m_textHeight);
+        minimumClientWidth = MulDiv(minimumClientWidth, textHeight, m_textHeight);
+        minimumClientHeight = MulDiv(minimumClientHeight, textHeight, m_textHeight);
+        m_textHeight = textHeight;
+    }
+
+    m_peer = WidgetSet.CreateFormPeer(*this);
+    m_peer->SetCaption(m_caption);
+    m_peer->SetColor(ColorToRGB(m_color));
+    m_peer->SetFont(m_font);
+    m_peer->SetMinimumClientSize(minimumClientWidth, minimumClientHeight);
+    UpdatePeerBounds();
+    for (TControl* control : m_controls)
+        control->CreatePeer(WidgetSet, m_peer.get());
+}
+
+void TForm::Show()
+{
+    if (m_peer)
+        m_peer->Show();
+    if (TControl* control = ActiveControl())
+        control->SetFocus();
+    Activate();
+}
+
+void TForm::Activate()
+{
+    // One form and no other: it becomes the active form once, when it first shows, and stays it.
+    if (m_active)
+        return;
+    m_active = true;
+    if (OnActivate)
+        OnActivate(this);
+}
+
+void TForm::Close()
+{
+    if (m_peer)
+        m_peer->Close();
+}
+
+bool TForm::ReadProperty(std::string_view Name, const TPropertyValue& Value, const TReader& Reader)
+{
+    if (Name == "Caption") {
+        SetCaption(Value.AsString());
+    } else if (Name == "Color") {
+        const auto color = IdentToColor(Value.AsIdentifier());
+        if (!color)
+            throw EReadError("unknown colour " + Value.Text);
+        SetColor(*color);
+    } else if (Name == "Font.Name") {
+        m_font.Name = Value.AsString();
+    } else if (Name == "Font.Height") {
+        m_font.Height = Value.AsInteger();
+    } else if (Name == "Font.Charset") {
+        m_font.Charset = Value.AsIdentifier();
+    } else if (Name == "Font.Color") {
+        const auto color = IdentToColor(Value.AsIdentifier());
+        if (!color)
+            throw EReadError("unknown colour " + Value.Text);
+        m_font.Color = *color;
+    } else if (Name == "Font.Style") {
+        if (Value.Kind != TPropertyValue::TKind::Set)
+            throw EReadError("a set was expected");
+        m_font.Style = Value.Items;
+    } else if (Name == "PixelsPerInch") {
+        m_pixelsPerInch = Value.AsInteger();
+    } else if (Name == "TextHeight") {
+        m_textHeight = Value.AsInteger();
+        if (m_textHeight <= 0)
+            throw EReadError("TextHeight must be positive");
+    } else if (Name == "OnActivate") {
+        OnActivate = Reader.Method(Value.AsIdentifier());
+    } else {
+        return TControl::ReadProperty(Name, Value, Reader);
+    }
+    return true;
+}
+
+TControlPeer* TForm::Peer() const
+{
+    return m_peer.get();
+}
+
+}

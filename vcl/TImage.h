@@ -1,0 +1,45 @@
+#pragma once
+
+#include "vcl/TControl.h"
+
+#include <memory>
+
+namespace gdi {
+class Bitmap;
+}
+
+namespace vcl {
+
+class TBitmap;
+class TCanvas;
+class TImagePeer;
+
+// Shows its picture at its top-left corner, unscaled. The picture is a bitmap drawn off-screen; the
+// window only copies its pixels when it paints.
+class TImage : public TControl {
+public:
+    explicit TImage(TComponent* Owner);
+    ~TImage() override;
+
+    // The picture's canvas. The first request makes a bitmap of the control's current size.
+    TCanvas* Canvas();
+
+    // The picture's pixels, or null before anything asked for the canvas. Painting reads them through
+    // here, and a later change asks for a repaint again.
+    const gdi::Bitmap* TakePictureForPaint();
+    bool RepaintRequested() const { return m_repaintRequested; }
+
+    void CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent) override;
+
+protected:
+    TControlPeer* Peer() const override;
+
+private:
+    void PictureChanged();
+
+    std::unique_ptr<TBitmap> m_picture;
+    std::unique_ptr<TImagePeer> m_peer;
+    bool m_repaintRequested = false;
+};
+
+}

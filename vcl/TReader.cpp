@@ -1,0 +1,226 @@
+#include "vcl/TReader.h"
+
+#include "vcl/Exceptions.h"
+#include "vcl/TForm.h"
+#include "vcl/TImage.h"
+#include "vcl/TPublished.h"
+#include "vcl/TSpeedButton.h"
+#include "vcl/TSpinEdit.h"
+
+#include <cctype>
+
+namespace vcl {
+
+struct TReader::TNode {
+    int Line = 0;
+    std::string Name;
+    std::string ClassName;
+    std::vector<std::pair<std::string, TPropertyValue>> Properties;
+    std::vector<std::unique_ptr<TNode>> Children;
+};
+
+namespace {
+
+[[noreturn]] void Fail(int line, const std::string& message)
+{
+    throw EReadError("Form description, line " + std::to_string(line) + ": " + message);
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool IsIdentifier(std::string_view text, bool dotted)
+{
+    if (text.empty() || std::isdigit(static_cast<unsigned char>(text.front())))
+        return false;
+    for (char c : text) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && !(dotted && c == '.'))
+            return false;
+    }
+    return true;
+}
+
+TPropertyValue ParseValue(std::string_view text, int line)
+{
+    TPropertyValue value;
+    if (text.empty())
+        Fail(line, "missing value");
+    if (text.front() == '\'') {
+        value.Kind = TPropertyValue::TKind::String;
+        std::size_t i = 1;
+        for (;;) {
+            if (i >= text.size())
+                Fail(line, "unterminated string");
+            if (text[i] == '\'') {
+                if (i + 1 < text.size() && text[i + 1] == '\'') {
+                    value.Text += '\'';
+                    i += 2;
+                    continue;
+                }
+                break;
+            }
+            value.Text += text[i++];
+        }
+        if (i + 1 != text.size())
+            Fail(line, "text after a string");
+        return value;
+    }
+    if (text.front() == '[') {
+        if (text.back() != ']')
+            Fail(line, "unterminated set");
+        value.Kind = TPropertyValue::TKind::Set;
+        std::string_view items = Trimmed(text.substr(1, text.size() - 2));
+        while (!items.empty()) {
+            const std::size_t comma = items.find(',');
+            const std::string_view item = Trimmed(items.substr(0, comma));
+            if (!IsIdentifier(item, false))
+                Fail(line, "bad set element");
+            value.Items.emplace_back(item);
+            items = comma == std::string_view::npos ? std::string_view() : items.substr(comma + 1);
+        }
+        return value;
+    }
+    if (IsIdentifier(text, true)) {
+        value.Kind = TPropertyValue::TKind::Identifier;
+        value.Text = text;
+        return value;
+    }
+    std::string_view digits = text;
+    const bool negative = digits.front() == '-';
+    if (negative)
+        digits.remove_prefix(1);
+    if (digits.empty() || digits.size() > 18)
+        Fail(line, "bad value '" + std::string(text) + "'");
+    for (char c : digits) {
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            Fail(line, "bad value '" + std::string(text) + "'");
+        value.Integer = value.Integer * 10 + (c - '0');
+    }
+    if (negative)
+        value.Integer = -value.Integer;
+    return value;
+}
+
+std::unique_ptr<TControl> CreateControl(std::string_view className, TForm& owner)
+{
+    if (className == "TImage")
+        return std::make_unique<TImage>(&owner);
+    if (className == "TSpeedButton")
+        return std::make_unique<TSpeedButton>(&owner);
+    if (className == "TSpinEdit")
+        return std::make_unique<TSpinEdit>(&owner);
+    return nullptr;
+}
+
+}
+
+TReader::TReader(std::string_view Text)
+{
+    std::vector<TNode*> open;
+    int line = 0;
+    while (!Text.empty() || line == 0) {
+        ++line;
+        const std::size_t end = Text.find('\n');
+        const std::string_view raw = Text.substr(0, end);
+        Text = end == std::string_view::npos ? std::string_view() : Text.substr(end + 1);
+        const std::string_view current = Trimmed(raw);
+        if (current.empty())
+            continue;
+
+        if (current.substr(0, 7) == "object ") {
+            const std::string_view header = current.substr(7);
+            const std::size_t colon = header.find(':');
+            if (colon == std::string_view::npos)
+                Fail(line, "expected 'object Name: Class'");
+            auto node = std::make_unique<TNode>();
+            node->Line = line;
+            node->Name = Trimmed(header.substr(0, colon));
+            node->ClassName = Trimmed(header.substr(colon + 1));
+            if (!IsIdentifier(node->Name, false) || !IsIdentifier(node->ClassName, false))
+                Fail(line, "expected 'object Name: Class'");
+            TNode* added = node.get();
+            if (open.empty()) {
+                if (m_root)
+                    Fail(line, "a second root object");
+                m_root = std::move(node);
+            } else {
+                open.back()->Children.push_back(std::move(node));
+            }
+            open.push_back(added);
+        } else if (current == "end") {
+            if (open.empty())
+                Fail(line, "'end' without 'object'");
+            open.pop_back();
+        } else {
+            const std::size_t equals = current.find('=');
+            if (open.empty() || equals == std::string_view::npos)
+                Fail(line, "expected 'Property = Value'");
+            const std::string_view name = Trimmed(current.substr(0, equals));
+            if (!IsIdentifier(name, true))
+                Fail(line, "bad property name");
+            open.back()->Properties.emplace_back(std::string(name), ParseValue(Trimmed(current.substr(equals + 1)), line));
+        }
+        if (Text.empty())
+            break;
+    }
+    if (!m_root)
+        Fail(line, "no object");
+    if (!open.empty())
+        Fail(line, "missing 'end'");
+}
+
+TReader::~TReader() = default;
+
+void TReader::ReadForm(TForm& Form, const TPublished& Published)
+{
+    m_form = &Form;
+    m_published = &Published;
+    if (m_root->ClassName != Published.ClassName())
+        Fail(m_root->Line, "the description is of " + m_root->ClassName + ", not of " + std::string(Published.ClassName()));
+    Form.SetName(m_root->Name);
+    ReadProperties(Form, *m_root);
+
+    for (const auto& child : m_root->Children) {
+        if (!child->Children.empty())
+            Fail(child->Line, child->Name + " cannot hold other controls");
+        if (Form.FindComponent(child->Name))
+            Fail(child->Line, "a second component named " + child->Name);
+        std::unique_ptr<TControl> control = CreateControl(child->ClassName, Form);
+        if (!control)
+            Fail(child->Line, "class " + child->ClassName + " not found");
+        control->SetName(child->Name);
+        if (!Published.SetField(Form, child->Name, control.get()))
+            Fail(child->Line, "the form has no field " + child->Name + " of class " + child->ClassName);
+        TControl* added = control.release();
+        Form.InsertControl(added);
+        ReadProperties(*added, *child);
+    }
+}
+
+void TReader::ReadProperties(TComponent& Component, const TNode& Node) const
+{
+    for (const auto& [name, value] : Node.Properties) {
+        try {
+            if (!Component.ReadProperty(name, value, *this))
+                throw EReadError("property " + name + " does not exist");
+        } catch (const EReadError& error) {
+            Fail(Node.Line, Node.Name + "." + name + ": " + error.what());
+        }
+    }
+}
+
+TNotifyEvent TReader::Method(std::string_view Name) const
+{
+    TNotifyEvent handler = m_published ? m_published->Method(*m_form, Name) : TNotifyEvent();
+    if (!handler)
+        throw EReadError("the form has no method " + std::string(Name));
+    return handler;
+}
+
+}

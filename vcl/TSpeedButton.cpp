@@ -1,0 +1,55 @@
+#include "vcl/TSpeedButton.h"
+
+#include "vcl/Peers.h"
+#include "vcl/TPropertyValue.h"
+#include "vcl/TReader.h"
+#include "vcl/TWidgetSet.h"
+
+namespace vcl {
+
+TSpeedButton::TSpeedButton(TComponent* Owner)
+    : TControl(Owner)
+{
+}
+
+TSpeedButton::~TSpeedButton() = default;
+
+void TSpeedButton::SetCaption(std::string Caption)
+{
+    if (Caption == m_caption)
+        return;
+    m_caption = std::move(Caption);
+    if (m_peer)
+        m_peer->SetCaption(m_caption);
+}
+
+void TSpeedButton::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
+void TSpeedButton::CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent)
+{
+    m_peer = WidgetSet.CreateSpeedButtonPeer(*this, *Parent);
+    m_peer->SetCaption(m_caption);
+    UpdatePeerBounds();
+}
+
+bool TSpeedButton::ReadProperty(std::string_view Name, const TPropertyValue& Value, const TReader& Reader)
+{
+    if (Name == "Caption")
+        SetCaption(Value.AsString());
+    else if (Name == "OnClick")
+        OnClick = Reader.Method(Value.AsIdentifier());
+    else
+        return TControl::ReadProperty(Name, Value, Reader);
+    return true;
+}
+
+TControlPeer* TSpeedButton::Peer() const
+{
+    return m_peer.get();
+}
+
+}

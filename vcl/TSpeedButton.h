@@ -1,0 +1,35 @@
+#pragma once
+
+#include "vcl/TControl.h"
+
+#include <memory>
+#include <string>
+
+namespace vcl {
+
+class TSpeedButtonPeer;
+
+// A raised push button that never takes the keyboard focus.
+class TSpeedButton : public TControl {
+public:
+    explicit TSpeedButton(TComponent* Owner);
+    ~TSpeedButton() override;
+
+    const std::string& Caption() const { return m_caption; }
+    void SetCaption(std::string Caption);
+
+    TNotifyEvent OnClick;
+    void Click();
+
+    void CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent) override;
+    bool ReadProperty(std::string_view Name, const TPropertyValue& Value, const TReader& Reader) override;
+
+protected:
+    TControlPeer* Peer() const override;
+
+private:
+    std::string m_caption;
+    std::unique_ptr<TSpeedButtonPeer> m_peer;
+};
+
+}

@@ -1,0 +1,159 @@
+#include "vcl/TSpinEdit.h"
+
+#include "vcl/FormatSettings.h"
+#include "vcl/Peers.h"
+#include "vcl/TApplication.h"
+#include "vcl/TPropertyValue.h"
+#include "vcl/TReader.h"
+#include "vcl/TWidgetSet.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vcl {
+
+TSpinEdit::TSpinEdit(TComponent* Owner)
+    : TControl(Owner)
+{
+}
+
+TSpinEdit::~TSpinEdit() = default;
+
+std::optional<std::int32_t> TSpinEdit::ParseInteger(std::string_view Text)
+{
+    bool negative = false;
+    if (!Text.empty() && (Text.front() == '+' || Text.front() == '-')) {
+        negative = Text.front() == '-';
+        Text.remove_prefix(1);
+    }
+    if (Text.empty())
+        return std::nullopt;
+
+    // Accumulates the magnitude, which may reach 2^31 for the most negative value.
+    constexpr long long Limit = 1LL << 31;
+    long long magnitude = 0;
+    for (char c : Text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > Limit)
+            return std::nullopt;
+    }
+    if (!negative && magnitude == Limit)
+        return std::nullopt;
+    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+int TSpinEdit::Limited(long long Value) const
+{
+    if (m_minValue != m_maxValue)
+        Value = std::clamp<long long>(Value, m_minValue, m_maxValue);
+    return static_cast<int>(std::clamp<long long>(
+        Value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+int TSpinEdit::Value() const
+{
+    const std::optional<std::int32_t> parsed = ParseInteger(m_text);
+    return Limited(parsed ? *parsed : m_minValue);
+}
+
+void TSpinEdit::SetValue(int Value)
+{
+    SetText(std::to_string(Limited(Value)));
+}
+
+void TSpinEdit::SetText(std::string Text)
+{
+    if (Text == m_text)
+        return;
+    if (m_peer)
+        m_peer->SetText(Text);
+    else
+        TextChanged(std::move(Text));
+}
+
+void TSpinEdit::TextChanged(std::string Text)
+{
+    if (Text == m_text)
+        return;
+    m_text = std::move(Text);
+    if (OnChange)
+        OnChange(this);
+}
+
+bool TSpinEdit::KeyPress(char32_t Key)
+{
+    const bool enter = Key == U'\r';
+    const bool control = Key < U' ' || Key == U'\x7F';
+    const bool taken = (Key >= U'0' && Key <= U'9') || Key == U'+' || Key == U'-'
+        || Key == FormatSettings.DecimalSeparator || (control && !enter);
+    if (!taken)
+        Beep();
+    return taken;
+}
+
+bool TSpinEdit::KeyDown(int Key)
+{
+    if (Key == VK_UP)
+        UpClick();
+    else if (Key == VK_DOWN)
+        DownClick();
+    else
+        return false;
+    return true;
+}
+
+void TSpinEdit::Step(long long Delta)
+{
+    SetValue(Limited(static_cast<long long>(Value()) + Delta));
+}
+
+void TSpinEdit::UpClick()
+{
+    Step(m_increment);
+}
+
+void TSpinEdit::DownClick()
+{
+    Step(-static_cast<long long>(m_increment));
+}
+
+void TSpinEdit::SetFocus()
+{
+    if (m_peer)
+        m_peer->SetFocus();
+}
+
+void TSpinEdit::CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent)
+{
+    m_peer = WidgetSet.CreateSpinEditPeer(*this, *Parent);
+    m_peer->SetText(m_text);
+    UpdatePeerBounds();
+}
+
+bool TSpinEdit::ReadProperty(std::string_view Name, const TPropertyValue& Value, const TReader& Reader)
+{
+    if (Name == "Value")
+        SetValue(Value.AsInteger());
+    else if (Name == "MinValue")
+        m_minValue = Value.AsInteger();
+    else if (Name == "MaxValue")
+        m_maxValue = Value.AsInteger();
+    else if (Name == "Increment")
+        m_increment = Value.AsInteger();
+    else if (Name == "TabOrder")
+        m_tabOrder = Value.AsInteger();
+    else if (Name == "OnChange")
+        OnChange = Reader.Method(Value.AsIdentifier());
+    else
+        return TControl::ReadProperty(Name, Value, Reader);
+    return true;
+}
+
+TControlPeer* TSpinEdit::Peer() const
+{
+    return m_peer.get();
+}
+
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "vcl/TControl.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vcl {
+
+class TSpinEditPeer;
+
+constexpr int VK_UP = 0x26;
+constexpr int VK_DOWN = 0x28;
+
+// A one-line edit box with up and down buttons that holds a signed 32-bit integer as text. When
+// MinValue equals MaxValue the value is not limited. Every change of the text raises OnChange.
+class TSpinEdit : public TControl {
+public:
+    explicit TSpinEdit(TComponent* Owner);
+    ~TSpinEdit() override;
+
+    const std::string& Text() const { return m_text; }
+    void SetText(std::string Text);
+
+    // The text as an integer, or MinValue for text that is none.
+    int Value() const;
+    void SetValue(int Value);
+
+    int MinValue() const { return m_minValue; }
+    void SetMinValue(int MinValue) { m_minValue = MinValue; }
+    int MaxValue() const { return m_maxValue; }
+    void SetMaxValue(int MaxValue) { m_maxValue = MaxValue; }
+    int Increment() const { return m_increment; }
+    int TabOrder() const override { return m_tabOrder; }
+
+    TNotifyEvent OnChange;
+
+    // The whole text is an optional sign and decimal digits within the 32-bit range.
+    static std::optional<std::int32_t> ParseInteger(std::string_view Text);
+
+    // A typed character is taken if it is a digit, a sign, the decimal separator or a control key
+    // other than Enter; anything else is refused with a beep. Returns whether the key was taken.
+    bool KeyPress(char32_t Key);
+    // Up and Down step the value; returns whether the key was one of them.
+    bool KeyDown(int Key);
+    // Steps by Increment, stopping at the 32-bit limits.
+    void UpClick();
+    void DownClick();
+
+    // The peer reports every change of the text here.
+    void TextChanged(std::string Text);
+
+    bool CanFocus() const override { return true; }
+    void SetFocus() override;
+    void CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent) override;
+    bool ReadProperty(std::string_view Name, const TPropertyValue& Value, const TReader& Reader) override;
+
+protected:
+    TControlPeer* Peer() const override;
+
+private:
+    int Limited(long long Value) const;
+    void Step(long long Delta);
+
+    std::string m_text = "0";
+    int m_minValue = 0;
+    int m_maxValue = 0;
+    int m_increment = 1;
+    int m_tabOrder = -1;
+    std::unique_ptr<TSpinEditPeer> m_peer;
+};
+
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace vcl {
+
+class TFont;
+class TForm;
+class TFormPeer;
+class TImage;
+class TImagePeer;
+class TSpeedButton;
+class TSpeedButtonPeer;
+class TSpinEdit;
+class TSpinEditPeer;
+
+// A window system under the components: it makes their peers and runs the message loop.
+class TWidgetSet {
+public:
+    virtual ~TWidgetSet() = default;
+
+    virtual std::unique_ptr<TFormPeer> CreateFormPeer(TForm& Form) = 0;
+    virtual std::unique_ptr<TImagePeer> CreateImagePeer(TImage& Image, TFormPeer& Parent) = 0;
+    virtual std::unique_ptr<TSpeedButtonPeer> CreateSpeedButtonPeer(TSpeedButton& Button, TFormPeer& Parent) = 0;
+    virtual std::unique_ptr<TSpinEditPeer> CreateSpinEditPeer(TSpinEdit& SpinEdit, TFormPeer& Parent) = 0;
+
+    // The height of a line of text in this font as it is rendered on the running system.
+    virtual int TextHeight(const TFont& Font) = 0;
+
+    // Processes messages until the main window closes; returns the exit code.
+    virtual int RunLoop() = 0;
+    virtual void Beep() = 0;
+    virtual void ShowError(const std::string& Title, const std::string& Message) = 0;
+};
+
+// The window system linked into the program; it may take its own options out of the command line.
+std::unique_ptr<TWidgetSet> CreateWidgetSet(int& argc, char** argv);
+
+}

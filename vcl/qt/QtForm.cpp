@@ -1,0 +1,82 @@
+#include "vcl/qt/QtForm.h"
+
+#include "vcl/TForm.h"
+#include "vcl/qt/QtWidgetSet.h"
+
+#include <QEvent>
+
+namespace vcl {
+
+QtForm::QtForm(TForm& Form)
+    : m_form(Form)
+{
+    setAutoFillBackground(true);
+}
+
+void QtForm::SetBounds(int Left, int Top, int Width, int Height)
+{
+    m_outer = QRect(Left, Top, Width, Height);
+    move(Left, Top);
+    FitClientToFrame();
+}
+
+void QtForm::FitClientToFrame()
+{
+    // Before the window manager has framed the window, the frame counts as nothing.
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const int frameWidth = frame.width() - client.width();
+    const int frameHeight = frame.height() - client.height();
+    resize(std::max(m_outer.width() - frameWidth, m_minimumClient.width()),
+        std::max(m_outer.height() - frameHeight, m_minimumClient.height()));
+}
+
+void QtForm::SetCaption(const std::string& Caption)
+{
+    setWindowTitle(QString::fromStdString(Caption));
+}
+
+void QtForm::SetColor(gdi::Color Color)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, QColor::fromRgb(Color));
+    setPalette(colors);
+}
+
+void QtForm::SetFont(const TFont& Font)
+{
+    setFont(QtWidgetSet::FontFor(Font));
+}
+
+void QtForm::SetMinimumClientSize(int Width, int Height)
+{
+    m_minimumClient = QSize(Width, Height);
+    FitClientToFrame();
+}
+
+void QtForm::Show()
+{
+    show();
+    raise();
+    // A bare X server has no window manager to give the new window the keyboard.
+    activateWindow();
+}
+
+void QtForm::Close()
+{
+    close();
+}
+
+bool QtForm::event(QEvent* event)
+{
+    // The frame becomes known once the window manager has framed the window; fit to it once, and
+    // leave any later size to the user.
+    if (!m_frameFitted && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible()
+        && frameGeometry() != geometry()) {
+        m_frameFitted = true;
+        FitClientToFrame();
+    }
+    return QWidget::event(event);
+}
+
+}

@@ -1,0 +1,27 @@
+#include "vcl/qt/QtSpeedButton.h"
+
+#include "vcl/TApplication.h"
+#include "vcl/TSpeedButton.h"
+#include "vcl/qt/QtForm.h"
+
+namespace vcl {
+
+QtSpeedButton::QtSpeedButton(TSpeedButton& Button, QtForm& Parent)
+    : QPushButton(&Parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [&Button] { Application->Deliver([&Button] { Button.Click(); }); });
+}
+
+void QtSpeedButton::SetBounds(int Left, int Top, int Width, int Height)
+{
+    setGeometry(Left, Top, Width, Height);
+}
+
+void QtSpeedButton::SetCaption(const std::string& Caption)
+{
+    setText(QString::fromStdString(Caption));
+}
+
+}

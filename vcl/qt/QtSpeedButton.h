@@ -1,0 +1,21 @@
+#pragma once
+
+#include "vcl/Peers.h"
+
+#include <QPushButton>
+
+namespace vcl {
+
+class QtForm;
+class TSpeedButton;
+
+// A raised push button outside the focus chain.
+class QtSpeedButton final : public QPushButton, public TSpeedButtonPeer {
+public:
+    QtSpeedButton(TSpeedButton& Button, QtForm& Parent);
+
+    void SetBounds(int Left, int Top, int Width, int Height) override;
+    void SetCaption(const std::string& Caption) override;
+};
+
+}
