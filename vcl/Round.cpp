@@ -10,7 +10,7 @@ std::int64_t Round(double value)
 {
     // 2^63 as a double; every double below it in magnitude converts to int64 exactly after rounding.
     constexpr double Limit = 9223372036854775808.0;
-    if (!(value > -Limit && value < Limit))
+    if (!(value >= -Limit && value < Limit))
         throw EInvalidOp("Invalid floating point operation");
 
     const auto truncated = static_cast<std::int64_t>(value);

@@ -1,0 +1,179 @@
+#include "gdi/Bitmap.h"
+#include "gdi/Canvas.h"
+#include "LineModel.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Pixels = model::Pixels;
+
+Pixels PixelsOf(const gdi::Bitmap& bitmap, gdi::Color color)
+{
+    Pixels found;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            if (bitmap.Pixel(x, y) == color)
+                found.insert({x, y});
+        }
+    }
+    return found;
+}
+
+// The black pixels of a bitmap that holds nothing but black and white.
+Pixels BlackPixels(const gdi::Bitmap& bitmap)
+{
+    EXPECT_EQ(PixelsOf(bitmap, gdi::Black).size() + PixelsOf(bitmap, gdi::White).size(),
+        std::size_t(bitmap.Width()) * std::size_t(bitmap.Height()));
+    return PixelsOf(bitmap, gdi::Black);
+}
+
+Pixels Line(int x0, int y0, int x1, int y1, int width = 10, int height = 10)
+{
+    gdi::Bitmap bitmap(width, height);
+    gdi::Canvas canvas(bitmap);
+    canvas.MoveTo(x0, y0);
+    canvas.LineTo(x1, y1);
+    EXPECT_EQ(canvas.PenPosition(), (gdi::Point {x1, y1}));
+    return BlackPixels(bitmap);
+}
+
+struct LineCase {
+    std::string name;
+    int x0, y0, x1, y1;
+    Pixels expected;
+};
+
+class LineRule : public testing::TestWithParam<LineCase> { };
+
+TEST_P(LineRule, LightsExactlyTheNearestPixels)
+{
+    const LineCase& c = GetParam();
+    EXPECT_EQ(Line(c.x0, c.y0, c.x1, c.y1), c.expected);
+}
+
+// One row per octant and the special cases. In the tie rows the ideal line passes exactly halfway
+// between two pixels: the upper one wins in a flat line, the left one in a steep line.
+INSTANTIATE_TEST_SUITE_P(Canvas, LineRule,
+    testing::Values(
+        LineCase {"ZeroLength", 3, 3, 3, 3, {}},
+        LineCase {"OnePixelRight", 3, 3, 4, 3, {{3, 3}}},
+        LineCase {"OnePixelDiagonal", 3, 3, 2, 2, {{3, 3}}},
+        LineCase {"Horizontal", 1, 2, 5, 2, {{1, 2}, {2, 2}, {3, 2}, {4, 2}}},
+        LineCase {"HorizontalLeft", 5, 2, 1, 2, {{5, 2}, {4, 2}, {3, 2}, {2, 2}}},
+        LineCase {"Vertical", 2, 1, 2, 4, {{2, 1}, {2, 2}, {2, 3}}},
+        LineCase {"VerticalUp", 2, 4, 2, 1, {{2, 4}, {2, 3}, {2, 2}}},
+        LineCase {"Diagonal", 0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}}},
+        LineCase {"AntiDiagonal", 3, 0, 0, 3, {{3, 0}, {2, 1}, {1, 2}}},
+        LineCase {"FlatRightDown", 0, 0, 5, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},
+        LineCase {"FlatRightUp", 0, 4, 5, 2, {{0, 4}, {1, 4}, {2, 3}, {3, 3}, {4, 2}}},
+        LineCase {"FlatLeftDown", 5, 0, 0, 2, {{5, 0}, {4, 0}, {3, 1}, {2, 1}, {1, 2}}},
+        LineCase {"FlatLeftUp", 5, 4, 0, 2, {{5, 4}, {4, 4}, {3, 3}, {2, 3}, {1, 2}}},
+        LineCase {"SteepDownRight", 0, 0, 2, 5, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {2, 4}}},
+        LineCase {"SteepDownLeft", 4, 0, 2, 5, {{4, 0}, {4, 1}, {3, 2}, {3, 3}, {2, 4}}},
+        LineCase {"SteepUpRight", 0, 5, 2, 0, {{0, 5}, {0, 4}, {1, 3}, {1, 2}, {2, 1}}},
+        LineCase {"SteepUpLeft", 4, 5, 2, 0, {{4, 5}, {4, 4}, {3, 3}, {3, 2}, {2, 1}}},
+        LineCase {"FlatTieGoesUp", 0, 0, 2, 1, {{0, 0}, {1, 0}}},
+        LineCase {"FlatTieGoesUpFromTheOtherEnd", 2, 1, 0, 0, {{2, 1}, {1, 0}}},
+        LineCase {"FlatTieRisingGoesUp", 0, 1, 2, 0, {{0, 1}, {1, 0}}},
+        LineCase {"SteepTieGoesLeft", 0, 0, 1, 2, {{0, 0}, {0, 1}}},
+        LineCase {"SteepTieGoesLeftFromTheOtherEnd", 1, 2, 0, 0, {{1, 2}, {0, 1}}},
+        LineCase {"SteepTieLeaningLeftGoesLeft", 1, 0, 0, 2, {{1, 0}, {0, 1}}},
+        LineCase {"StartsOutsideLeft", -3, 1, 3, 1, {{0, 1}, {1, 1}, {2, 1}}},
+        LineCase {"EndsOutsideBelow", 1, 8, 1, 14, {{1, 8}, {1, 9}}},
+        LineCase {"EntirelyOutside", -5, -5, -1, -9, {}}),
+    [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+
+TEST(Canvas, ReversedLineLightsTheSamePixelsButForItsEnds)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> coordinate(-4, 16);
+    for (int i = 0; i < 2000; ++i) {
+        const int x0 = coordinate(random), y0 = coordinate(random);
+        const int x1 = coordinate(random), y1 = coordinate(random);
+        Pixels forward = Line(x0, y0, x1, y1, 12, 12);
+        Pixels backward = Line(x1, y1, x0, y0, 12, 12);
+        const auto inside = [](int x, int y) { return x >= 0 && y >= 0 && x < 12 && y < 12; };
+        if ((x0 != x1 || y0 != y1) && inside(x1, y1))
+            forward.insert({x1, y1});
+        if ((x0 != x1 || y0 != y1) && inside(x0, y0))
+            backward.insert({x0, y0});
+        ASSERT_EQ(forward, backward) << x0 << "," << y0 << " to " << x1 << "," << y1;
+    }
+}
+
+TEST(Canvas, LinesFromFarOutsideAreClippedExactly)
+{
+    const std::vector<std::vector<int>> segments {
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+        {INT_MAX, INT_MIN, INT_MIN, INT_MAX},
+        {INT_MIN, 3, INT_MAX, 4},
+        {INT_MIN, 5, 5, 5},
+        {5, INT_MAX, 6, INT_MIN},
+        {-1000000000, -999999999, 1000000000, 1000000003},
+        {INT_MIN, INT_MAX, 2, 3},
+        {4, 4, INT_MAX, INT_MIN + 7},
+    };
+    for (const auto& s : segments) {
+        const Pixels expected = model::LinePixels(s[0], s[1], s[2], s[3], 0, 0, 9, 7);
+        EXPECT_EQ(Line(s[0], s[1], s[2], s[3], 9, 7), expected) << s[0] << "," << s[1] << " to " << s[2] << "," << s[3];
+    }
+    EXPECT_FALSE(Line(INT_MIN, INT_MIN, INT_MAX, INT_MAX, 9, 7).empty());
+}
+
+TEST(Canvas, RectangleFramesWithThePenAndFillsWithTheBrush)
+{
+    gdi::Bitmap bitmap(653, 555, gdi::Rgb(1, 2, 3));
+    gdi::Canvas canvas(bitmap);
+    canvas.Rectangle(0, 0, 653, 555);
+    for (int y = 0; y < 555; ++y) {
+        for (int x = 0; x < 653; ++x) {
+            const bool frame = x == 0 || y == 0 || x == 652 || y == 554;
+            ASSERT_EQ(bitmap.Pixel(x, y), frame ? gdi::Black : gdi::White) << x << ", " << y;
+        }
+    }
+}
+
+TEST(Canvas, RectangleOrdersCornersAndClips)
+{
+    gdi::Bitmap swapped(6, 5);
+    gdi::Canvas canvas(swapped);
+    canvas.SetBrush({gdi::Rgb(9, 9, 9)});
+    canvas.Rectangle(4, 4, 1, 1);
+    EXPECT_EQ(PixelsOf(swapped, gdi::Black), (Pixels {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(PixelsOf(swapped, gdi::Rgb(9, 9, 9)), (Pixels {{2, 2}}));
+
+    gdi::Bitmap clipped(4, 4);
+    gdi::Canvas far(clipped);
+    far.Rectangle(INT_MIN, -1, INT_MAX, 2);
+    EXPECT_EQ(BlackPixels(far.Target()), (Pixels {{0, 1}, {1, 1}, {2, 1}, {3, 1}}));
+}
+
+TEST(Canvas, EveryDrawingCallReportsAChangeAndRefreshChangesNothing)
+{
+    gdi::Bitmap bitmap(5, 5);
+    gdi::Canvas canvas(bitmap);
+    int changes = 0;
+    canvas.SetChangeHandler([&] { ++changes; });
+
+    canvas.MoveTo(1, 1);
+    EXPECT_EQ(changes, 0);
+    canvas.LineTo(4, 1);
+    canvas.LineTo(4, 1);
+    canvas.Rectangle(0, 0, 2, 2);
+    canvas.FillRect(3, 3, 5, 5);
+    EXPECT_EQ(changes, 4);
+
+    const Pixels before = BlackPixels(bitmap);
+    canvas.Refresh();
+    EXPECT_EQ(BlackPixels(bitmap), before);
+    EXPECT_EQ(canvas.PenPosition(), (gdi::Point {4, 1}));
+    EXPECT_EQ(changes, 4);
+}
+
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// The subdivision exactly as the literal recursion does it, drawing on a plain canvas: the standard
+// the program's picture is held to at every depth.
+
+#include "gdi/Bitmap.h"
+#include "gdi/Canvas.h"
+#include "vcl/Round.h"
+
+#include <cstdint>
+
+namespace reference {
+
+inline void Segment(gdi::Canvas& canvas, double x1, double y1, double x2, double y2)
+{
+    canvas.MoveTo(int(vcl::Round(x1)), int(vcl::Round(y1)));
+    canvas.LineTo(int(vcl::Round(x2)), int(vcl::Round(y2)));
+}
+
+inline void Subdivide(gdi::Canvas& canvas, std::int32_t target, std::int32_t depth, double x1, double y1, double x2,
+    double y2, double x3, double y3)
+{
+    ++depth;
+    if (depth == target) {
+        Segment(canvas, x1, y1, x2, y2);
+        Segment(canvas, x2, y2, x3, y3);
+        Segment(canvas, x3, y3, x1, y1);
+        return;
+    }
+    const double ax = double(vcl::Round((x1 + x2) / 2)), ay = double(vcl::Round((y1 + y2) / 2));
+    const double bx = double(vcl::Round((x2 + x3) / 2)), by = double(vcl::Round((y2 + y3) / 2));
+    const double cx = double(vcl::Round((x1 + x3) / 2)), cy = double(vcl::Round((y1 + y3) / 2));
+    Subdivide(canvas, target, depth, x1, y1, ax, ay, cx, cy);
+    Subdivide(canvas, target, depth, ax, ay, x2, y2, bx, by);
+    Subdivide(canvas, target, depth, cx, cy, bx, by, x3, y3);
+}
+
+// The whole picture the form shows at this depth: white in a black frame, and the triangle.
+inline gdi::Bitmap Picture(std::int32_t depth, int width = 653, int height = 555)
+{
+    gdi::Bitmap bitmap(width, height);
+    gdi::Canvas canvas(bitmap);
+    canvas.Rectangle(0, 0, width, height);
+    if (depth > 0)
+        Subdivide(canvas, depth, 0, 5, 5, 325, 554, 645, 5);
+    return bitmap;
+}
+
+}
