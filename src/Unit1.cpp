@@ -1,11 +1,14 @@
 #include "Unit1.h"
 
+#include "SubdivisionLevels.h"
+
 #include "vcl/Round.h"
 #include "vcl/TCanvas.h"
 #include "vcl/TImage.h"
 #include "vcl/TSpeedButton.h"
 #include "vcl/TSpinEdit.h"
 
+#include <memory>
 #include <string_view>
 
 using namespace vcl;
@@ -45,7 +48,11 @@ void DrawSegment(TCanvas* Canvas, double X1, double Y1, double X2, double Y2)
     Canvas->LineTo(static_cast<int>(Round(X2)), static_cast<int>(Round(Y2)));
 }
 
-void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, double Y2, double X3, double Y3)
+namespace {
+
+// The subdivision as written: N nested calls and 3^(N-1) triangles for N levels. It runs only where
+// no two triangles of the target level coincide, which bounds N by the levels found so.
+void SubdivideLiterally(std::int32_t Depth, double X1, double Y1, double X2, double Y2, double X3, double Y3)
 {
     ++Depth;
     if (Depth == TargetDepth) {
@@ -58,7 +65,48 @@ void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, doub
     const double AX = double(Round((X1 + X2) / 2)), AY = double(Round((Y1 + Y2) / 2));
     const double BX = double(Round((X2 + X3) / 2)), BY = double(Round((Y2 + Y3) / 2));
     const double CX = double(Round((X1 + X3) / 2)), CY = double(Round((Y1 + Y3) / 2));
-    SubdivideTriangle(Depth, X1, Y1, AX, AY, CX, CY);
-    SubdivideTriangle(Depth, AX, AY, X2, Y2, BX, BY);
-    SubdivideTriangle(Depth, CX, CY, BX, BY, X3, Y3);
+    SubdivideLiterally(Depth, X1, Y1, AX, AY, CX, CY);
+    SubdivideLiterally(Depth, AX, AY, X2, Y2, BX, BY);
+    SubdivideLiterally(Depth, CX, CY, BX, BY, X3, Y3);
+}
+
+void DrawWholeTriangle(TCanvas* Canvas, const SubdivisionLevels::Triangle& T)
+{
+    DrawSegment(Canvas, T[0], T[1], T[2], T[3]);
+    DrawSegment(Canvas, T[2], T[3], T[4], T[5]);
+    DrawSegment(Canvas, T[4], T[5], T[0], T[1]);
+}
+
+std::unique_ptr<SubdivisionLevels> Levels;
+
+}
+
+void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, double Y2, double X3, double Y3)
+{
+    // This triangle is the first of the levels down to the target; with none, the recursion as
+    // written would never reach the target and draw nothing.
+    const std::int64_t levels = std::int64_t(TargetDepth) - Depth;
+    if (levels < 1)
+        return;
+
+    const auto outer = SubdivisionLevels::WholeTriangle(X1, Y1, X2, Y2, X3, Y3);
+    if (!outer) {
+        SubdivideLiterally(Depth, X1, Y1, X2, Y2, X3, Y3);
+        return;
+    }
+    const gdi::ClipRect bounds = Form1->Image1->Canvas()->ClipRect();
+    if (!Levels || !Levels->IsFor(*outer, bounds.right, bounds.bottom))
+        Levels = std::make_unique<SubdivisionLevels>(*outer, bounds.right, bounds.bottom, DrawWholeTriangle);
+
+    const std::vector<SubdivisionLevels::Run>* picture = Levels->Picture(levels);
+    if (!picture) {
+        SubdivideLiterally(Depth, X1, Y1, X2, Y2, X3, Y3);
+        return;
+    }
+    for (const SubdivisionLevels::Run& run : *picture) {
+        TCanvas* canvas = Form1->Image1->Canvas();
+        canvas->MoveTo(run.x0, run.y);
+        canvas->LineTo(run.x1 + 1, run.y);
+    }
+    Form1->Image1->Canvas()->Refresh();
 }

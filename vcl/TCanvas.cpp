@@ -11,6 +11,11 @@ TCanvas::TCanvas(gdi::Bitmap& bitmap)
 {
 }
 
+gdi::ClipRect TCanvas::ClipRect() const
+{
+    return {0, 0, m_canvas.Target().Width(), m_canvas.Target().Height()};
+}
+
 TColor TCanvas::Pixels(int X, int Y) const
 {
     const gdi::Bitmap& bitmap = m_canvas.Target();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gdi/Canvas.h"
+#include "gdi/ClipRect.h"
 #include "vcl/TBrush.h"
 #include "vcl/TPen.h"
 
@@ -27,6 +28,9 @@ public:
     void MoveTo(int X, int Y) { m_canvas.MoveTo(X, Y); }
     void LineTo(int X, int Y) { m_canvas.LineTo(X, Y); }
     void Refresh() { m_canvas.Refresh(); }
+
+    // The bitmap's bounds, outside which everything is clipped.
+    gdi::ClipRect ClipRect() const;
 
     // The colour at (X, Y), or -1 outside the bitmap.
     TColor Pixels(int X, int Y) const;

@@ -71,7 +71,7 @@ bool QtForm::event(QEvent* event)
 {
     // The frame becomes known once the window manager has framed the window; fit to it once, and
     // leave any later size to the user.
-    if (!m_frameFitted && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible()
+    if (!m_frameFitted && (event->type() == QEvent::Show || event->type() == QEvent::Move) && isVisible()
         && frameGeometry() != geometry()) {
         m_frameFitted = true;
         FitClientToFrame();

@@ -34,6 +34,8 @@ protected:
         QString typed = event->text();
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             typed = QStringLiteral("\r");
+        else if (event->modifiers() & Qt::ControlModifier)
+            typed = QString(QChar(0x1F & event->key()));
         if (!Takes(typed)) {
             event->accept();
             return;
@@ -65,6 +67,7 @@ private:
     TSpinEdit& m_spinEdit;
 };
 
+// Steps on press, as a held button repeats: Qt presses it again after the delay and at each interval.
 QToolButton* ArrowButton(Qt::ArrowType arrow, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
@@ -89,8 +92,8 @@ QtSpinEdit::QtSpinEdit(TSpinEdit& SpinEdit, QtForm& Parent)
     connect(m_editor, &QLineEdit::textChanged, this, [&SpinEdit](const QString& text) {
         Application->Deliver([&] { SpinEdit.TextChanged(text.toStdString()); });
     });
-    connect(m_up, &QToolButton::clicked, this, [&SpinEdit] { Application->Deliver([&] { SpinEdit.UpClick(); }); });
-    connect(m_down, &QToolButton::clicked, this, [&SpinEdit] { Application->Deliver([&] { SpinEdit.DownClick(); }); });
+    connect(m_up, &QToolButton::pressed, this, [&SpinEdit] { Application->Deliver([&] { SpinEdit.UpClick(); }); });
+    connect(m_down, &QToolButton::pressed, this, [&SpinEdit] { Application->Deliver([&] { SpinEdit.DownClick(); }); });
 }
 
 void QtSpinEdit::SetBounds(int Left, int Top, int Width, int Height)

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace vcl {
+class TCanvas;
+}
+
+// What the subdivision of one outer triangle draws at each level, on a picture of one size.
+//
+// A triangle's subtree depends only on its vertices and the levels left, and drawing a pixel twice
+// changes nothing, so equal triangles of a level need subdividing and drawing only once. The vertices
+// are whole pixels in a fixed box, so each level holds a finite set of distinct triangles; once a
+// level's set equals the one before it, every deeper level has that set and draws that picture.
+// Level 1 is the outer triangle itself.
+class SubdivisionLevels {
+public:
+    using Triangle = std::array<std::int32_t, 6>;
+
+    // A row's lit pixels from x0 to x1, both included.
+    struct Run {
+        std::int32_t y, x0, x1;
+    };
+
+    // Draws one triangle's edges as the subdivision does.
+    using DrawTriangle = std::function<void(vcl::TCanvas*, const Triangle&)>;
+
+    // Whole coordinates of this size keep every sum and midpoint exact.
+    static constexpr std::int32_t CoordinateLimit = 1 << 29;
+
+    // The outer triangle in whole pixels, or nothing if a coordinate is fractional or out of range.
+    static std::optional<Triangle> WholeTriangle(double X1, double Y1, double X2, double Y2, double X3, double Y3);
+
+    SubdivisionLevels(const Triangle& outer, int width, int height, DrawTriangle draw);
+
+    bool IsFor(const Triangle& outer, int width, int height) const;
+
+    // Null where no two triangles of the level coincide: the plain depth-first recursion draws it
+    // exactly, in its own order. Otherwise the level's picture as runs of pixels lit by the pen.
+    const std::vector<Run>* Picture(std::int64_t level);
+
+    // What the work so far has found out.
+    std::int64_t LiteralLevels() const { return m_literalLevels; }
+    std::optional<std::int64_t> StableLevel() const { return m_stableLevel; }
+
+private:
+    struct Computed {
+        std::int64_t level;
+        bool literal;
+        std::vector<Triangle> triangles;
+    };
+    Computed Compute(std::int64_t level);
+    std::vector<Run> Draw(const std::vector<Triangle>& triangles) const;
+
+    Triangle m_outer;
+    int m_width;
+    int m_height;
+    DrawTriangle m_draw;
+    std::int64_t m_literalLevels = 1;
+    std::optional<std::int64_t> m_stableLevel;
+    std::map<std::int64_t, std::vector<Run>> m_pictures;
+};

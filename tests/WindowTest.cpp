@@ -1,0 +1,385 @@
+#include "Reference.h"
+#include "Unit1.h"
+#include "vcl/TApplication.h"
+#include "vcl/TCanvas.h"
+#include "vcl/TImage.h"
+#include "vcl/TSpeedButton.h"
+#include "vcl/TSpinEdit.h"
+#include "vcl/qt/QtForm.h"
+#include "vcl/qt/QtWidgetSet.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <climits>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// The Qt window system with its beep counted and, where a test asks, another text height.
+class RecordingWidgetSet final : public vcl::QtWidgetSet {
+public:
+    RecordingWidgetSet()
+        : QtWidgetSet(argc, nullptr)
+    {
+    }
+
+    void Beep() override { ++beeps; }
+    int TextHeight(const vcl::TFont& Font) override { return textHeight ? textHeight : QtWidgetSet::TextHeight(Font); }
+
+    int beeps = 0;
+    int textHeight = 0;
+
+private:
+    int argc = 0;
+};
+
+bool SamePixels(const gdi::Bitmap& a, const gdi::Bitmap& b)
+{
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+        return false;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            if (a.Pixel(x, y) != b.Pixel(x, y))
+                return false;
+        }
+    }
+    return true;
+}
+
+}
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    RecordingWidgetSet* widgets = nullptr;
+    std::unique_ptr<vcl::TApplication> application;
+    std::vector<int> redrawDepths;
+
+    QWidget* Window() const { return static_cast<vcl::QtForm*>(Form1->FormPeer()); }
+    QLineEdit* Editor() const { return Window()->findChild<QLineEdit*>(); }
+    QPushButton* Button() const { return Window()->findChild<QPushButton*>(); }
+    QToolButton* Arrow(Qt::ArrowType type) const
+    {
+        for (QToolButton* arrow : Window()->findChildren<QToolButton*>()) {
+            if (arrow->arrowType() == type)
+                return arrow;
+        }
+        return nullptr;
+    }
+
+    // Builds the program's form as its entry does, with textHeight standing in for the font's.
+    void CreateForm(int textHeight = 0)
+    {
+        auto recording = std::make_unique<RecordingWidgetSet>();
+        widgets = recording.get();
+        widgets->textHeight = textHeight;
+        application = std::make_unique<vcl::TApplication>(std::move(recording));
+        application->CreateForm(Form1);
+    }
+
+    void ShowForm()
+    {
+        Form1->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window()));
+    }
+
+    // Records the depth of every redraw that a change of the spin box's text makes.
+    void RecordRedraws()
+    {
+        vcl::TNotifyEvent redraw = Form1->SpinEdit1->OnChange;
+        Form1->SpinEdit1->OnChange = [this, redraw](vcl::TObject* Sender) {
+            const int before = TargetDepth;
+            TargetDepth = INT_MIN;
+            redraw(Sender);
+            redrawDepths.push_back(TargetDepth == INT_MIN ? 0 : TargetDepth);
+            if (TargetDepth == INT_MIN)
+                TargetDepth = before;
+        };
+    }
+
+    bool ShowsDepth(int depth) const
+    {
+        const gdi::Bitmap* picture = Form1->Image1->TakePictureForPaint();
+        return picture && SamePixels(*picture, reference::Picture(depth));
+    }
+
+private slots:
+    void cleanup()
+    {
+        application.reset();
+        Form1 = nullptr;
+        redrawDepths.clear();
+    }
+
+    void firstPictureIsDrawnOnActivation()
+    {
+        CreateForm();
+        QVERIFY(!Form1->Image1->RepaintRequested());
+        int activations = 0;
+        vcl::TNotifyEvent activate = Form1->OnActivate;
+        Form1->OnActivate = [&](vcl::TObject* Sender) {
+            ++activations;
+            QCOMPARE(Sender, static_cast<vcl::TObject*>(Form1));
+            activate(Sender);
+        };
+        ShowForm();
+        QCOMPARE(Window()->windowTitle(), QStringLiteral("Треугольник Серпинского"));
+        QCOMPARE(Editor()->text(), QStringLiteral("1"));
+        QVERIFY(ShowsDepth(1));
+
+        Window()->hide();
+        Window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window()));
+        QCOMPARE(activations, 1);
+    }
+
+    void placesControlsAndKeepsThemOnResize()
+    {
+        CreateForm();
+        ShowForm();
+        const QRect image(0, 0, 653, 555);
+        const QRect spin(328, 556, 115, 22);
+        const QRect button(452, 558, 127, 22);
+        QWidget* imageWidget = Window()->childAt(10, 10);
+        QVERIFY(imageWidget);
+        QCOMPARE(imageWidget->geometry(), image);
+        QCOMPARE(Editor()->parentWidget()->geometry(), spin);
+        QCOMPARE(Button()->geometry(), button);
+        QVERIFY(Window()->width() >= 654 && Window()->height() >= 584);
+
+        // The arrows are stacked at the right end: up above, down below.
+        const QRect up = Arrow(Qt::UpArrow)->geometry();
+        const QRect down = Arrow(Qt::DownArrow)->geometry();
+        QCOMPARE(up.right(), 114);
+        QCOMPARE(down.right(), 114);
+        QCOMPARE(up.bottom() + 1, down.top());
+        QCOMPARE(up.top(), 0);
+        QCOMPARE(down.bottom(), 21);
+
+        for (QSize size : {QSize(300, 200), QSize(1200, 900)}) {
+            Window()->resize(size);
+            QTRY_COMPARE(Window()->size(), size);
+            QCOMPARE(imageWidget->geometry(), image);
+            QCOMPARE(Editor()->parentWidget()->geometry(), spin);
+            QCOMPARE(Button()->geometry(), button);
+        }
+        Window()->showMaximized();
+        QTest::qWait(50);
+        QCOMPARE(imageWidget->geometry(), image);
+        QCOMPARE(Form1->Image1->Width(), 653);
+    }
+
+    void scalesLayoutButNotTheTriangleWithTheTextHeight()
+    {
+        CreateForm(26);
+        ShowForm();
+        QCOMPARE(Form1->Image1->Width(), 1306);
+        QCOMPARE(Form1->Image1->Height(), 1110);
+        QCOMPARE(Button()->geometry(), QRect(904, 1116, 254, 44));
+        const gdi::Bitmap* picture = Form1->Image1->TakePictureForPaint();
+        QVERIFY(picture);
+        QCOMPARE(picture->Width(), 1306);
+
+        // The frame follows the picture; the triangle keeps its pixels.
+        gdi::Bitmap expected(1306, 1110);
+        gdi::Canvas canvas(expected);
+        canvas.Rectangle(0, 0, 1306, 1110);
+        reference::Subdivide(canvas, 1, 0, 5, 5, 325, 554, 645, 5);
+        QVERIFY(SamePixels(*picture, expected));
+    }
+
+    void valueReadsTheText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("digits") << "12" << 12;
+        QTest::newRow("plus sign") << "+7" << 7;
+        QTest::newRow("minus sign") << "-3" << -3;
+        QTest::newRow("leading zeros") << "007" << 7;
+        QTest::newRow("largest") << "2147483647" << INT_MAX;
+        QTest::newRow("smallest") << "-2147483648" << INT_MIN;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("lone minus") << "-" << 0;
+        QTest::newRow("lone plus") << "+" << 0;
+        QTest::newRow("sign after digit") << "1-" << 0;
+        QTest::newRow("decimal comma") << "1,5" << 0;
+        QTest::newRow("decimal point") << "1.5" << 0;
+        QTest::newRow("just above range") << "2147483648" << 0;
+        QTest::newRow("just below range") << "-2147483649" << 0;
+        QTest::newRow("far beyond range") << "99999999999999999999" << 0;
+        QTest::newRow("space") << " 5" << 0;
+        QTest::newRow("two signs") << "--5" << 0;
+        QTest::newRow("hexadecimal") << "0x10" << 0;
+    }
+
+    void valueReadsTheText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        CreateForm();
+        ShowForm();
+        // Pasted text is not filtered, so any text can reach the box.
+        Editor()->setText(text);
+        QCOMPARE(QString::fromStdString(Form1->SpinEdit1->Text()), text);
+        QCOMPARE(Form1->SpinEdit1->Value(), value);
+        QVERIFY(ShowsDepth(value));
+    }
+
+    void typedKeysAreFiltered_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("digit") << int(Qt::Key_5) << "5" << "15" << 0;
+        QTest::newRow("plus") << int(Qt::Key_Plus) << "+" << "1+" << 0;
+        QTest::newRow("minus") << int(Qt::Key_Minus) << "-" << "1-" << 0;
+        QTest::newRow("decimal separator") << int(Qt::Key_Period) << "." << "1." << 0;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << "" << 0;
+        QTest::newRow("letter") << int(Qt::Key_A) << "a" << "1" << 1;
+        QTest::newRow("cyrillic letter") << int(Qt::Key_unknown) << "ж" << "1" << 1;
+        QTest::newRow("space") << int(Qt::Key_Space) << " " << "1" << 1;
+        QTest::newRow("comma") << int(Qt::Key_Comma) << "," << "1" << 1;
+        QTest::newRow("enter") << int(Qt::Key_Return) << "\r" << "1" << 1;
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << "\r" << "1" << 1;
+    }
+
+    void typedKeysAreFiltered()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QFETCH(int, beeps);
+        CreateForm();
+        ShowForm();
+        QTest::sendKeyEvent(QTest::Click, Editor(), Qt::Key(key), text, Qt::NoModifier);
+        QCOMPARE(Editor()->text(), expected);
+        QCOMPARE(widgets->beeps, beeps);
+    }
+
+    void pasteIsNotFiltered()
+    {
+        CreateForm();
+        ShowForm();
+        QApplication::clipboard()->setText(QStringLiteral("abc 12"));
+        Editor()->selectAll();
+        QTest::keyClick(Editor(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Editor()->text(), QStringLiteral("abc 12"));
+        QCOMPARE(widgets->beeps, 0);
+        QVERIFY(ShowsDepth(0));
+    }
+
+    void typingTwelveRedrawsTwice()
+    {
+        CreateForm();
+        ShowForm();
+        Editor()->clear();
+        RecordRedraws();
+        QTest::keyClicks(Editor(), QStringLiteral("12"));
+        QCOMPARE(redrawDepths, (std::vector<int> {1, 12}));
+        QVERIFY(ShowsDepth(12));
+    }
+
+    void arrowsAndKeysStep_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("up");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("up button") << "1" << 1 << "2" << false;
+        QTest::newRow("down button") << "1" << -1 << "0" << false;
+        QTest::newRow("up key") << "5" << 1 << "6" << true;
+        QTest::newRow("down key") << "0" << -1 << "-1" << true;
+        QTest::newRow("up from no number") << "abc" << 1 << "1" << true;
+        QTest::newRow("up from plus sign") << "+7" << 1 << "8" << false;
+        QTest::newRow("up at the top") << "2147483647" << 1 << "2147483647" << false;
+        QTest::newRow("down at the bottom") << "-2147483648" << -1 << "-2147483648" << true;
+    }
+
+    void arrowsAndKeysStep()
+    {
+        QFETCH(QString, start);
+        QFETCH(int, up);
+        QFETCH(QString, expected);
+        QFETCH(bool, byKey);
+        CreateForm();
+        ShowForm();
+        Editor()->setText(start);
+        RecordRedraws();
+        if (byKey) {
+            QTest::keyClick(Editor(), up > 0 ? Qt::Key_Up : Qt::Key_Down);
+        } else {
+            QToolButton* arrow = Arrow(up > 0 ? Qt::UpArrow : Qt::DownArrow);
+            QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
+        }
+        QCOMPARE(Editor()->text(), expected);
+        const bool changed = expected != start;
+        QCOMPARE(redrawDepths.size(), std::size_t(changed ? 1 : 0));
+        QVERIFY(ShowsDepth(Form1->SpinEdit1->Value()));
+    }
+
+    void onlyTheSpinBoxTakesTheFocus()
+    {
+        CreateForm();
+        ShowForm();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Editor()));
+        QCOMPARE(Button()->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!Button()->isFlat());
+        QTest::keyClick(Editor(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Editor()));
+        QTest::keyClick(Editor(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Editor()));
+
+        QTest::mouseClick(Button(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Editor()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+        QCOMPARE(Editor()->text(), QStringLiteral("17"));
+    }
+
+    void clickRedrawsTheSamePicture()
+    {
+        CreateForm();
+        ShowForm();
+        Editor()->setText(QStringLiteral("4"));
+        Form1->Image1->Canvas()->Brush()->SetColor(vcl::clBlack);
+        Form1->Image1->Canvas()->FillRect(0, 0, 653, 555);
+        QTest::mouseClick(Button(), Qt::LeftButton);
+        QVERIFY(ShowsDepth(4));
+        QTest::mouseClick(Button(), Qt::LeftButton);
+        QVERIFY(ShowsDepth(4));
+    }
+
+    void exceptionIsShownAndTheProgramGoesOn()
+    {
+        CreateForm();
+        ShowForm();
+        Form1->SpeedButton1->OnClick = [](vcl::TObject*) { throw std::runtime_error("Out of system resources"); };
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            shown = box->text();
+            box->accept();
+        });
+        QTest::mouseClick(Button(), Qt::LeftButton);
+        QCOMPARE(shown, QStringLiteral("Out of system resources"));
+
+        QTest::keyClick(Editor(), Qt::Key_Up);
+        QCOMPARE(Editor()->text(), QStringLiteral("2"));
+        QVERIFY(ShowsDepth(2));
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "WindowTest.moc"
