@@ -62,14 +62,51 @@ void Canvas::Rectangle(int left, int top, int right, int bottom)
     Changed();
 }
 
-void Canvas::LineTo(int x, int y)
+void Canvas::DrawLine(int x0, int y0, int x1, int y1)
 {
+    if (m_target.Contains(x0, y0) && m_target.Contains(x1, y1)) {
+        DrawInside(x0, y0, x1, y1);
+        return;
+    }
     const ClipRect clip {0, 0, m_target.Width(), m_target.Height()};
     const Color color = m_pen.color;
-    ForEachLinePixel(m_position.x, m_position.y, x, y, clip,
-        [this, color](int px, int py) { m_target.SetPixel(px, py, color); });
-    m_position = {x, y};
-    Changed();
+    ForEachLinePixel(x0, y0, x1, y1, clip, [this, color](int x, int y) { m_target.SetPixel(x, y, color); });
+}
+
+// The walk of ForEachLinePixel for a line whose ends are both inside the bitmap, so that no pixel
+// needs clipping.
+void Canvas::DrawInside(int x0, int y0, int x1, int y1)
+{
+    const long long dx = x1 - x0;
+    const long long dy = y1 - y0;
+    if (dx == 0 && dy == 0)
+        return;
+    Color* start = m_target.Scanline(y0) + x0;
+    const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+    const long long major = xMajor ? dx : dy;
+    const long long minor = xMajor ? dy : dx;
+    const long long width = m_target.Width();
+    const long long majorStep = (xMajor ? 1 : width) * (major > 0 ? 1 : -1);
+    const long long minorStep = xMajor ? width : 1;
+    const long long length = major > 0 ? major : -major;
+    const long long twiceLength = 2 * length;
+    const long long increment = 2 * minor;
+
+    Color* pixel = start;
+    const Color color = m_pen.color;
+    long long remainder = length - 1;
+    for (long long t = 0; t < length; ++t) {
+        *pixel = color;
+        pixel += majorStep;
+        remainder += increment;
+        if (remainder >= twiceLength) {
+            remainder -= twiceLength;
+            pixel += minorStep;
+        } else if (remainder < 0) {
+            remainder += twiceLength;
+            pixel -= minorStep;
+        }
+    }
 }
 
 }

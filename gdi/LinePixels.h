@@ -2,6 +2,7 @@
 
 #include "gdi/ClipRect.h"
 
+#include <array>
 #include <cstdint>
 
 namespace gdi {
@@ -17,12 +18,19 @@ namespace detail {
 
 __extension__ using Int128 = __int128;
 
-inline std::int64_t FloorDivide(Int128 numerator, std::int64_t denominator)
+constexpr std::int64_t FloorDivide(Int128 numerator, std::int64_t denominator)
 {
     Int128 quotient = numerator / denominator;
     if ((numerator % denominator != 0) && ((numerator < 0) != (denominator < 0)))
         --quotient;
     return std::int64_t(quotient);
+}
+
+// How far the minor coordinate has moved t steps along a line of this length whose minor coordinate
+// changes by db in all: t * db / length rounded to the nearest, halves going down.
+constexpr std::int64_t MinorOffset(std::int64_t t, std::int64_t db, std::int64_t length)
+{
+    return FloorDivide(Int128(2) * t * db + (length - 1), 2 * length);
 }
 
 // Steps the major coordinate a from a0 towards a0 + da (excluded), only over [majorLow, majorHigh), and
@@ -50,9 +58,8 @@ void WalkMajorAxis(std::int64_t a0, std::int64_t b0, std::int64_t da, std::int64
     std::int64_t quotient = 0;
     std::int64_t remainder = length - 1;
     if (first != 0) {
-        Int128 numerator = Int128(2) * first * db + (length - 1);
-        quotient = FloorDivide(numerator, twiceLength);
-        remainder = std::int64_t(numerator - Int128(quotient) * twiceLength);
+        quotient = MinorOffset(first, db, length);
+        remainder = std::int64_t(Int128(2) * first * db + (length - 1) - Int128(quotient) * twiceLength);
     }
 
     for (std::int64_t t = first; t <= last; ++t) {
@@ -67,6 +74,36 @@ void WalkMajorAxis(std::int64_t a0, std::int64_t b0, std::int64_t da, std::int64
         }
     }
 }
+
+// The pixels of every line at most two pixels long, by its dx and dy (index (dy + 2) * 5 + dx + 2):
+// the start, and for a line two long the one after it, found by the same walk as every other line.
+// A one-pixel line names its start twice, so that drawing one needs no branch on the length. Such
+// lines are by far the most common, and a loop of one or two steps costs more in mispredicted
+// branches than it draws.
+struct ShortLine {
+    bool lit;
+    int secondX;
+    int secondY;
+};
+
+inline constexpr std::array<ShortLine, 25> ShortLines = [] {
+    std::array<ShortLine, 25> lines {};
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            ShortLine& line = lines[std::size_t((dy + 2) * 5 + dx + 2)];
+            line.lit = dx != 0 || dy != 0;
+            const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+            const int major = xMajor ? dx : dy;
+            if (major != 2 && major != -2)
+                continue;
+            const int second = major / 2;
+            const int minor = int(MinorOffset(1, xMajor ? dy : dx, 2));
+            line.secondX = xMajor ? second : minor;
+            line.secondY = xMajor ? minor : second;
+        }
+    }
+    return lines;
+}();
 
 }
 

@@ -1,6 +1,5 @@
 #include "SubdivisionLevels.h"
 
-#include "vcl/Round.h"
 #include "vcl/TBitmap.h"
 #include "vcl/TCanvas.h"
 
@@ -11,74 +10,83 @@ namespace {
 
 using Triangle = SubdivisionLevels::Triangle;
 
-std::uint64_t Mix(std::uint64_t value)
-{
-    value ^= value >> 33;
-    value *= 0xFF51AFD7ED558CCDull;
-    value ^= value >> 33;
-    value *= 0xC4CEB9FE1A85EC53ull;
-    value ^= value >> 33;
-    return value;
-}
-
-std::uint64_t Pair(std::int32_t a, std::int32_t b)
-{
-    return (std::uint64_t(std::uint32_t(a)) << 32) | std::uint32_t(b);
-}
-
 std::uint64_t Hash(const Triangle& t)
 {
-    return Mix(Pair(t[0], t[1]) ^ Mix(Pair(t[2], t[3]) ^ Mix(Pair(t[4], t[5]))));
+    const auto pair = [](std::int32_t a, std::int32_t b) {
+        return (std::uint64_t(std::uint32_t(a)) << 32) | std::uint32_t(b);
+    };
+    std::uint64_t h = pair(t[0], t[1]) * 0x9E3779B97F4A7C15ull;
+    h = (h ^ (h >> 29) ^ pair(t[2], t[3])) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ (h >> 32) ^ pair(t[4], t[5])) * 0x94D049BB133111EBull;
+    return h ^ (h >> 31);
 }
 
-// The distinct triangles of one level in the order first seen, with an open-addressing index.
+// The distinct triangles of one level in the order first seen, indexed by an open-addressing table
+// whose slots hold a triangle's position and part of its hash.
 class Level {
 public:
-    Level()
-        : m_slots(16, Empty)
+    explicit Level(std::size_t expected)
+        : m_slots(std::bit_ceil(expected * 2 + 16), Empty)
     {
+        m_triangles.reserve(expected);
     }
 
     const std::vector<Triangle>& Triangles() const { return m_triangles; }
     std::vector<Triangle> Take() && { return std::move(m_triangles); }
     std::size_t Size() const { return m_triangles.size(); }
 
-    bool Contains(const Triangle& t) const { return m_slots[Find(t)] != Empty; }
-
-    // Adds the triangle unless an equal one is there; true if added.
-    bool Add(const Triangle& t)
+    bool Contains(const Triangle& t) const
     {
-        std::size_t slot = Find(t);
+        const std::uint64_t hash = Hash(t);
+        return m_slots[Find(t, hash)] != Empty;
+    }
+
+    // Adds the triangle unless an equal one is there.
+    void Add(const Triangle& t)
+    {
+        const std::uint64_t hash = Hash(t);
+        const std::size_t slot = Find(t, hash);
         if (m_slots[slot] != Empty)
-            return false;
+            return;
+        m_slots[slot] = (hash & TagMask) | m_triangles.size();
         m_triangles.push_back(t);
-        m_slots[slot] = std::uint32_t(m_triangles.size() - 1);
         if (m_triangles.size() * 2 > m_slots.size())
             Grow();
-        return true;
     }
 
 private:
-    static constexpr std::uint32_t Empty = 0xFFFFFFFF;
+    static constexpr std::uint64_t Empty = ~std::uint64_t(0);
+    static constexpr std::uint64_t TagMask = 0xFFFFFFFF00000000ull;
 
-    std::size_t Find(const Triangle& t) const
+    std::size_t Find(const Triangle& t, std::uint64_t hash) const
     {
         const std::size_t mask = m_slots.size() - 1;
-        std::size_t slot = Hash(t) & mask;
-        while (m_slots[slot] != Empty && m_triangles[m_slots[slot]] != t)
-            slot = (slot + 1) & mask;
-        return slot;
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const std::uint64_t entry = m_slots[slot];
+            if (entry == Empty)
+                return slot;
+            if ((entry & TagMask) == (hash & TagMask) && m_triangles[entry & ~TagMask] == t)
+                return slot;
+        }
     }
 
     void Grow()
     {
-        m_slots.assign(m_slots.size() * 2, Empty);
-        for (std::uint32_t i = 0; i < m_triangles.size(); ++i)
-            m_slots[Find(m_triangles[i])] = i;
+        std::vector<std::uint64_t> old(m_slots.size() * 2, Empty);
+        old.swap(m_slots);
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::uint64_t entry : old) {
+            if (entry == Empty)
+                continue;
+            std::size_t slot = Hash(m_triangles[entry & ~TagMask]) & mask;
+            while (m_slots[slot] != Empty)
+                slot = (slot + 1) & mask;
+            m_slots[slot] = entry;
+        }
     }
 
     std::vector<Triangle> m_triangles;
-    std::vector<std::uint32_t> m_slots;
+    std::vector<std::uint64_t> m_slots;
 };
 
 // Round((u + v) / 2) in whole numbers: the half-sum, halves going to the even neighbour.
@@ -133,32 +141,21 @@ bool SubdivisionLevels::IsFor(const Triangle& outer, int width, int height) cons
     return outer == m_outer && width == m_width && height == m_height;
 }
 
-const std::vector<SubdivisionLevels::Run>* SubdivisionLevels::Picture(std::int64_t level)
+const SubdivisionLevels::Drawing& SubdivisionLevels::DrawingOf(std::int64_t level)
 {
-    if (level <= m_literalLevels)
-        return nullptr;
     if (m_stableLevel && level > *m_stableLevel)
         level = *m_stableLevel;
-    if (auto cached = m_pictures.find(level); cached != m_pictures.end())
-        return &cached->second;
+    if (auto known = m_drawings.find(level); known != m_drawings.end())
+        return known->second;
 
-    Computed computed = Compute(level);
-    if (computed.literal)
-        return nullptr;
-    return &m_pictures.emplace(computed.level, Draw(computed.triangles)).first->second;
-}
-
-SubdivisionLevels::Computed SubdivisionLevels::Compute(std::int64_t level)
-{
-    Level current;
+    Level current(1);
     current.Add(m_outer);
     std::int64_t currentLevel = 1;
     bool literal = true;
-
     while (currentLevel < level) {
-        // Children in the order the recursion visits them, each kept where it is first seen: where
-        // nothing coincides this is the recursion's own order.
-        Level next;
+        // Each corner is kept where it is first seen: where nothing coincides this is the
+        // recursion's own order.
+        Level next(literal ? current.Size() * 3 : current.Size() + current.Size() / 4);
         for (const Triangle& t : current.Triangles()) {
             for (const Triangle& corner : Corners(t))
                 next.Add(corner);
@@ -179,10 +176,16 @@ SubdivisionLevels::Computed SubdivisionLevels::Compute(std::int64_t level)
         current = std::move(next);
         currentLevel += 1;
     }
-    return {currentLevel, literal, std::move(current).Take()};
+
+    Drawing drawing;
+    if (literal)
+        drawing.triangles = std::move(current).Take();
+    else
+        drawing.runs = Runs(current.Triangles());
+    return m_drawings.emplace(currentLevel, std::move(drawing)).first->second;
 }
 
-std::vector<SubdivisionLevels::Run> SubdivisionLevels::Draw(const std::vector<Triangle>& triangles) const
+std::vector<SubdivisionLevels::Run> SubdivisionLevels::Runs(const std::vector<Triangle>& triangles) const
 {
     vcl::TBitmap scratch(m_width, m_height);
     vcl::TCanvas* canvas = scratch.Canvas();

@@ -27,6 +27,14 @@ public:
         std::int32_t y, x0, x1;
     };
 
+    // How to draw a level. Where no two of its triangles coincide, they are kept in the order the
+    // depth-first recursion reaches them, to be drawn one by one. Otherwise only the picture they
+    // make matters, kept as runs of pixels lit by the pen.
+    struct Drawing {
+        std::vector<Triangle> triangles;
+        std::vector<Run> runs;
+    };
+
     // Draws one triangle's edges as the subdivision does.
     using DrawTriangle = std::function<void(vcl::TCanvas*, const Triangle&)>;
 
@@ -40,22 +48,14 @@ public:
 
     bool IsFor(const Triangle& outer, int width, int height) const;
 
-    // Null where no two triangles of the level coincide: the plain depth-first recursion draws it
-    // exactly, in its own order. Otherwise the level's picture as runs of pixels lit by the pen.
-    const std::vector<Run>* Picture(std::int64_t level);
+    const Drawing& DrawingOf(std::int64_t level);
 
     // What the work so far has found out.
     std::int64_t LiteralLevels() const { return m_literalLevels; }
     std::optional<std::int64_t> StableLevel() const { return m_stableLevel; }
 
 private:
-    struct Computed {
-        std::int64_t level;
-        bool literal;
-        std::vector<Triangle> triangles;
-    };
-    Computed Compute(std::int64_t level);
-    std::vector<Run> Draw(const std::vector<Triangle>& triangles) const;
+    std::vector<Run> Runs(const std::vector<Triangle>& triangles) const;
 
     Triangle m_outer;
     int m_width;
@@ -63,5 +63,5 @@ private:
     DrawTriangle m_draw;
     std::int64_t m_literalLevels = 1;
     std::optional<std::int64_t> m_stableLevel;
-    std::map<std::int64_t, std::vector<Run>> m_pictures;
+    std::map<std::int64_t, Drawing> m_drawings;
 };

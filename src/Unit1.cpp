@@ -42,16 +42,10 @@ void TForm1::SpeedButton1Click(TObject*)
     }
 }
 
-void DrawSegment(TCanvas* Canvas, double X1, double Y1, double X2, double Y2)
-{
-    Canvas->MoveTo(static_cast<int>(Round(X1)), static_cast<int>(Round(Y1)));
-    Canvas->LineTo(static_cast<int>(Round(X2)), static_cast<int>(Round(Y2)));
-}
-
 namespace {
 
-// The subdivision as written: N nested calls and 3^(N-1) triangles for N levels. It runs only where
-// no two triangles of the target level coincide, which bounds N by the levels found so.
+// The subdivision as written: N nested calls and 3^(N-1) triangles for N levels. Only outer triangles
+// with fractional or huge coordinates, which the form never passes, come this way.
 void SubdivideLiterally(std::int32_t Depth, double X1, double Y1, double X2, double Y2, double X3, double Y3)
 {
     ++Depth;
@@ -98,15 +92,21 @@ void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, doub
     if (!Levels || !Levels->IsFor(*outer, bounds.right, bounds.bottom))
         Levels = std::make_unique<SubdivisionLevels>(*outer, bounds.right, bounds.bottom, DrawWholeTriangle);
 
-    const std::vector<SubdivisionLevels::Run>* picture = Levels->Picture(levels);
-    if (!picture) {
-        SubdivideLiterally(Depth, X1, Y1, X2, Y2, X3, Y3);
-        return;
+    const SubdivisionLevels::Drawing& drawing = Levels->DrawingOf(levels);
+    for (const SubdivisionLevels::Triangle& triangle : drawing.triangles) {
+        DrawWholeTriangle(Form1->Image1->Canvas(), triangle);
+        Form1->Image1->Canvas()->Refresh();
     }
-    for (const SubdivisionLevels::Run& run : *picture) {
+    for (const SubdivisionLevels::Run& run : drawing.runs) {
         TCanvas* canvas = Form1->Image1->Canvas();
         canvas->MoveTo(run.x0, run.y);
         canvas->LineTo(run.x1 + 1, run.y);
     }
-    Form1->Image1->Canvas()->Refresh();
+    if (!drawing.runs.empty())
+        Form1->Image1->Canvas()->Refresh();
+}
+
+void ForgetSubdivisionLevels()
+{
+    Levels.reset();
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "vcl/Round.h"
+#include "vcl/TCanvas.h"
 #include "vcl/TForm.h"
 #include "vcl/TPublished.h"
 
 #include <cstdint>
 
 namespace vcl {
-class TCanvas;
 class TImage;
 class TSpeedButton;
 class TSpinEdit;
@@ -31,8 +32,16 @@ extern TForm1* Form1;
 // The level at which SubdivideTriangle draws.
 extern std::int32_t TargetDepth;
 
-void DrawSegment(vcl::TCanvas* Canvas, double X1, double Y1, double X2, double Y2);
+inline void DrawSegment(vcl::TCanvas* Canvas, double X1, double Y1, double X2, double Y2)
+{
+    Canvas->MoveTo(static_cast<int>(vcl::Round(X1)), static_cast<int>(vcl::Round(Y1)));
+    Canvas->LineTo(static_cast<int>(vcl::Round(X2)), static_cast<int>(vcl::Round(Y2)));
+}
 
 // Splits the triangle at its rounded edge midpoints and descends into the three corner triangles,
 // drawing the triangles it reaches at TargetDepth on Form1's picture. Depth is the caller's level.
 void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, double Y2, double X3, double Y3);
+
+// Drops what the subdivision has found out about the levels of its triangle, so that the next
+// drawing finds them anew, as the first one after start does.
+void ForgetSubdivisionLevels();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -154,7 +155,7 @@ TEST(Canvas, RectangleOrdersCornersAndClips)
     EXPECT_EQ(BlackPixels(far.Target()), (Pixels {{0, 1}, {1, 1}, {2, 1}, {3, 1}}));
 }
 
-TEST(Canvas, EveryDrawingCallReportsAChangeAndRefreshChangesNothing)
+TEST(Canvas, DrawingCallsReportChangesUntilTheyAreSeen)
 {
     gdi::Bitmap bitmap(5, 5);
     gdi::Canvas canvas(bitmap);
@@ -162,18 +163,37 @@ TEST(Canvas, EveryDrawingCallReportsAChangeAndRefreshChangesNothing)
     canvas.SetChangeHandler([&] { ++changes; });
 
     canvas.MoveTo(1, 1);
-    EXPECT_EQ(changes, 0);
+    canvas.Refresh();
+    EXPECT_EQ(changes, 0) << "neither moving the pen nor a refresh draws";
     canvas.LineTo(4, 1);
+    EXPECT_EQ(changes, 1);
     canvas.LineTo(4, 1);
     canvas.Rectangle(0, 0, 2, 2);
-    canvas.FillRect(3, 3, 5, 5);
-    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(changes, 1) << "the first change is not seen yet";
 
+    const std::vector<std::function<void()>> drawings {
+        [&] { canvas.LineTo(4, 1); },
+        [&] { canvas.LineTo(400, -7); },
+        [&] { canvas.Rectangle(0, 0, 2, 2); },
+        [&] { canvas.FillRect(3, 3, 5, 5); },
+    };
+    for (const auto& draw : drawings) {
+        canvas.MarkChangesSeen();
+        draw();
+    }
+    EXPECT_EQ(changes, 5) << "each call after the changes were seen reports again";
+}
+
+TEST(Canvas, RefreshChangesNoPixelAndNoPenPosition)
+{
+    gdi::Bitmap bitmap(5, 5);
+    gdi::Canvas canvas(bitmap);
+    canvas.Rectangle(0, 0, 3, 3);
+    canvas.MoveTo(4, 1);
     const Pixels before = BlackPixels(bitmap);
     canvas.Refresh();
     EXPECT_EQ(BlackPixels(bitmap), before);
     EXPECT_EQ(canvas.PenPosition(), (gdi::Point {4, 1}));
-    EXPECT_EQ(changes, 4);
 }
 
 }

@@ -40,7 +40,11 @@ protected:
         Form1->SpinEdit1->SetText(depth);
         vcl::TCanvas* canvas = Form1->Image1->Canvas();
         std::vector<gdi::Point> ends;
-        canvas->SetOnChange([&] { ends.push_back(canvas->PenPos()); });
+        canvas->SetOnChange([&] {
+            ends.push_back(canvas->PenPos());
+            canvas->MarkChangesSeen();
+        });
+        canvas->MarkChangesSeen();
         Form1->SpeedButton1Click(Form1->SpeedButton1);
         canvas->SetOnChange(nullptr);
 

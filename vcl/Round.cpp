@@ -6,7 +6,7 @@
 
 namespace vcl {
 
-std::int64_t Round(double value)
+std::int64_t detail::RoundFraction(double value)
 {
     // 2^63 as a double; every double below it in magnitude converts to int64 exactly after rounding.
     constexpr double Limit = 9223372036854775808.0;

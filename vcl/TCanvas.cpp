@@ -16,12 +16,4 @@ gdi::ClipRect TCanvas::ClipRect() const
     return {0, 0, m_canvas.Target().Width(), m_canvas.Target().Height()};
 }
 
-TColor TCanvas::Pixels(int X, int Y) const
-{
-    const gdi::Bitmap& bitmap = m_canvas.Target();
-    if (!bitmap.Contains(X, Y))
-        return -1;
-    return RGBToColor(bitmap.Pixel(X, Y));
-}
-
 }

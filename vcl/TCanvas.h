@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdi/Bitmap.h"
 #include "gdi/Canvas.h"
 #include "gdi/ClipRect.h"
 #include "vcl/TBrush.h"
@@ -7,14 +8,9 @@
 
 #include <functional>
 
-namespace gdi {
-class Bitmap;
-}
-
 namespace vcl {
 
-// The drawing surface of one bitmap. Its pixel rules are those of gdi::Canvas; OnChange is told of
-// every call that draws.
+// The drawing surface of one bitmap, with the pixel rules of gdi::Canvas.
 class TCanvas : public TObject {
 public:
     explicit TCanvas(gdi::Bitmap& bitmap);
@@ -33,9 +29,15 @@ public:
     gdi::ClipRect ClipRect() const;
 
     // The colour at (X, Y), or -1 outside the bitmap.
-    TColor Pixels(int X, int Y) const;
+    TColor Pixels(int X, int Y) const
+    {
+        const gdi::Bitmap& bitmap = m_canvas.Target();
+        return bitmap.Contains(X, Y) ? RGBToColor(bitmap.Pixel(X, Y)) : -1;
+    }
 
+    // OnChange hears of the first change after the owner has marked the earlier ones seen.
     void SetOnChange(std::function<void()> handler) { m_canvas.SetChangeHandler(std::move(handler)); }
+    void MarkChangesSeen() { m_canvas.MarkChangesSeen(); }
 
 private:
     gdi::Canvas m_canvas;

@@ -15,11 +15,6 @@ gdi::Color ColorToRGB(TColor color)
     return gdi::Rgb(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-TColor RGBToColor(gdi::Color color)
-{
-    return TColor(((color >> 16) & 0xFF) | (color & 0xFF00) | ((color & 0xFF) << 16));
-}
-
 std::optional<TColor> IdentToColor(std::string_view name)
 {
     static constexpr std::array<std::pair<std::string_view, TColor>, 4> Names {{

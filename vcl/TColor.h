@@ -17,7 +17,10 @@ constexpr TColor clWindowText = TColor(0x80000008);
 constexpr TColor clBtnFace = TColor(0x8000000F);
 
 gdi::Color ColorToRGB(TColor color);
-TColor RGBToColor(gdi::Color color);
+constexpr TColor RGBToColor(gdi::Color color)
+{
+    return TColor(((color >> 16) & 0xFF) | (color & 0xFF00) | ((color & 0xFF) << 16));
+}
 
 // The colour a stored description names, such as "clBtnFace".
 std::optional<TColor> IdentToColor(std::string_view name);

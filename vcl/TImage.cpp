@@ -13,27 +13,25 @@ TImage::TImage(TComponent* Owner)
 
 TImage::~TImage() = default;
 
-TCanvas* TImage::Canvas()
+TCanvas* TImage::CreatePicture()
 {
-    if (!m_picture) {
-        m_picture = std::make_unique<TBitmap>(Width(), Height());
-        m_picture->Canvas()->SetOnChange([this] { PictureChanged(); });
-        PictureChanged();
-    }
+    m_picture = std::make_unique<TBitmap>(Width(), Height());
+    m_picture->Canvas()->SetOnChange([this] { PictureChanged(); });
+    PictureChanged();
     return m_picture->Canvas();
 }
 
 const gdi::Bitmap* TImage::TakePictureForPaint()
 {
     m_repaintRequested = false;
-    return m_picture ? &m_picture->Pixels() : nullptr;
+    if (!m_picture)
+        return nullptr;
+    m_picture->Canvas()->MarkChangesSeen();
+    return &m_picture->Pixels();
 }
 
 void TImage::PictureChanged()
 {
-    // One request per repaint: drawing calls come by the thousand.
-    if (m_repaintRequested)
-        return;
     m_repaintRequested = true;
     if (m_peer)
         m_peer->Invalidate();

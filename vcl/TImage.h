@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vcl/TBitmap.h"
 #include "vcl/TControl.h"
 
 #include <memory>
@@ -10,8 +11,6 @@ class Bitmap;
 
 namespace vcl {
 
-class TBitmap;
-class TCanvas;
 class TImagePeer;
 
 // Shows its picture at its top-left corner, unscaled. The picture is a bitmap drawn off-screen; the
@@ -22,7 +21,7 @@ public:
     ~TImage() override;
 
     // The picture's canvas. The first request makes a bitmap of the control's current size.
-    TCanvas* Canvas();
+    TCanvas* Canvas() { return m_picture ? m_picture->Canvas() : CreatePicture(); }
 
     // The picture's pixels, or null before anything asked for the canvas. Painting reads them through
     // here, and a later change asks for a repaint again.
@@ -35,6 +34,7 @@ protected:
     TControlPeer* Peer() const override;
 
 private:
+    TCanvas* CreatePicture();
     void PictureChanged();
 
     std::unique_ptr<TBitmap> m_picture;
