@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -21,72 +22,63 @@ std::uint64_t Hash(const Triangle& t)
     return h ^ (h >> 31);
 }
 
+bool Same(const Triangle& a, const Triangle& b)
+{
+    return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3] && a[4] == b[4] && a[5] == b[5];
+}
+
 // The distinct triangles of one level in the order first seen, indexed by an open-addressing table
-// whose slots hold a triangle's position and part of its hash.
+// of their positions, kept small so that it stays in the cache.
 class Level {
 public:
-    explicit Level(std::size_t expected)
-        : m_slots(std::bit_ceil(expected * 2 + 16), Empty)
+    // Empties the level, keeping its memory, for about this many triangles.
+    void Reset(std::size_t expected)
     {
+        m_triangles.clear();
         m_triangles.reserve(expected);
+        m_slots.assign(std::bit_ceil(expected * 2 + 16), Empty);
     }
 
     const std::vector<Triangle>& Triangles() const { return m_triangles; }
     std::vector<Triangle> Take() && { return std::move(m_triangles); }
     std::size_t Size() const { return m_triangles.size(); }
 
-    bool Contains(const Triangle& t) const
-    {
-        const std::uint64_t hash = Hash(t);
-        return m_slots[Find(t, hash)] != Empty;
-    }
+    bool Contains(const Triangle& t) const { return m_slots[Find(t)] != Empty; }
 
     // Adds the triangle unless an equal one is there.
     void Add(const Triangle& t)
     {
-        const std::uint64_t hash = Hash(t);
-        const std::size_t slot = Find(t, hash);
+        const std::size_t slot = Find(t);
         if (m_slots[slot] != Empty)
             return;
-        m_slots[slot] = (hash & TagMask) | m_triangles.size();
+        m_slots[slot] = std::uint32_t(m_triangles.size());
         m_triangles.push_back(t);
         if (m_triangles.size() * 2 > m_slots.size())
             Grow();
     }
 
 private:
-    static constexpr std::uint64_t Empty = ~std::uint64_t(0);
-    static constexpr std::uint64_t TagMask = 0xFFFFFFFF00000000ull;
+    static constexpr std::uint32_t Empty = 0xFFFFFFFF;
 
-    std::size_t Find(const Triangle& t, std::uint64_t hash) const
+    std::size_t Find(const Triangle& t) const
     {
         const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-            const std::uint64_t entry = m_slots[slot];
-            if (entry == Empty)
-                return slot;
-            if ((entry & TagMask) == (hash & TagMask) && m_triangles[entry & ~TagMask] == t)
+        for (std::size_t slot = Hash(t) & mask;; slot = (slot + 1) & mask) {
+            const std::uint32_t entry = m_slots[slot];
+            if (entry == Empty || Same(m_triangles[entry], t))
                 return slot;
         }
     }
 
     void Grow()
     {
-        std::vector<std::uint64_t> old(m_slots.size() * 2, Empty);
-        old.swap(m_slots);
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::uint64_t entry : old) {
-            if (entry == Empty)
-                continue;
-            std::size_t slot = Hash(m_triangles[entry & ~TagMask]) & mask;
-            while (m_slots[slot] != Empty)
-                slot = (slot + 1) & mask;
-            m_slots[slot] = entry;
-        }
+        m_slots.assign(m_slots.size() * 2, Empty);
+        for (std::uint32_t i = 0; i < m_triangles.size(); ++i)
+            m_slots[Find(m_triangles[i])] = i;
     }
 
     std::vector<Triangle> m_triangles;
-    std::vector<std::uint64_t> m_slots;
+    std::vector<std::uint32_t> m_slots;
 };
 
 // Round((u + v) / 2) in whole numbers: the half-sum, halves going to the even neighbour.
@@ -148,17 +140,23 @@ const SubdivisionLevels::Drawing& SubdivisionLevels::DrawingOf(std::int64_t leve
     if (auto known = m_drawings.find(level); known != m_drawings.end())
         return known->second;
 
-    Level current(1);
+    Level current;
+    Level next;
+    current.Reset(1);
     current.Add(m_outer);
     std::int64_t currentLevel = 1;
     bool literal = true;
     while (currentLevel < level) {
         // Each corner is kept where it is first seen: where nothing coincides this is the
         // recursion's own order.
-        Level next(literal ? current.Size() * 3 : current.Size() + current.Size() / 4);
+        next.Reset(literal ? current.Size() * 3 : current.Size() + current.Size() / 4);
         for (const Triangle& t : current.Triangles()) {
-            for (const Triangle& corner : Corners(t))
-                next.Add(corner);
+            const std::array<Triangle, 3> corners = Corners(t);
+            next.Add(corners[0]);
+            if (!Same(corners[1], corners[0]))
+                next.Add(corners[1]);
+            if (!Same(corners[2], corners[0]) && !Same(corners[2], corners[1]))
+                next.Add(corners[2]);
         }
 
         literal = literal && next.Size() == current.Size() * 3;
@@ -173,7 +171,7 @@ const SubdivisionLevels::Drawing& SubdivisionLevels::DrawingOf(std::int64_t leve
                 break;
             }
         }
-        current = std::move(next);
+        std::swap(current, next);
         currentLevel += 1;
     }
 
