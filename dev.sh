@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 run_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
-test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth xdotool openbox imagemagick x11-utils)
+test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth xdotool openbox imagemagick x11-utils
+    clang libclang-rt-14-dev desktop-file-utils dpkg-dev file)
 bench_packages=("${run_packages[@]}" libbenchmark-dev)
 
 install_missing() {
@@ -20,24 +21,49 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "${missing[@]}"
 }
 
+# build DIRECTORY [CMAKE OPTIONS...]
 build() {
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
-    cmake --build build
+    local directory=$1
+    shift
+    cmake -S . -B "$directory" -G Ninja "$@"
+    cmake --build "$directory"
+}
+
+# Runs each fuzzer for a bounded time from its seed corpus; any crash or mismatch fails.
+fuzz() {
+    CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSIERPINSKI_FUZZ=ON \
+        -DBUILD_TESTING=OFF
+    cmake --build build-fuzz --target fuzz_spin_value fuzz_line
+    local target corpus
+    for target in spin_value line; do
+        corpus=$(mktemp -d)
+        ./build-fuzz/fuzz_$target -max_total_time="${FUZZ_SECONDS:-30}" -print_final_stats=1 \
+            -artifact_prefix=build-fuzz/ "$corpus" fuzz/corpus/$target
+        rm -rf "$corpus"
+    done
 }
 
 case "${1:-}" in
 run)
     install_missing "${run_packages[@]}"
-    build
+    build build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
     exec ./build/sierpinski
     ;;
 test)
     install_missing "${test_packages[@]}"
-    build -DBUILD_TESTING=ON
+    build build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
     ctest --test-dir build --output-on-failure
+    build build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DSIERPINSKI_SANITIZE=ON
+    ctest --test-dir build-sanitize --output-on-failure
+    fuzz
+    ;;
+bench)
+    install_missing "${bench_packages[@]}"
+    build build -DCMAKE_BUILD_TYPE=Release -DSIERPINSKI_BENCH=ON
+    ./build/sierpinski_bench
     ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|bench" >&2
     exit 2
     ;;
 esac

@@ -17,6 +17,7 @@ cleanup() {
 trap cleanup EXIT
 fail() {
     echo "FAIL ($mode): $*" >&2
+    [ -s "$work/program.log" ] && sed 's/^/program: /' "$work/program.log" >&2
     exit 1
 }
 

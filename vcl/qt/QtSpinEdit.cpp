@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <limits>
+
 namespace vcl {
 
 namespace {
@@ -67,15 +69,11 @@ private:
     TSpinEdit& m_spinEdit;
 };
 
-// Steps on press, as a held button repeats: Qt presses it again after the delay and at each interval.
 QToolButton* ArrowButton(Qt::ArrowType arrow, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setArrowType(arrow);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoRepeat(true);
-    button->setAutoRepeatDelay(400);
-    button->setAutoRepeatInterval(100);
     return button;
 }
 
@@ -89,11 +87,43 @@ QtSpinEdit::QtSpinEdit(TSpinEdit& SpinEdit, QtForm& Parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_editor);
+    // The text is not limited: a paste of any length arrives whole.
+    m_editor->setMaxLength(std::numeric_limits<int>::max());
     connect(m_editor, &QLineEdit::textChanged, this, [&SpinEdit](const QString& text) {
         Application->Deliver([&] { SpinEdit.TextChanged(text.toStdString()); });
     });
-    connect(m_up, &QToolButton::pressed, this, [&SpinEdit] { Application->Deliver([&] { SpinEdit.UpClick(); }); });
-    connect(m_down, &QToolButton::pressed, this, [&SpinEdit] { Application->Deliver([&] { SpinEdit.DownClick(); }); });
+    connect(m_up, &QToolButton::pressed, this, [this, &SpinEdit] { StartRepeat([&SpinEdit] { SpinEdit.UpClick(); }); });
+    connect(m_down, &QToolButton::pressed, this, [this, &SpinEdit] { StartRepeat([&SpinEdit] { SpinEdit.DownClick(); }); });
+    connect(m_up, &QToolButton::released, this, &QtSpinEdit::StopRepeat);
+    connect(m_down, &QToolButton::released, this, &QtSpinEdit::StopRepeat);
+    m_repeatTimer.setSingleShot(true);
+    m_repeatTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_repeatTimer, &QTimer::timeout, this, &QtSpinEdit::Repeat);
+}
+
+void QtSpinEdit::StartRepeat(std::function<void()> step)
+{
+    m_step = std::move(step);
+    m_heldFor.start();
+    m_nextRepeat = RepeatDelay;
+    Application->Deliver(m_step);
+    m_repeatTimer.start(int(std::max<qint64>(0, m_nextRepeat - m_heldFor.elapsed())));
+}
+
+void QtSpinEdit::StopRepeat()
+{
+    m_repeatTimer.stop();
+    m_step = nullptr;
+}
+
+void QtSpinEdit::Repeat()
+{
+    if (!m_step)
+        return;
+    Application->Deliver(m_step);
+    // The next repeat is due at its place in the schedule, however long this one took.
+    m_nextRepeat += RepeatInterval;
+    m_repeatTimer.start(int(std::max<qint64>(0, m_nextRepeat - m_heldFor.elapsed())));
 }
 
 void QtSpinEdit::SetBounds(int Left, int Top, int Width, int Height)

@@ -2,7 +2,11 @@
 
 #include "vcl/Peers.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 class QLineEdit;
 class QToolButton;
@@ -17,6 +21,8 @@ class TSpinEdit;
 class QtSpinEdit final : public QWidget, public TSpinEditPeer {
 public:
     static constexpr int ButtonWidth = 15;
+    static constexpr int RepeatDelay = 400;
+    static constexpr int RepeatInterval = 100;
 
     QtSpinEdit(TSpinEdit& SpinEdit, QtForm& Parent);
 
@@ -29,9 +35,19 @@ public:
     QToolButton* DownButton() const { return m_down; }
 
 private:
+    // A held arrow steps on press, then after RepeatDelay and every RepeatInterval, each repeat
+    // timed from the press so that slow steps never make it fall behind.
+    void StartRepeat(std::function<void()> step);
+    void StopRepeat();
+    void Repeat();
+
     QLineEdit* m_editor;
     QToolButton* m_up;
     QToolButton* m_down;
+    QTimer m_repeatTimer;
+    QElapsedTimer m_heldFor;
+    qint64 m_nextRepeat = 0;
+    std::function<void()> m_step;
 };
 
 }

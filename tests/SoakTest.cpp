@@ -1,0 +1,195 @@
+#include "Reference.h"
+#include "SpinModel.h"
+#include "Unit1.h"
+#include "vcl/TApplication.h"
+#include "vcl/TImage.h"
+#include "vcl/TSpinEdit.h"
+#include "vcl/qt/QtForm.h"
+#include "vcl/qt/QtWidgetSet.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <climits>
+#include <cstring>
+#include <malloc.h>
+#include <memory>
+#include <random>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace {
+
+// The heap memory in use. The process's resident size would also count what the allocator keeps
+// after a large paste is freed, which is reused rather than grown.
+long long InUseKilobytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long long>(__sanitizer_get_current_allocated_bytes()) / 1024;
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long long>(heap.uordblks + heap.hblkhd) / 1024;
+#endif
+}
+
+bool SamePixels(const gdi::Bitmap& a, const gdi::Bitmap& b)
+{
+    for (int y = 0; y < a.Height(); ++y) {
+        if (std::memcmp(a.Scanline(y), b.Scanline(y), std::size_t(a.Width()) * sizeof(gdi::Color)) != 0)
+            return false;
+    }
+    return true;
+}
+
+}
+
+// The real form, on the offscreen platform, through long use.
+class SoakTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<vcl::TApplication> application;
+
+    QWidget* Window() const { return static_cast<vcl::QtForm*>(Form1->FormPeer()); }
+    QLineEdit* Editor() const { return Window()->findChild<QLineEdit*>(); }
+
+    // Times every redraw that a change of the text makes.
+    void TimeRedraws(std::function<void(qint64 nanoseconds)> report)
+    {
+        vcl::TNotifyEvent redraw = Form1->SpinEdit1->OnChange;
+        Form1->SpinEdit1->OnChange = [redraw, report](vcl::TObject* Sender) {
+            QElapsedTimer timer;
+            timer.start();
+            redraw(Sender);
+            report(timer.nsecsElapsed());
+        };
+    }
+
+private slots:
+    void init()
+    {
+        static int argc = 0;
+        application = std::make_unique<vcl::TApplication>(std::make_unique<vcl::QtWidgetSet>(argc, nullptr));
+        application->CreateForm(Form1);
+        Form1->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window()));
+    }
+
+    void cleanup()
+    {
+        application.reset();
+        Form1 = nullptr;
+    }
+
+    void tenThousandChangesDrawExactPicturesWithinBoundedMemory()
+    {
+        const std::int32_t deepest = reference::DeepestDistinctLevel();
+        std::vector<gdi::Bitmap> pictures;
+        for (std::int32_t depth = 0; depth <= deepest; ++depth)
+            pictures.push_back(reference::Picture(depth));
+
+        qint64 slowest = 0;
+        TimeRedraws([&](qint64 nanoseconds) { slowest = std::max(slowest, nanoseconds); });
+
+        std::mt19937 random(2026);
+        const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+        const auto garbage = [&](std::size_t length) {
+            static const char symbols[] = "0123456789+-.,e xZ\xd0\xb6";
+            std::string text;
+            for (std::size_t i = 0; i < length; ++i)
+                text += symbols[pick(0, int(sizeof(symbols)) - 2)];
+            return text;
+        };
+
+        // Memory is measured after the largest pastes and the deepest levels have been seen once, so
+        // that the caches they fill count as a start, not as growth.
+        for (const std::string& text : {std::string(1 << 20, '7'), std::string(1 << 20, '0') + "9", garbage(1 << 20),
+                 std::string("2147483647"), std::string("11"), std::string("12")})
+            Editor()->setText(QString::fromStdString(text));
+        QCoreApplication::processEvents();
+        const long long inUseAfterWarmUp = InUseKilobytes();
+
+        for (int change = 0; change < 10000; ++change) {
+            std::string text;
+            switch (pick(0, 9)) {
+            case 0: case 1: case 2: text = std::to_string(pick(1, 16)); break;
+            case 3: text = std::to_string(pick(INT_MIN, INT_MAX)); break;
+            case 4: text = std::to_string(pick(-20, 0)); break;
+            case 5: text = pick(0, 1) ? "2147483647" : "-2147483648"; break;
+            case 6: text = garbage(std::size_t(pick(0, 12))); break;
+            case 7: text = ""; break;
+            case 8:
+                // A long paste now and then: digits, a number padded with zeros, or anything.
+                if (pick(0, 40) == 0) {
+                    const std::size_t length = std::size_t(pick(1, 1 << 20));
+                    const int kind = pick(0, 2);
+                    text = kind == 0 ? std::string(length, '7')
+                         : kind == 1 ? std::string(length, '0') + "9"
+                                     : garbage(length);
+                } else {
+                    text = garbage(std::size_t(pick(13, 40)));
+                }
+                break;
+            default: text = "+" + std::to_string(pick(0, 30)); break;
+            }
+            Editor()->setText(QString::fromStdString(text));
+
+            QCOMPARE(Form1->SpinEdit1->Text(), Editor()->text().toStdString());
+            const long long depth = model::SpinValue(Form1->SpinEdit1->Text());
+            QCOMPARE(Form1->SpinEdit1->Value(), int(depth));
+            const gdi::Bitmap& expected = pictures[std::size_t(std::clamp<long long>(depth, 0, deepest))];
+            const gdi::Bitmap* shown = Form1->Image1->TakePictureForPaint();
+            QVERIFY(shown);
+            if (!SamePixels(*shown, expected))
+                QFAIL(qPrintable(QStringLiteral("change %1 to a text of %2 bytes drew a wrong picture")
+                                     .arg(change).arg(text.size())));
+            if (change % 100 == 0)
+                QCoreApplication::processEvents();
+        }
+        const long long growth = InUseKilobytes() - inUseAfterWarmUp;
+        qInfo("slowest redraw: %.2f ms; memory in use grew by %lld KiB", slowest / 1e6, growth);
+        QVERIFY2(slowest < 1000000000, "a redraw froze the window for a second or more");
+        QVERIFY2(growth < 4 * 1024, "memory kept growing");
+    }
+
+    void heldArrowStepsOnPressThenAfter400AndEvery100Milliseconds()
+    {
+        Editor()->setText(QStringLiteral("10"));
+        QElapsedTimer clock;
+        std::vector<qint64> steps;
+        TimeRedraws([&](qint64) { steps.push_back(clock.elapsed()); });
+
+        QToolButton* up = nullptr;
+        for (QToolButton* arrow : Window()->findChildren<QToolButton*>()) {
+            if (arrow->arrowType() == Qt::UpArrow)
+                up = arrow;
+        }
+        QVERIFY(up);
+        clock.start();
+        QTest::mousePress(up, Qt::LeftButton, {}, up->rect().center());
+        QTest::qWait(10000);
+        QTest::mouseRelease(up, Qt::LeftButton, {}, up->rect().center());
+        const qint64 held = clock.elapsed();
+
+        QVERIFY(steps.size() > 3);
+        QVERIFY2(steps[0] < 50, "the press itself steps at once");
+        QVERIFY2(steps[1] >= 350 && steps[1] <= 500, qPrintable(QString("first repeat at %1 ms").arg(steps[1])));
+        for (std::size_t i = 2; i < steps.size(); ++i) {
+            const qint64 gap = steps[i] - steps[i - 1];
+            QVERIFY2(gap >= 60 && gap <= 200, qPrintable(QString("repeat %1 came %2 ms after the one before").arg(i).arg(gap)));
+        }
+        // Not falling behind: as many repeats as 100 ms intervals fit after the first, give or take a few.
+        const qint64 expected = 2 + (held - 400) / 100;
+        qInfo("held %lld ms: %zu steps, %lld expected", held, steps.size(), expected);
+        QVERIFY(qAbs(qint64(steps.size()) - expected) <= 3);
+        QCOMPARE(Form1->SpinEdit1->Value(), 10 + int(steps.size()));
+    }
+};
+
+QTEST_MAIN(SoakTest)
+#include "SoakTest.moc"
