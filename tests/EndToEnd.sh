@@ -50,6 +50,9 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || fail "no window titled $title"
 [ "$(xdotool getwindowname "$window")" = "$title" ] || fail "title is $(xdotool getwindowname "$window")"
+# Desktops group the window with its menu entry, sierpinski.desktop, by its class.
+xprop -id "$window" WM_CLASS | grep -q '"sierpinski", "sierpinski"' || fail "window class: $(xprop -id "$window" WM_CLASS)"
+
 # The window takes the keyboard by itself, though a window manager may hand it over a moment later.
 for _ in $(seq 50); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break; sleep 0.1; done
 [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] || fail "the window did not get the keyboard focus"

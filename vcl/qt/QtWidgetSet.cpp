@@ -38,6 +38,8 @@ QtWidgetSet::QtWidgetSet(int& argc, char** argv)
 {
     if (!QApplication::instance())
         m_ownApplication = std::make_unique<QApplication>(argc, argv);
+    // Desktops match a window to its menu entry by this name, which is the executable's.
+    QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
     const QString separator = QLocale::system().decimalPoint();
     if (!separator.isEmpty())
         FormatSettings.DecimalSeparator = separator.toUcs4().value(0, U'.');
