@@ -3,6 +3,7 @@
 #include "vcl/TBitmap.h"
 #include "vcl/TCanvas.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <utility>
@@ -10,98 +11,202 @@
 namespace {
 
 using Triangle = SubdivisionLevels::Triangle;
+__extension__ using Key128 = unsigned __int128;
 
-std::uint64_t Hash(const Triangle& t)
+std::uint64_t Mix(std::uint64_t value)
 {
-    const auto pair = [](std::int32_t a, std::int32_t b) {
-        return (std::uint64_t(std::uint32_t(a)) << 32) | std::uint32_t(b);
-    };
-    std::uint64_t h = pair(t[0], t[1]) * 0x9E3779B97F4A7C15ull;
-    h = (h ^ (h >> 29) ^ pair(t[2], t[3])) * 0xBF58476D1CE4E5B9ull;
-    h = (h ^ (h >> 32) ^ pair(t[4], t[5])) * 0x94D049BB133111EBull;
-    return h ^ (h >> 31);
+    value ^= value >> 31;
+    value *= 0x9E3779B97F4A7C15ull;
+    value ^= value >> 29;
+    value *= 0xBF58476D1CE4E5B9ull;
+    return value ^ (value >> 32);
 }
 
-bool Same(const Triangle& a, const Triangle& b)
+std::uint64_t Hash(std::uint64_t key)
 {
-    return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3] && a[4] == b[4] && a[5] == b[5];
+    return Mix(key);
 }
 
-// The distinct triangles of one level in the order first seen, indexed by an open-addressing table
-// of their positions, kept small so that it stays in the cache.
+std::uint64_t Hash(Key128 key)
+{
+    return Mix(std::uint64_t(key) ^ Mix(std::uint64_t(key >> 64)));
+}
+
+// Round((u + v) / 2) in whole numbers: the half-sum, halves going to the even neighbour.
+std::int64_t Midpoint(std::int64_t u, std::int64_t v)
+{
+    const std::int64_t sum = u + v;
+    const std::int64_t half = sum >> 1;
+    if ((sum & 1) == 0)
+        return half;
+    return (half & 1) == 0 ? half : half + 1;
+}
+
+// A triangle as one integer: its six coordinates, counted from an even origin at or below the
+// outer triangle's smallest ones, Bits bits each. Every triangle of the subdivision lies within
+// the outer one's box, and an even origin keeps each coordinate's parity, which the rounding of
+// midpoints depends on.
+template <typename Key, int Bits>
+struct Packing {
+    std::int64_t originX;
+    std::int64_t originY;
+
+    static constexpr Key Mask = (Key(1) << Bits) - 1;
+
+    static bool Fits(const Triangle& outer, std::int64_t originX, std::int64_t originY)
+    {
+        for (std::size_t i = 0; i < 6; ++i) {
+            if (outer[i] - (i % 2 == 0 ? originX : originY) > std::int64_t(Mask))
+                return false;
+        }
+        return true;
+    }
+
+    Key Pack(const std::array<std::int64_t, 6>& c) const
+    {
+        Key key = 0;
+        for (std::size_t i = 0; i < 6; ++i)
+            key = (key << Bits) | Key(c[i] - (i % 2 == 0 ? originX : originY));
+        return key;
+    }
+
+    std::array<std::int64_t, 6> Unpack(Key key) const
+    {
+        std::array<std::int64_t, 6> c {};
+        for (std::size_t i = 6; i-- > 0;) {
+            c[i] = std::int64_t(key & Mask) + (i % 2 == 0 ? originX : originY);
+            key >>= Bits;
+        }
+        return c;
+    }
+
+    // The corner triangles in the order the recursion visits them: at P1, at P2, at P3. The
+    // midpoints keep their parity when counted from the even origin, so they are found in place.
+    std::array<Key, 3> Corners(Key key) const
+    {
+        std::array<std::int64_t, 6> t {};
+        for (std::size_t i = 6; i-- > 0;) {
+            t[i] = std::int64_t(key & Mask);
+            key >>= Bits;
+        }
+        const std::int64_t ax = Midpoint(t[0], t[2]), ay = Midpoint(t[1], t[3]);
+        const std::int64_t bx = Midpoint(t[2], t[4]), by = Midpoint(t[3], t[5]);
+        const std::int64_t cx = Midpoint(t[0], t[4]), cy = Midpoint(t[1], t[5]);
+        const auto pack = [](std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d, std::int64_t e, std::int64_t f) {
+            return (((((Key(a) << Bits | Key(b)) << Bits | Key(c)) << Bits | Key(d)) << Bits | Key(e)) << Bits) | Key(f);
+        };
+        return {pack(t[0], t[1], ax, ay, cx, cy), pack(ax, ay, t[2], t[3], bx, by), pack(cx, cy, bx, by, t[4], t[5])};
+    }
+};
+
+// The distinct triangles of one level in the order first seen, with an open-addressing table that
+// holds the keys themselves.
+template <typename Key>
 class Level {
 public:
     // Empties the level, keeping its memory, for about this many triangles.
     void Reset(std::size_t expected)
     {
-        m_triangles.clear();
-        m_triangles.reserve(expected);
+        m_keys.clear();
+        m_keys.reserve(expected);
         m_slots.assign(std::bit_ceil(expected * 2 + 16), Empty);
     }
 
-    const std::vector<Triangle>& Triangles() const { return m_triangles; }
-    std::vector<Triangle> Take() && { return std::move(m_triangles); }
-    std::size_t Size() const { return m_triangles.size(); }
+    const std::vector<Key>& Keys() const { return m_keys; }
+    std::size_t Size() const { return m_keys.size(); }
 
-    bool Contains(const Triangle& t) const { return m_slots[Find(t)] != Empty; }
+    bool Contains(Key key) const { return m_slots[Find(key)] == key; }
 
     // Adds the triangle unless an equal one is there.
-    void Add(const Triangle& t)
+    void Add(Key key)
     {
-        const std::size_t slot = Find(t);
-        if (m_slots[slot] != Empty)
+        const std::size_t slot = Find(key);
+        if (m_slots[slot] == key)
             return;
-        m_slots[slot] = std::uint32_t(m_triangles.size());
-        m_triangles.push_back(t);
-        if (m_triangles.size() * 2 > m_slots.size())
+        m_slots[slot] = key;
+        m_keys.push_back(key);
+        if (m_keys.size() * 2 > m_slots.size())
             Grow();
     }
 
 private:
-    static constexpr std::uint32_t Empty = 0xFFFFFFFF;
+    // No key has all bits set: six coordinates leave the top bits clear.
+    static constexpr Key Empty = ~Key(0);
 
-    std::size_t Find(const Triangle& t) const
+    std::size_t Find(Key key) const
     {
         const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t slot = Hash(t) & mask;; slot = (slot + 1) & mask) {
-            const std::uint32_t entry = m_slots[slot];
-            if (entry == Empty || Same(m_triangles[entry], t))
-                return slot;
-        }
+        std::size_t slot = Hash(key) & mask;
+        while (m_slots[slot] != Empty && m_slots[slot] != key)
+            slot = (slot + 1) & mask;
+        return slot;
     }
 
     void Grow()
     {
         m_slots.assign(m_slots.size() * 2, Empty);
-        for (std::uint32_t i = 0; i < m_triangles.size(); ++i)
-            m_slots[Find(m_triangles[i])] = i;
+        for (Key key : m_keys)
+            m_slots[Find(key)] = key;
     }
 
-    std::vector<Triangle> m_triangles;
-    std::vector<std::uint32_t> m_slots;
+    std::vector<Key> m_keys;
+    std::vector<Key> m_slots;
 };
 
-// Round((u + v) / 2) in whole numbers: the half-sum, halves going to the even neighbour.
-std::int32_t Midpoint(std::int32_t u, std::int32_t v)
-{
-    const std::int64_t sum = std::int64_t(u) + v;
-    const std::int64_t half = sum >> 1;
-    if ((sum & 1) == 0)
-        return std::int32_t(half);
-    return std::int32_t((half & 1) == 0 ? half : half + 1);
-}
+struct Computed {
+    std::int64_t level;
+    bool literal;
+    std::optional<std::int64_t> stableLevel;
+    std::int64_t literalLevels;
+    std::vector<Triangle> triangles;
+};
 
-// The corner triangles in the order the recursion visits them: at P1, at P2, at P3.
-std::array<Triangle, 3> Corners(const Triangle& t)
+// Finds the distinct triangles of the level, or of the first level whose set equals the next one's.
+template <typename Key, int Bits>
+Computed Compute(const Packing<Key, Bits>& packing, const Triangle& outer, std::int64_t level)
 {
-    const std::int32_t ax = Midpoint(t[0], t[2]), ay = Midpoint(t[1], t[3]);
-    const std::int32_t bx = Midpoint(t[2], t[4]), by = Midpoint(t[3], t[5]);
-    const std::int32_t cx = Midpoint(t[0], t[4]), cy = Midpoint(t[1], t[5]);
-    return {{
-        {t[0], t[1], ax, ay, cx, cy},
-        {ax, ay, t[2], t[3], bx, by},
-        {cx, cy, bx, by, t[4], t[5]},
-    }};
+    Level<Key> current;
+    Level<Key> next;
+    current.Reset(1);
+    current.Add(packing.Pack({outer[0], outer[1], outer[2], outer[3], outer[4], outer[5]}));
+    Computed computed {1, true, std::nullopt, 1, {}};
+    while (computed.level < level) {
+        // Each corner is kept where it is first seen: where nothing coincides this is the
+        // recursion's own order.
+        next.Reset(computed.literal ? current.Size() * 3 : current.Size() + current.Size() / 4);
+        for (Key key : current.Keys()) {
+            const std::array<Key, 3> corners = packing.Corners(key);
+            next.Add(corners[0]);
+            if (corners[1] != corners[0])
+                next.Add(corners[1]);
+            if (corners[2] != corners[0] && corners[2] != corners[1])
+                next.Add(corners[2]);
+        }
+
+        const bool literal = computed.literal && next.Size() == current.Size() * 3;
+        if (literal)
+            computed.literalLevels = computed.level + 1;
+        if (!literal && next.Size() == current.Size()) {
+            bool same = true;
+            for (Key key : next.Keys())
+                same = same && current.Contains(key);
+            if (same) {
+                computed.stableLevel = computed.level;
+                break;
+            }
+        }
+        std::swap(current, next);
+        computed.level += 1;
+        computed.literal = literal;
+    }
+
+    computed.triangles.reserve(current.Size());
+    for (Key key : current.Keys()) {
+        const std::array<std::int64_t, 6> c = packing.Unpack(key);
+        computed.triangles.push_back({std::int32_t(c[0]), std::int32_t(c[1]), std::int32_t(c[2]), std::int32_t(c[3]),
+            std::int32_t(c[4]), std::int32_t(c[5])});
+    }
+    return computed;
 }
 
 }
@@ -117,6 +222,12 @@ std::optional<Triangle> SubdivisionLevels::WholeTriangle(
             return std::nullopt;
         whole[i] = static_cast<std::int32_t>(c);
     }
+    const auto extent = [&](std::size_t first) {
+        return std::max({whole[first], whole[first + 2], whole[first + 4]})
+            - std::int64_t(std::min({whole[first], whole[first + 2], whole[first + 4]}));
+    };
+    if (extent(0) > MaxExtent || extent(1) > MaxExtent)
+        return std::nullopt;
     return whole;
 }
 
@@ -140,66 +251,51 @@ const SubdivisionLevels::Drawing& SubdivisionLevels::DrawingOf(std::int64_t leve
     if (auto known = m_drawings.find(level); known != m_drawings.end())
         return known->second;
 
-    Level current;
-    Level next;
-    current.Reset(1);
-    current.Add(m_outer);
-    std::int64_t currentLevel = 1;
-    bool literal = true;
-    while (currentLevel < level) {
-        // Each corner is kept where it is first seen: where nothing coincides this is the
-        // recursion's own order.
-        next.Reset(literal ? current.Size() * 3 : current.Size() + current.Size() / 4);
-        for (const Triangle& t : current.Triangles()) {
-            const std::array<Triangle, 3> corners = Corners(t);
-            next.Add(corners[0]);
-            if (!Same(corners[1], corners[0]))
-                next.Add(corners[1]);
-            if (!Same(corners[2], corners[0]) && !Same(corners[2], corners[1]))
-                next.Add(corners[2]);
-        }
-
-        literal = literal && next.Size() == current.Size() * 3;
-        if (literal)
-            m_literalLevels = currentLevel + 1;
-        if (!literal && next.Size() == current.Size()) {
-            bool same = true;
-            for (const Triangle& t : next.Triangles())
-                same = same && current.Contains(t);
-            if (same) {
-                m_stableLevel = currentLevel;
-                break;
-            }
-        }
-        std::swap(current, next);
-        currentLevel += 1;
-    }
+    // The packing's origin: even, at or below the smallest coordinates.
+    const auto origin = [this](std::size_t first) {
+        const std::int64_t smallest = std::min({m_outer[first], m_outer[first + 2], m_outer[first + 4]});
+        return smallest - (smallest & 1);
+    };
+    const std::int64_t originX = origin(0);
+    const std::int64_t originY = origin(1);
+    Computed computed = Packing<std::uint64_t, 10>::Fits(m_outer, originX, originY)
+        ? Compute(Packing<std::uint64_t, 10> {originX, originY}, m_outer, level)
+        : Compute(Packing<Key128, 21> {originX, originY}, m_outer, level);
+    m_literalLevels = std::max(m_literalLevels, computed.literalLevels);
+    if (computed.stableLevel)
+        m_stableLevel = computed.stableLevel;
 
     Drawing drawing;
-    if (literal)
-        drawing.triangles = std::move(current).Take();
+    if (computed.literal)
+        drawing.triangles = std::move(computed.triangles);
     else
-        drawing.runs = Runs(current.Triangles());
-    return m_drawings.emplace(currentLevel, std::move(drawing)).first->second;
+        drawing.runs = Runs(computed.triangles);
+    return m_drawings.emplace(computed.level, std::move(drawing)).first->second;
 }
 
 std::vector<SubdivisionLevels::Run> SubdivisionLevels::Runs(const std::vector<Triangle>& triangles) const
 {
     vcl::TBitmap scratch(m_width, m_height);
     vcl::TCanvas* canvas = scratch.Canvas();
-    for (const Triangle& t : triangles)
-        m_draw(canvas, t);
+    for (const Triangle& t : triangles) {
+        // A triangle shrunk to a point draws three lines of no length, which light nothing.
+        const bool point = t[0] == t[2] && t[2] == t[4] && t[1] == t[3] && t[3] == t[5];
+        if (!point)
+            m_draw(canvas, t);
+    }
 
+    const std::uint32_t white = vcl::ColorToRGB(vcl::clWhite);
     std::vector<Run> runs;
     for (int y = 0; y < m_height; ++y) {
+        const std::uint32_t* row = scratch.ScanLine(y);
         int x = 0;
         while (x < m_width) {
-            if (canvas->Pixels(x, y) == vcl::clWhite) {
+            if (row[x] == white) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < m_width && canvas->Pixels(x, y) != vcl::clWhite)
+            while (x < m_width && row[x] != white)
                 ++x;
             runs.push_back({y, start, x - 1});
         }

@@ -38,10 +38,13 @@ public:
     // Draws one triangle's edges as the subdivision does.
     using DrawTriangle = std::function<void(vcl::TCanvas*, const Triangle&)>;
 
-    // Whole coordinates of this size keep every sum and midpoint exact.
+    // Whole coordinates of this size keep every sum and midpoint exact; a triangle no wider or higher
+    // than MaxExtent packs into a 128-bit key.
     static constexpr std::int32_t CoordinateLimit = 1 << 29;
+    static constexpr std::int64_t MaxExtent = (1 << 21) - 2;
 
-    // The outer triangle in whole pixels, or nothing if a coordinate is fractional or out of range.
+    // The outer triangle in whole pixels, or nothing if a coordinate is fractional or out of range,
+    // or the triangle is too large.
     static std::optional<Triangle> WholeTriangle(double X1, double Y1, double X2, double Y2, double X3, double Y3);
 
     SubdivisionLevels(const Triangle& outer, int width, int height, DrawTriangle draw);

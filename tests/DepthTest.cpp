@@ -148,9 +148,10 @@ TEST(SubdivisionLevels, FindsItsLevelsAtRunTime)
     EXPECT_NE(&levels.DrawingOf(12), deepest);
     EXPECT_EQ(&levels.DrawingOf(11), eleven);
 
-    // A triangle whose corners coincide is stable from its first level on.
+    // A triangle whose corners coincide is stable from its first level on, which is drawn for all.
     SubdivisionLevels point({7, 7, 7, 7, 7, 7}, 20, 20, [](vcl::TCanvas*, const SubdivisionLevels::Triangle&) {});
-    EXPECT_TRUE(point.DrawingOf(2).triangles.empty());
+    EXPECT_EQ(point.DrawingOf(5).triangles.size(), 1u);
+    EXPECT_EQ(&point.DrawingOf(1), &point.DrawingOf(1000));
     EXPECT_EQ(point.LiteralLevels(), 1);
     EXPECT_EQ(point.StableLevel(), 1);
 }
@@ -158,7 +159,11 @@ TEST(SubdivisionLevels, FindsItsLevelsAtRunTime)
 TEST(SubdivisionLevels, TakesOnlyWholeCoordinatesWithinItsLimit)
 {
     EXPECT_TRUE(SubdivisionLevels::WholeTriangle(5, 5, 325, 554, 645, 5));
-    EXPECT_TRUE(SubdivisionLevels::WholeTriangle(-SubdivisionLevels::CoordinateLimit, 0, 0, 0, 0, 0));
+    const double limit = SubdivisionLevels::CoordinateLimit;
+    EXPECT_TRUE(SubdivisionLevels::WholeTriangle(-limit, -limit, 5 - limit, 9 - limit, 40 - limit, 3 - limit));
+    EXPECT_FALSE(SubdivisionLevels::WholeTriangle(-limit - 1, 0, -limit, 9, 40 - limit, 3));
+    EXPECT_TRUE(SubdivisionLevels::WholeTriangle(0, 0, double(SubdivisionLevels::MaxExtent), 0, 7, 7));
+    EXPECT_FALSE(SubdivisionLevels::WholeTriangle(0, 0, double(SubdivisionLevels::MaxExtent + 1), 0, 7, 7));
     EXPECT_FALSE(SubdivisionLevels::WholeTriangle(5.5, 5, 325, 554, 645, 5));
     EXPECT_FALSE(SubdivisionLevels::WholeTriangle(5, 5, 325, 554, 645, 1e12));
     EXPECT_FALSE(SubdivisionLevels::WholeTriangle(5, 5, 325, 554, 645, std::nan("")));
