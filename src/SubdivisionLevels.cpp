@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -109,7 +110,7 @@ public:
     {
         m_keys.clear();
         m_keys.reserve(expected);
-        m_slots.assign(std::bit_ceil(expected * 2 + 16), Empty);
+        m_slots.assign(std::bit_ceil(expected + expected / 3 + 16), Empty);
     }
 
     const std::vector<Key>& Keys() const { return m_keys; }
@@ -125,7 +126,8 @@ public:
             return;
         m_slots[slot] = key;
         m_keys.push_back(key);
-        if (m_keys.size() * 2 > m_slots.size())
+        // At most three quarters full: the table is kept small so that more of it stays in the cache.
+        if (m_keys.size() * 4 > m_slots.size() * 3)
             Grow();
     }
 
@@ -162,8 +164,11 @@ struct Computed {
 };
 
 // Finds the distinct triangles of the level, or of the first level whose set equals the next one's.
+// Where they are distinct, they are returned in the recursion's order; otherwise each is handed to
+// drawCoinciding, since only the picture they make matters.
 template <typename Key, int Bits>
-Computed Compute(const Packing<Key, Bits>& packing, const Triangle& outer, std::int64_t level)
+Computed Compute(const Packing<Key, Bits>& packing, const Triangle& outer, std::int64_t level,
+    const std::function<void(const Triangle&)>& drawCoinciding)
 {
     Level<Key> current;
     Level<Key> next;
@@ -200,11 +205,16 @@ Computed Compute(const Packing<Key, Bits>& packing, const Triangle& outer, std::
         computed.literal = literal;
     }
 
-    computed.triangles.reserve(current.Size());
+    if (computed.literal)
+        computed.triangles.reserve(current.Size());
     for (Key key : current.Keys()) {
         const std::array<std::int64_t, 6> c = packing.Unpack(key);
-        computed.triangles.push_back({std::int32_t(c[0]), std::int32_t(c[1]), std::int32_t(c[2]), std::int32_t(c[3]),
-            std::int32_t(c[4]), std::int32_t(c[5])});
+        const Triangle t {std::int32_t(c[0]), std::int32_t(c[1]), std::int32_t(c[2]), std::int32_t(c[3]),
+            std::int32_t(c[4]), std::int32_t(c[5])};
+        if (computed.literal)
+            computed.triangles.push_back(t);
+        else
+            drawCoinciding(t);
     }
     return computed;
 }
@@ -258,9 +268,19 @@ const SubdivisionLevels::Drawing& SubdivisionLevels::DrawingOf(std::int64_t leve
     };
     const std::int64_t originX = origin(0);
     const std::int64_t originY = origin(1);
+    // The picture of coinciding triangles is drawn off-screen as they come, then kept as runs.
+    std::optional<vcl::TBitmap> scratch;
+    const auto draw = [&](const Triangle& t) {
+        if (!scratch)
+            scratch.emplace(m_width, m_height);
+        // A triangle shrunk to a point draws three lines of no length, which light nothing.
+        const bool point = t[0] == t[2] && t[2] == t[4] && t[1] == t[3] && t[3] == t[5];
+        if (!point)
+            m_draw(scratch->Canvas(), t);
+    };
     Computed computed = Packing<std::uint64_t, 10>::Fits(m_outer, originX, originY)
-        ? Compute(Packing<std::uint64_t, 10> {originX, originY}, m_outer, level)
-        : Compute(Packing<Key128, 21> {originX, originY}, m_outer, level);
+        ? Compute(Packing<std::uint64_t, 10> {originX, originY}, m_outer, level, draw)
+        : Compute(Packing<Key128, 21> {originX, originY}, m_outer, level, draw);
     m_literalLevels = std::max(m_literalLevels, computed.literalLevels);
     if (computed.stableLevel)
         m_stableLevel = computed.stableLevel;
@@ -268,34 +288,25 @@ const SubdivisionLevels::Drawing& SubdivisionLevels::DrawingOf(std::int64_t leve
     Drawing drawing;
     if (computed.literal)
         drawing.triangles = std::move(computed.triangles);
-    else
-        drawing.runs = Runs(computed.triangles);
+    else if (scratch)
+        drawing.runs = Runs(*scratch);
     return m_drawings.emplace(computed.level, std::move(drawing)).first->second;
 }
 
-std::vector<SubdivisionLevels::Run> SubdivisionLevels::Runs(const std::vector<Triangle>& triangles) const
+std::vector<SubdivisionLevels::Run> SubdivisionLevels::Runs(const vcl::TBitmap& picture)
 {
-    vcl::TBitmap scratch(m_width, m_height);
-    vcl::TCanvas* canvas = scratch.Canvas();
-    for (const Triangle& t : triangles) {
-        // A triangle shrunk to a point draws three lines of no length, which light nothing.
-        const bool point = t[0] == t[2] && t[2] == t[4] && t[1] == t[3] && t[3] == t[5];
-        if (!point)
-            m_draw(canvas, t);
-    }
-
     const std::uint32_t white = vcl::ColorToRGB(vcl::clWhite);
     std::vector<Run> runs;
-    for (int y = 0; y < m_height; ++y) {
-        const std::uint32_t* row = scratch.ScanLine(y);
+    for (int y = 0; y < picture.Height(); ++y) {
+        const std::uint32_t* row = picture.ScanLine(y);
         int x = 0;
-        while (x < m_width) {
+        while (x < picture.Width()) {
             if (row[x] == white) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < m_width && row[x] != white)
+            while (x < picture.Width() && row[x] != white)
                 ++x;
             runs.push_back({y, start, x - 1});
         }

@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace vcl {
+class TBitmap;
 class TCanvas;
 }
 
@@ -58,7 +59,8 @@ public:
     std::optional<std::int64_t> StableLevel() const { return m_stableLevel; }
 
 private:
-    std::vector<Run> Runs(const std::vector<Triangle>& triangles) const;
+    // The pixels of a picture drawn on white, as runs.
+    static std::vector<Run> Runs(const vcl::TBitmap& picture);
 
     Triangle m_outer;
     int m_width;
