@@ -27,7 +27,11 @@ Box Normalized(int left, int top, int right, int bottom)
 
 Canvas::Canvas(Bitmap& target)
     : m_target(target)
+    , m_innerWidth(static_cast<unsigned long long>(std::max(0, target.Width() - 4)))
+    , m_innerHeight(static_cast<unsigned long long>(std::max(0, target.Height() - 4)))
 {
+    for (std::size_t i = 0; i < m_shortLineSecond.size(); ++i)
+        m_shortLineSecond[i] = detail::ShortLines[i].secondY * static_cast<long long>(target.Width()) + detail::ShortLines[i].secondX;
 }
 
 void Canvas::Fill(long long left, long long top, long long right, long long bottom, Color color)

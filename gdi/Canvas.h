@@ -6,6 +6,7 @@
 #include "gdi/Pen.h"
 #include "gdi/Point.h"
 
+#include <array>
 #include <functional>
 
 namespace gdi {
@@ -55,13 +56,19 @@ public:
         m_position.y = y;
         const long long dx = static_cast<long long>(x) - fromX;
         const long long dy = static_cast<long long>(y) - fromY;
-        if (dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2 && m_target.Contains(fromX, fromY) && m_target.Contains(x, y)) {
-            const detail::ShortLine& line = detail::ShortLines[std::size_t((dy + 2) * 5 + dx + 2)];
-            if (line.lit) {
-                Color* start = m_target.Scanline(fromY) + fromX;
-                start[0] = m_pen.color;
-                start[line.secondY * static_cast<long long>(m_target.Width()) + line.secondX] = m_pen.color;
-            }
+        // A line at most two pixels long that starts two pixels or more inside the edges stays inside.
+        const bool inside = static_cast<unsigned long long>(static_cast<long long>(fromX) - 2) < m_innerWidth
+            && static_cast<unsigned long long>(static_cast<long long>(fromY) - 2) < m_innerHeight;
+        if (inside && dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2) {
+            // A line of no length rewrites its start pixel unchanged: whether a line has a length is
+            // too unpredictable to branch on.
+            const std::size_t index = std::size_t((dy + 2) * 5 + dx + 2);
+            const Color keep = detail::ShortLines[index].lit ? 0u : ~0u;
+            const Color pen = m_pen.color & ~keep;
+            Color* start = m_target.Scanline(fromY) + fromX;
+            Color* second = start + m_shortLineSecond[index];
+            *start = (*start & keep) | pen;
+            *second = (*second & keep) | pen;
         } else {
             DrawLine(fromX, fromY, x, y);
         }
@@ -86,6 +93,11 @@ private:
     }
 
     Bitmap& m_target;
+    // The box of pixels two or more inside the edges, as unsigned sizes from (2, 2).
+    unsigned long long m_innerWidth;
+    unsigned long long m_innerHeight;
+    // Where each short line's second pixel lies from its first, in pixels of this bitmap.
+    std::array<long long, 25> m_shortLineSecond;
     Pen m_pen;
     Brush m_brush;
     Point m_position;
