@@ -1,5 +1,4 @@
 #include "Unit1.h"
-#include "vcl/Round.h"
 #include "vcl/TApplication.h"
 #include "vcl/TCanvas.h"
 #include "vcl/TImage.h"
@@ -29,25 +28,6 @@ void Clear()
 {
     Form1->Image1->Canvas()->Brush()->SetColor(vcl::clWhite);
     Form1->Image1->Canvas()->Rectangle(0, 0, Form1->Image1->Width(), Form1->Image1->Height());
-}
-
-// The subdivision as written, with no regard for coinciding triangles.
-void PlainRecursion(std::int32_t Depth, double X1, double Y1, double X2, double Y2, double X3, double Y3)
-{
-    ++Depth;
-    if (Depth == TargetDepth) {
-        DrawSegment(Form1->Image1->Canvas(), X1, Y1, X2, Y2);
-        DrawSegment(Form1->Image1->Canvas(), X2, Y2, X3, Y3);
-        DrawSegment(Form1->Image1->Canvas(), X3, Y3, X1, Y1);
-        Form1->Image1->Canvas()->Refresh();
-        return;
-    }
-    const double AX = double(vcl::Round((X1 + X2) / 2)), AY = double(vcl::Round((Y1 + Y2) / 2));
-    const double BX = double(vcl::Round((X2 + X3) / 2)), BY = double(vcl::Round((Y2 + Y3) / 2));
-    const double CX = double(vcl::Round((X1 + X3) / 2)), CY = double(vcl::Round((Y1 + Y3) / 2));
-    PlainRecursion(Depth, X1, Y1, AX, AY, CX, CY);
-    PlainRecursion(Depth, AX, AY, X2, Y2, BX, BY);
-    PlainRecursion(Depth, CX, CY, BX, BY, X3, Y3);
 }
 
 // The handler's whole redraw, at a depth drawn before.
@@ -80,7 +60,7 @@ void BM_LiteralRecursion(benchmark::State& state)
     for (auto _ : state) {
         Clear();
         TargetDepth = int(state.range(0));
-        PlainRecursion(0, 5, 5, 325, 554, 645, 5);
+        SubdivideLiterally(0, 5, 5, 325, 554, 645, 5);
     }
 }
 BENCHMARK(BM_LiteralRecursion)->DenseRange(10, 14)->Unit(benchmark::kMicrosecond);

@@ -42,10 +42,6 @@ void TForm1::SpeedButton1Click(TObject*)
     }
 }
 
-namespace {
-
-// The subdivision as written: N nested calls and 3^(N-1) triangles for N levels. Only outer triangles
-// with fractional or huge coordinates, which the form never passes, come this way.
 void SubdivideLiterally(std::int32_t Depth, double X1, double Y1, double X2, double Y2, double X3, double Y3)
 {
     ++Depth;
@@ -63,6 +59,8 @@ void SubdivideLiterally(std::int32_t Depth, double X1, double Y1, double X2, dou
     SubdivideLiterally(Depth, AX, AY, X2, Y2, BX, BY);
     SubdivideLiterally(Depth, CX, CY, BX, BY, X3, Y3);
 }
+
+namespace {
 
 void DrawWholeTriangle(TCanvas* Canvas, const SubdivisionLevels::Triangle& T)
 {

@@ -42,6 +42,11 @@ inline void DrawSegment(vcl::TCanvas* Canvas, double X1, double Y1, double X2, d
 // drawing the triangles it reaches at TargetDepth on Form1's picture. Depth is the caller's level.
 void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, double Y2, double X3, double Y3);
 
+// The subdivision as written: N nested calls and 3^(N-1) triangles for N levels, whether or not
+// triangles coincide. SubdivideTriangle comes this way only for an outer triangle with fractional or
+// huge coordinates, which the form never passes.
+void SubdivideLiterally(std::int32_t Depth, double X1, double Y1, double X2, double Y2, double X3, double Y3);
+
 // Drops what the subdivision has found out about the levels of its triangle, so that the next
 // drawing finds them anew, as the first one after start does.
 void ForgetSubdivisionLevels();

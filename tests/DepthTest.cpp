@@ -1,74 +1,25 @@
+#include "HeadlessForm.h"
 #include "Reference.h"
 #include "SubdivisionLevels.h"
-#include "Unit1.h"
-#include "vcl/TApplication.h"
-#include "vcl/TCanvas.h"
-#include "vcl/TImage.h"
-#include "vcl/TSpeedButton.h"
-#include "vcl/TSpinEdit.h"
-#include "vcl/TWidgetSet.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <climits>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
 
-using Triangle = std::array<gdi::Point, 3>;
-
-class DeepForm : public testing::Test {
-protected:
-    DeepForm() { application.CreateForm(Form1); }
-    ~DeepForm() override { Form1 = nullptr; }
-
-    void Redraw(int depth)
-    {
-        Form1->SpinEdit1->SetValue(depth);
-        Form1->SpeedButton1Click(Form1->SpeedButton1);
-    }
-
-    // Compares the form's picture with a bitmap, reporting the first difference.
-    static testing::AssertionResult SamePicture(const gdi::Bitmap& expected)
-    {
-        vcl::TCanvas* canvas = Form1->Image1->Canvas();
-        for (int y = 0; y < expected.Height(); ++y) {
-            for (int x = 0; x < expected.Width(); ++x) {
-                if (canvas->Pixels(x, y) != vcl::RGBToColor(expected.Pixel(x, y)))
-                    return testing::AssertionFailure() << "first difference at " << x << ", " << y;
-            }
-        }
-        return testing::AssertionSuccess();
-    }
-
-    vcl::TApplication application {nullptr};
-};
-
-// The triangles the literal recursion draws at this depth, in its order.
-void ReferenceTriangles(std::int32_t target, std::int32_t depth, double x1, double y1, double x2, double y2,
-    double x3, double y3, std::vector<Triangle>& out)
-{
-    ++depth;
-    if (depth == target) {
-        out.push_back({{{int(x1), int(y1)}, {int(x2), int(y2)}, {int(x3), int(y3)}}});
-        return;
-    }
-    const double ax = double(vcl::Round((x1 + x2) / 2)), ay = double(vcl::Round((y1 + y2) / 2));
-    const double bx = double(vcl::Round((x2 + x3) / 2)), by = double(vcl::Round((y2 + y3) / 2));
-    const double cx = double(vcl::Round((x1 + x3) / 2)), cy = double(vcl::Round((y1 + y3) / 2));
-    ReferenceTriangles(target, depth, x1, y1, ax, ay, cx, cy, out);
-    ReferenceTriangles(target, depth, ax, ay, x2, y2, bx, by, out);
-    ReferenceTriangles(target, depth, cx, cy, bx, by, x3, y3, out);
-}
+using DeepForm = HeadlessForm;
 
 TEST_F(DeepForm, EveryDepthUpToFifteenIsThePictureOfTheLiteralRecursion)
 {
     // From deep to shallow and back, so that no depth profits from the one drawn just before.
     for (int depth : {15, 1, 14, 2, 13, 3, 12, 4, 11, 5, 10, 6, 9, 7, 8, 13, 11}) {
-        Redraw(depth);
-        EXPECT_TRUE(SamePicture(reference::Picture(depth))) << "depth " << depth;
+        Redraw(std::to_string(depth));
+        EXPECT_TRUE(ShowsPicture(reference::Picture(depth))) << "depth " << depth;
     }
 }
 
@@ -77,33 +28,20 @@ TEST_F(DeepForm, DepthsBeyondTheDeepestDistinctLevelDrawItsPicture)
     const std::int32_t deepest = reference::DeepestDistinctLevel();
     ASSERT_EQ(deepest, 13);
     for (int depth : {20, 1000, INT_MAX, 14}) {
-        Redraw(depth);
+        Redraw(std::to_string(depth));
         EXPECT_EQ(TargetDepth, depth);
-        EXPECT_TRUE(SamePicture(reference::Picture(deepest))) << "depth " << depth;
+        EXPECT_TRUE(ShowsPicture(reference::Picture(deepest))) << "depth " << depth;
     }
 }
 
 TEST_F(DeepForm, DistinctLevelsAreDrawnInDepthFirstOrder)
 {
     for (int depth : {4, 10}) {
-        Form1->SpinEdit1->SetValue(depth);
-        vcl::TCanvas* canvas = Form1->Image1->Canvas();
-        std::vector<gdi::Point> ends;
-        canvas->SetOnChange([&] {
-            ends.push_back(canvas->PenPos());
-            canvas->MarkChangesSeen();
-        });
-        canvas->MarkChangesSeen();
-        Form1->SpeedButton1Click(Form1);
-        canvas->SetOnChange(nullptr);
-
-        std::vector<Triangle> drawn;
-        for (std::size_t i = 1; i + 2 < ends.size(); i += 3)
-            drawn.push_back({ends[i + 2], ends[i], ends[i + 1]});
         std::vector<Triangle> expected;
-        ReferenceTriangles(depth, 0, 5, 5, 325, 554, 645, 5, expected);
-        EXPECT_EQ(ends.size(), 1 + 3 * expected.size());
-        EXPECT_TRUE(drawn == expected) << "depth " << depth;
+        reference::ForEachTriangle(depth, 0, 5, 5, 325, 554, 645, 5, [&](double x1, double y1, double x2, double y2, double x3, double y3) {
+            expected.push_back({{{int(x1), int(y1)}, {int(x2), int(y2)}, {int(x3), int(y3)}}});
+        });
+        EXPECT_TRUE(DrawnTriangles(std::to_string(depth)) == expected) << "depth " << depth;
     }
 }
 
@@ -125,7 +63,7 @@ TEST_F(DeepForm, OtherOuterTrianglesFollowTheLiteralRecursionToo)
             gdi::Canvas canvas(expected);
             canvas.Rectangle(0, 0, 653, 555);
             reference::Subdivide(canvas, depth, 0, t[0], t[1], t[2], t[3], t[4], t[5]);
-            EXPECT_TRUE(SamePicture(expected)) << "outer " << t[0] << "," << t[1] << " depth " << depth;
+            EXPECT_TRUE(ShowsPicture(expected)) << "outer " << t[0] << "," << t[1] << " depth " << depth;
         }
     }
 }

@@ -1,11 +1,5 @@
+#include "HeadlessForm.h"
 #include "Reference.h"
-#include "Unit1.h"
-#include "vcl/TApplication.h"
-#include "vcl/TCanvas.h"
-#include "vcl/TImage.h"
-#include "vcl/TSpeedButton.h"
-#include "vcl/TSpinEdit.h"
-#include "vcl/TWidgetSet.h"
 
 #include <gtest/gtest.h>
 
@@ -14,49 +8,6 @@
 #include <vector>
 
 namespace {
-
-using Triangle = std::array<gdi::Point, 3>;
-
-// The program's form without a window system: built from its description and drawn on, never shown.
-class HeadlessForm : public testing::Test {
-protected:
-    HeadlessForm() { application.CreateForm(Form1); }
-    ~HeadlessForm() override { Form1 = nullptr; }
-
-    gdi::Bitmap Picture() const
-    {
-        gdi::Bitmap copy(Form1->Image1->Width(), Form1->Image1->Height());
-        for (int y = 0; y < copy.Height(); ++y) {
-            for (int x = 0; x < copy.Width(); ++x)
-                copy.SetPixel(x, y, vcl::ColorToRGB(Form1->Image1->Canvas()->Pixels(x, y)));
-        }
-        return copy;
-    }
-
-    // Redraws at this depth and returns each triangle drawn. A triangle P1 P2 P3 is drawn as the lines
-    // P1-P2, P2-P3, P3-P1, so the pen ends its three lines at P2, P3 and P1.
-    std::vector<Triangle> DrawnTriangles(const std::string& depth)
-    {
-        Form1->SpinEdit1->SetText(depth);
-        vcl::TCanvas* canvas = Form1->Image1->Canvas();
-        std::vector<gdi::Point> ends;
-        canvas->SetOnChange([&] {
-            ends.push_back(canvas->PenPos());
-            canvas->MarkChangesSeen();
-        });
-        canvas->MarkChangesSeen();
-        Form1->SpeedButton1Click(Form1->SpeedButton1);
-        canvas->SetOnChange(nullptr);
-
-        EXPECT_EQ(ends.size() % 3, 1u) << "one clearing, then three lines per triangle";
-        std::vector<Triangle> triangles;
-        for (std::size_t i = 1; i + 2 < ends.size(); i += 3)
-            triangles.push_back({ends[i + 2], ends[i], ends[i + 1]});
-        return triangles;
-    }
-
-    vcl::TApplication application {nullptr};
-};
 
 TEST_F(HeadlessForm, IsBuiltFromItsDescriptionWithoutDrawing)
 {
@@ -114,14 +65,8 @@ TEST_F(HeadlessForm, DepthThreeDrawsNineTrianglesDepthFirst)
 TEST_F(HeadlessForm, PictureMatchesTheLiteralRecursion)
 {
     for (int depth : {1, 2, 5, 9}) {
-        Form1->SpinEdit1->SetValue(depth);
-        Form1->SpeedButton1Click(Form1);
-        const gdi::Bitmap expected = reference::Picture(depth);
-        const gdi::Bitmap picture = Picture();
-        for (int y = 0; y < expected.Height(); ++y) {
-            for (int x = 0; x < expected.Width(); ++x)
-                ASSERT_EQ(picture.Pixel(x, y), expected.Pixel(x, y)) << "depth " << depth << " at " << x << ", " << y;
-        }
+        Redraw(std::to_string(depth));
+        EXPECT_TRUE(ShowsPicture(reference::Picture(depth))) << "depth " << depth;
     }
 }
 
@@ -129,19 +74,16 @@ class HeadlessClearing : public HeadlessForm, public testing::WithParamInterface
 
 TEST_P(HeadlessClearing, LeavesOnlyTheFrame)
 {
-    Form1->SpinEdit1->SetValue(4);
-    Form1->SpeedButton1Click(Form1);
+    Redraw("4");
     ASSERT_EQ(TargetDepth, 4);
 
-    Form1->SpinEdit1->SetText(GetParam());
-    Form1->SpeedButton1Click(Form1);
-    const gdi::Bitmap picture = Picture();
-    for (int y = 0; y < 555; ++y) {
-        for (int x = 0; x < 653; ++x) {
-            const bool frame = x == 0 || y == 0 || x == 652 || y == 554;
-            ASSERT_EQ(picture.Pixel(x, y), frame ? gdi::Black : gdi::White) << x << ", " << y;
-        }
+    Redraw(GetParam());
+    gdi::Bitmap frameOnly(653, 555, gdi::Black);
+    for (int y = 1; y < 554; ++y) {
+        for (int x = 1; x < 652; ++x)
+            frameOnly.SetPixel(x, y, gdi::White);
     }
+    EXPECT_TRUE(ShowsPicture(frameOnly));
     EXPECT_EQ(TargetDepth, 4) << "a cleared picture leaves the depth as it was";
 }
 

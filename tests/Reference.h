@@ -20,22 +20,32 @@ inline void Segment(gdi::Canvas& canvas, double x1, double y1, double x2, double
     canvas.LineTo(int(vcl::Round(x2)), int(vcl::Round(y2)));
 }
 
-inline void Subdivide(gdi::Canvas& canvas, std::int32_t target, std::int32_t depth, double x1, double y1, double x2,
-    double y2, double x3, double y3)
+// Visits the triangles of the target level in the recursion's order, as visit(x1, y1, x2, y2, x3, y3).
+template <typename Visit>
+void ForEachTriangle(std::int32_t target, std::int32_t depth, double x1, double y1, double x2, double y2, double x3,
+    double y3, Visit&& visit)
 {
     ++depth;
     if (depth == target) {
-        Segment(canvas, x1, y1, x2, y2);
-        Segment(canvas, x2, y2, x3, y3);
-        Segment(canvas, x3, y3, x1, y1);
+        visit(x1, y1, x2, y2, x3, y3);
         return;
     }
     const double ax = double(vcl::Round((x1 + x2) / 2)), ay = double(vcl::Round((y1 + y2) / 2));
     const double bx = double(vcl::Round((x2 + x3) / 2)), by = double(vcl::Round((y2 + y3) / 2));
     const double cx = double(vcl::Round((x1 + x3) / 2)), cy = double(vcl::Round((y1 + y3) / 2));
-    Subdivide(canvas, target, depth, x1, y1, ax, ay, cx, cy);
-    Subdivide(canvas, target, depth, ax, ay, x2, y2, bx, by);
-    Subdivide(canvas, target, depth, cx, cy, bx, by, x3, y3);
+    ForEachTriangle(target, depth, x1, y1, ax, ay, cx, cy, visit);
+    ForEachTriangle(target, depth, ax, ay, x2, y2, bx, by, visit);
+    ForEachTriangle(target, depth, cx, cy, bx, by, x3, y3, visit);
+}
+
+inline void Subdivide(gdi::Canvas& canvas, std::int32_t target, std::int32_t depth, double x1, double y1, double x2,
+    double y2, double x3, double y3)
+{
+    ForEachTriangle(target, depth, x1, y1, x2, y2, x3, y3, [&](double ax, double ay, double bx, double by, double cx, double cy) {
+        Segment(canvas, ax, ay, bx, by);
+        Segment(canvas, bx, by, cx, cy);
+        Segment(canvas, cx, cy, ax, ay);
+    });
 }
 
 // The first level of the form's triangle whose set of distinct triangles equals the next level's, so
