@@ -34,11 +34,17 @@ fuzz() {
     CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSIERPINSKI_FUZZ=ON \
         -DBUILD_TESTING=OFF
     cmake --build build-fuzz --target fuzz_spin_value fuzz_line
-    local target corpus
+    local target corpus log
     for target in spin_value line; do
         corpus=$(mktemp -d)
-        ./build-fuzz/fuzz_$target -max_total_time="${FUZZ_SECONDS:-30}" -print_final_stats=1 \
-            -artifact_prefix=build-fuzz/ "$corpus" fuzz/corpus/$target
+        log=build-fuzz/fuzz_$target.log
+        if ! ./build-fuzz/fuzz_$target -max_total_time="${FUZZ_SECONDS:-30}" -print_final_stats=1 \
+            -artifact_prefix=build-fuzz/ "$corpus" fuzz/corpus/$target >"$log" 2>&1; then
+            tail -n 60 "$log"
+            echo "fuzz_$target failed; the input that failed is in build-fuzz/" >&2
+            exit 1
+        fi
+        echo "fuzz_$target: $(grep -m1 -E '^Done [0-9]+ runs' "$log"), no crash or mismatch"
         rm -rf "$corpus"
     done
 }
@@ -51,11 +57,11 @@ run)
     ;;
 test)
     install_missing "${test_packages[@]}"
-    build build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
-    ctest --test-dir build --output-on-failure
+    fuzz
     build build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DSIERPINSKI_SANITIZE=ON
     ctest --test-dir build-sanitize --output-on-failure
-    fuzz
+    build build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
+    ctest --test-dir build --output-on-failure
     ;;
 bench)
     install_missing "${bench_packages[@]}"

@@ -11,9 +11,4 @@ TCanvas::TCanvas(gdi::Bitmap& bitmap)
 {
 }
 
-gdi::ClipRect TCanvas::ClipRect() const
-{
-    return {0, 0, m_canvas.Target().Width(), m_canvas.Target().Height()};
-}
-
 }

@@ -2,9 +2,9 @@
 
 #include "gdi/Bitmap.h"
 #include "gdi/Canvas.h"
-#include "gdi/ClipRect.h"
 #include "vcl/TBrush.h"
 #include "vcl/TPen.h"
+#include "vcl/TRect.h"
 
 #include <functional>
 
@@ -26,7 +26,7 @@ public:
     void Refresh() { m_canvas.Refresh(); }
 
     // The bitmap's bounds, outside which everything is clipped.
-    gdi::ClipRect ClipRect() const;
+    TRect ClipRect() const { return {0, 0, m_canvas.Target().Width(), m_canvas.Target().Height()}; }
 
     // The colour at (X, Y), or -1 outside the bitmap.
     TColor Pixels(int X, int Y) const

@@ -5,10 +5,6 @@
 
 #include <memory>
 
-namespace gdi {
-class Bitmap;
-}
-
 namespace vcl {
 
 class TImagePeer;
