@@ -37,7 +37,8 @@ if [ "$mode" = wm ]; then
     sleep 1
 fi
 
-"$program" >"$work/program.log" 2>&1 &
+# Arguments other than the toolkit's own are ignored.
+"$program" --depth 5 extra >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=($program_pid)
 

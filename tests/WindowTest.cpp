@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -177,6 +179,19 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(imageWidget->geometry(), image);
         QCOMPARE(Form1->Image1->Width(), 653);
+    }
+
+    void titleAndCaptionHaveRealGlyphs()
+    {
+        CreateForm();
+        ShowForm();
+        const QFontMetrics metrics(Button()->font());
+        for (const QString& text : {Button()->text(), Window()->windowTitle()}) {
+            for (char32_t letter : text.toUcs4())
+                QVERIFY2(metrics.inFontUcs4(letter), qPrintable(QStringLiteral("no glyph for U+%1 in %2")
+                                                         .arg(uint(letter), 4, 16, QChar('0'))
+                                                         .arg(QFontInfo(Button()->font()).family())));
+        }
     }
 
     void scalesLayoutButNotTheTriangleWithTheTextHeight()
