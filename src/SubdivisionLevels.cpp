@@ -161,13 +161,17 @@ struct Computed {
     std::optional<std::int64_t> stableLevel;
     std::int64_t literalLevels;
     std::vector<Triangle> triangles;
+    // The level after this one has coinciding triangles; it was found, and left, on the way.
+    bool coincidesNext = false;
 };
+
+enum class Stop { AtLevel, AtLastDistinctLevel };
 
 // Finds the distinct triangles of the level, or of the first level whose set equals the next one's.
 // Where they are distinct, they are returned in the recursion's order; otherwise each is handed to
 // drawCoinciding, since only the picture they make matters.
 template <typename Key, int Bits>
-Computed Compute(const Packing<Key, Bits>& packing, const Triangle& outer, std::int64_t level,
+Computed Compute(const Packing<Key, Bits>& packing, const Triangle& outer, std::int64_t level, Stop stop,
     const std::function<void(const Triangle&)>& drawCoinciding)
 {
     Level<Key> current;
@@ -191,6 +195,10 @@ Computed Compute(const Packing<Key, Bits>& packing, const Triangle& outer, std::
         const bool literal = computed.literal && next.Size() == current.Size() * 3;
         if (literal)
             computed.literalLevels = computed.level + 1;
+        if (!literal && computed.literal && stop == Stop::AtLastDistinctLevel) {
+            computed.coincidesNext = true;
+            break;
+        }
         if (!literal && next.Size() == current.Size()) {
             bool same = true;
             for (Key key : next.Keys())
@@ -219,6 +227,42 @@ Computed Compute(const Packing<Key, Bits>& packing, const Triangle& outer, std::
     return computed;
 }
 
+
+// The corner triangles of a triangle, in whole numbers.
+std::array<Triangle, 3> Corners(const Triangle& t)
+{
+    const auto mid = [](std::int32_t u, std::int32_t v) { return std::int32_t(Midpoint(u, v)); };
+    const std::int32_t ax = mid(t[0], t[2]), ay = mid(t[1], t[3]);
+    const std::int32_t bx = mid(t[2], t[4]), by = mid(t[3], t[5]);
+    const std::int32_t cx = mid(t[0], t[4]), cy = mid(t[1], t[5]);
+    return {{{t[0], t[1], ax, ay, cx, cy}, {ax, ay, t[2], t[3], bx, by}, {cx, cy, bx, by, t[4], t[5]}}};
+}
+
+// The pixels the triangles' edges light, drawn on a bitmap just large enough for them.
+std::vector<SubdivisionLevels::Pixel> PixelsOf(const std::vector<Triangle>& triangles, const SubdivisionLevels::DrawTriangle& draw)
+{
+    std::int32_t left = triangles[0][0], top = triangles[0][1], right = left, bottom = top;
+    for (const Triangle& t : triangles) {
+        for (std::size_t i = 0; i < 6; i += 2) {
+            left = std::min(left, t[i]);
+            right = std::max(right, t[i]);
+            top = std::min(top, t[i + 1]);
+            bottom = std::max(bottom, t[i + 1]);
+        }
+    }
+    vcl::TBitmap bitmap(right - left + 1, bottom - top + 1);
+    for (const Triangle& t : triangles)
+        draw(bitmap.Canvas(), {t[0] - left, t[1] - top, t[2] - left, t[3] - top, t[4] - left, t[5] - top});
+    const std::uint32_t white = vcl::ColorToRGB(vcl::clWhite);
+    std::vector<SubdivisionLevels::Pixel> pixels;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            if (bitmap.ScanLine(y)[x] != white)
+                pixels.push_back({x + left, y + top});
+        }
+    }
+    return pixels;
+}
 }
 
 std::optional<Triangle> SubdivisionLevels::WholeTriangle(
@@ -268,29 +312,114 @@ const SubdivisionLevels::Drawing& SubdivisionLevels::DrawingOf(std::int64_t leve
     };
     const std::int64_t originX = origin(0);
     const std::int64_t originY = origin(1);
+    const bool small = Packing<std::uint64_t, 10>::Fits(m_outer, originX, originY);
     // The picture of coinciding triangles is drawn off-screen as they come, then kept as runs.
     std::optional<vcl::TBitmap> scratch;
     const auto draw = [&](const Triangle& t) {
         if (!scratch)
             scratch.emplace(m_width, m_height);
-        // A triangle shrunk to a point draws three lines of no length, which light nothing.
-        const bool point = t[0] == t[2] && t[2] == t[4] && t[1] == t[3] && t[3] == t[5];
-        if (!point)
-            m_draw(scratch->Canvas(), t);
+        m_draw(scratch->Canvas(), t);
     };
-    Computed computed = Packing<std::uint64_t, 10>::Fits(m_outer, originX, originY)
-        ? Compute(Packing<std::uint64_t, 10> {originX, originY}, m_outer, level, draw)
-        : Compute(Packing<Key128, 21> {originX, originY}, m_outer, level, draw);
-    m_literalLevels = std::max(m_literalLevels, computed.literalLevels);
-    if (computed.stableLevel)
-        m_stableLevel = computed.stableLevel;
+    const auto compute = [&](Stop stop) {
+        Computed computed = small ? Compute(Packing<std::uint64_t, 10> {originX, originY}, m_outer, level, stop, draw)
+                                  : Compute(Packing<Key128, 21> {originX, originY}, m_outer, level, stop, draw);
+        m_literalLevels = std::max(m_literalLevels, computed.literalLevels);
+        if (computed.stableLevel)
+            m_stableLevel = computed.stableLevel;
+        return computed;
+    };
 
+    if (m_lastDistinctLevel == 0 || level <= m_lastDistinctLevel) {
+        Computed computed = compute(Stop::AtLastDistinctLevel);
+        if (computed.coincidesNext) {
+            m_lastDistinctLevel = computed.level;
+            m_lastDistinct = computed.triangles;
+        }
+        if (computed.literal && (computed.level == level || !computed.coincidesNext))
+            return Remember(computed.level, {std::move(computed.triangles), {}});
+    }
+    if (std::optional<std::vector<Run>> runs = PictureFromShapes(level)) {
+        // Settled at a level whose triangles are all distinct: that level is drawn as it is.
+        if (*m_stableLevel <= m_lastDistinctLevel)
+            return DrawingOf(*m_stableLevel);
+        return Remember(std::min(level, *m_stableLevel), {{}, std::move(*runs)});
+    }
+
+    // A shape that does not settle soon: the levels are found all the way down instead.
+    Computed computed = compute(Stop::AtLevel);
     Drawing drawing;
     if (computed.literal)
         drawing.triangles = std::move(computed.triangles);
     else if (scratch)
         drawing.runs = Runs(*scratch);
-    return m_drawings.emplace(computed.level, std::move(drawing)).first->second;
+    return Remember(computed.level, std::move(drawing));
+}
+
+const SubdivisionLevels::Drawing& SubdivisionLevels::Remember(std::int64_t level, Drawing drawing)
+{
+    return m_drawings.insert_or_assign(level, std::move(drawing)).first->second;
+}
+
+const SubdivisionLevels::Subtree& SubdivisionLevels::SubtreeOf(const Triangle& shape)
+{
+    if (auto known = m_subtrees.find(shape); known != m_subtrees.end())
+        return known->second;
+    Subtree subtree;
+    std::vector<Triangle> current {shape};
+    subtree.pixels.push_back(PixelsOf(current, m_draw));
+    for (std::int64_t below = 0; below < ShapeLevels; ++below) {
+        std::vector<Triangle> next;
+        for (const Triangle& t : current) {
+            for (const Triangle& corner : Corners(t))
+                next.push_back(corner);
+        }
+        std::sort(next.begin(), next.end());
+        next.erase(std::unique(next.begin(), next.end()), next.end());
+        if (next == current) {
+            subtree.stable = below;
+            break;
+        }
+        current = std::move(next);
+        subtree.pixels.push_back(PixelsOf(current, m_draw));
+    }
+    return m_subtrees.emplace(shape, std::move(subtree)).first->second;
+}
+
+std::optional<std::vector<SubdivisionLevels::Run>> SubdivisionLevels::PictureFromShapes(std::int64_t level)
+{
+    struct Placed {
+        const Subtree* subtree;
+        std::int32_t dx, dy;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(m_lastDistinct.size());
+    std::int64_t settled = 0;
+    for (const Triangle& t : m_lastDistinct) {
+        // Moved by an even number of pixels, so that its first vertex lands on 0 or 1.
+        const std::int32_t dx = t[0] - (t[0] & 1);
+        const std::int32_t dy = t[1] - (t[1] & 1);
+        const Subtree& subtree = SubtreeOf({t[0] - dx, t[1] - dy, t[2] - dx, t[3] - dy, t[4] - dx, t[5] - dy});
+        if (!subtree.stable)
+            return std::nullopt;
+        settled = std::max(settled, *subtree.stable);
+        placed.push_back({&subtree, dx, dy});
+    }
+    // Every subtree has settled by this level, so every deeper one draws its picture.
+    m_stableLevel = m_lastDistinctLevel + settled;
+    const std::int64_t below = std::min(level, *m_stableLevel) - m_lastDistinctLevel;
+
+    vcl::TBitmap picture(m_width, m_height);
+    const std::uint32_t black = vcl::ColorToRGB(vcl::clBlack);
+    for (const Placed& p : placed) {
+        const auto& pixels = p.subtree->pixels[std::size_t(std::min<std::int64_t>(below, *p.subtree->stable))];
+        for (const Pixel& pixel : pixels) {
+            const std::int64_t x = std::int64_t(pixel.x) + p.dx;
+            const std::int64_t y = std::int64_t(pixel.y) + p.dy;
+            if (x >= 0 && y >= 0 && x < m_width && y < m_height)
+                picture.ScanLine(int(y))[x] = black;
+        }
+    }
+    return Runs(picture);
 }
 
 std::vector<SubdivisionLevels::Run> SubdivisionLevels::Runs(const vcl::TBitmap& picture)

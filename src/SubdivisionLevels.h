@@ -19,6 +19,13 @@ class TCanvas;
 // are whole pixels in a fixed box, so each level holds a finite set of distinct triangles; once a
 // level's set equals the one before it, every deeper level has that set and draws that picture.
 // Level 1 is the outer triangle itself.
+//
+// Down to the last level where no two triangles coincide, the levels are found one after another.
+// Below it, the triangles are a pixel or two across, and moving a triangle by an even number of
+// pixels moves its whole subtree with it, ties of the rounding included. So the subtree of each
+// shape, a triangle moved next to the origin, is found once, with the pixels of each of its levels
+// until its set of triangles no longer changes; a deeper level's picture is then those pixels put in
+// place for each triangle of the last distinct level.
 class SubdivisionLevels {
 public:
     using Triangle = std::array<std::int32_t, 6>;
@@ -34,6 +41,10 @@ public:
     struct Drawing {
         std::vector<Triangle> triangles;
         std::vector<Run> runs;
+    };
+
+    struct Pixel {
+        std::int32_t x, y;
     };
 
     // Draws one triangle's edges as the subdivision does.
@@ -59,6 +70,20 @@ public:
     std::optional<std::int64_t> StableLevel() const { return m_stableLevel; }
 
 private:
+    // A shape's subtree: the pixels its triangles light at each level below it, up to the level from
+    // which its set of triangles stays the same, if that comes within ShapeLevels.
+    struct Subtree {
+        std::vector<std::vector<Pixel>> pixels;
+        std::optional<std::int64_t> stable;
+    };
+    static constexpr std::int64_t ShapeLevels = 64;
+
+    const Drawing& Remember(std::int64_t level, Drawing drawing);
+    const Subtree& SubtreeOf(const Triangle& shape);
+    // The picture of a level below the last distinct one, or nothing where a shape needs more levels
+    // than ShapeLevels to settle.
+    std::optional<std::vector<Run>> PictureFromShapes(std::int64_t level);
+
     // The pixels of a picture drawn on white, as runs.
     static std::vector<Run> Runs(const vcl::TBitmap& picture);
 
@@ -69,4 +94,8 @@ private:
     std::int64_t m_literalLevels = 1;
     std::optional<std::int64_t> m_stableLevel;
     std::map<std::int64_t, Drawing> m_drawings;
+    // The last level with no coinciding triangles, once found, and its triangles.
+    std::int64_t m_lastDistinctLevel = 0;
+    std::vector<Triangle> m_lastDistinct;
+    std::map<Triangle, Subtree> m_subtrees;
 };

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -47,14 +49,32 @@ TEST_F(DeepForm, DistinctLevelsAreDrawnInDepthFirstOrder)
 
 TEST_F(DeepForm, OtherOuterTrianglesFollowTheLiteralRecursionToo)
 {
-    const std::vector<std::array<double, 6>> outers {
+    std::vector<std::array<double, 6>> outers {
         {40, 3, 7, 90, 120, 61},
         {600, 500, 600, 10, 20, 250},
         {-30, -20, 700, 100, 300, 600},
         {100.5, 7.25, 3, 44, 90, 90},
+        {9, 9, 9, 9, 9, 9},
+        {1, 2, 651, 2, 3, 553},
     };
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> coordinate(-20, 220);
+    for (int i = 0; i < 6; ++i) {
+        std::array<double, 6> t {};
+        for (double& c : t)
+            c = coordinate(random);
+        outers.push_back(t);
+    }
+
     for (const auto& t : outers) {
-        for (int depth : {1, 3, 6, 9, 11}) {
+        // A triangle with fractional corners is drawn by the plain recursion, so only to shallow depths.
+        const bool whole = std::all_of(t.begin(), t.end(), [](double c) { return c == std::floor(c); });
+        const std::int32_t deepest = whole ? reference::DeepestDistinctLevel({std::llround(t[0]), std::llround(t[1]),
+                                                 std::llround(t[2]), std::llround(t[3]), std::llround(t[4]), std::llround(t[5])})
+                                           : 12;
+        for (int depth : {1, 3, 6, 9, 11, 12, INT_MAX}) {
+            if (depth > deepest && !whole)
+                continue;
             TargetDepth = depth;
             Form1->Image1->Canvas()->Rectangle(0, 0, 653, 555);
             SubdivideTriangle(0, t[0], t[1], t[2], t[3], t[4], t[5]);
@@ -62,8 +82,9 @@ TEST_F(DeepForm, OtherOuterTrianglesFollowTheLiteralRecursionToo)
             gdi::Bitmap expected(653, 555);
             gdi::Canvas canvas(expected);
             canvas.Rectangle(0, 0, 653, 555);
-            reference::Subdivide(canvas, depth, 0, t[0], t[1], t[2], t[3], t[4], t[5]);
-            EXPECT_TRUE(ShowsPicture(expected)) << "outer " << t[0] << "," << t[1] << " depth " << depth;
+            reference::Subdivide(canvas, std::min(depth, deepest), 0, t[0], t[1], t[2], t[3], t[4], t[5]);
+            EXPECT_TRUE(ShowsPicture(expected)) << "outer " << t[0] << "," << t[1] << " " << t[2] << "," << t[3] << " "
+                                               << t[4] << "," << t[5] << " depth " << depth;
         }
     }
 }
@@ -86,7 +107,8 @@ TEST(SubdivisionLevels, FindsItsLevelsAtRunTime)
     EXPECT_NE(&levels.DrawingOf(12), deepest);
     EXPECT_EQ(&levels.DrawingOf(11), eleven);
 
-    // A triangle whose corners coincide is stable from its first level on, which is drawn for all.
+    // A triangle whose corners coincide is stable from its first level on, which is drawn for all,
+    // triangle by triangle since it has but one.
     SubdivisionLevels point({7, 7, 7, 7, 7, 7}, 20, 20, [](vcl::TCanvas*, const SubdivisionLevels::Triangle&) {});
     EXPECT_EQ(point.DrawingOf(5).triangles.size(), 1u);
     EXPECT_EQ(&point.DrawingOf(1), &point.DrawingOf(1000));

@@ -48,29 +48,33 @@ inline void Subdivide(gdi::Canvas& canvas, std::int32_t target, std::int32_t dep
     });
 }
 
-// The first level of the form's triangle whose set of distinct triangles equals the next level's, so
-// that every deeper level draws its picture. Found by brute force over ordered sets.
+// The first level of a triangle with whole coordinates whose set of distinct triangles equals the
+// next level's, so that every deeper level draws its picture. Found by brute force over ordered sets.
+inline std::int32_t DeepestDistinctLevel(const std::array<long long, 6>& outer)
+{
+    using T = std::array<long long, 6>;
+    const auto mid = [](long long u, long long v) { return static_cast<long long>(vcl::Round((u + v) / 2.0)); };
+    std::set<T> current {outer};
+    for (std::int32_t depth = 1;; ++depth) {
+        std::set<T> next;
+        for (const T& t : current) {
+            const long long ax = mid(t[0], t[2]), ay = mid(t[1], t[3]);
+            const long long bx = mid(t[2], t[4]), by = mid(t[3], t[5]);
+            const long long cx = mid(t[0], t[4]), cy = mid(t[1], t[5]);
+            next.insert({t[0], t[1], ax, ay, cx, cy});
+            next.insert({ax, ay, t[2], t[3], bx, by});
+            next.insert({cx, cy, bx, by, t[4], t[5]});
+        }
+        if (next == current)
+            return depth;
+        current = std::move(next);
+    }
+}
+
+// The same for the form's triangle.
 inline std::int32_t DeepestDistinctLevel()
 {
-    static const std::int32_t level = [] {
-        using T = std::array<long long, 6>;
-        const auto mid = [](long long u, long long v) { return static_cast<long long>(vcl::Round((u + v) / 2.0)); };
-        std::set<T> current {{5, 5, 325, 554, 645, 5}};
-        for (std::int32_t depth = 1;; ++depth) {
-            std::set<T> next;
-            for (const T& t : current) {
-                const long long ax = mid(t[0], t[2]), ay = mid(t[1], t[3]);
-                const long long bx = mid(t[2], t[4]), by = mid(t[3], t[5]);
-                const long long cx = mid(t[0], t[4]), cy = mid(t[1], t[5]);
-                next.insert({t[0], t[1], ax, ay, cx, cy});
-                next.insert({ax, ay, t[2], t[3], bx, by});
-                next.insert({cx, cy, bx, by, t[4], t[5]});
-            }
-            if (next == current)
-                return depth;
-            current = std::move(next);
-        }
-    }();
+    static const std::int32_t level = DeepestDistinctLevel({5, 5, 325, 554, 645, 5});
     return level;
 }
 
