@@ -285,11 +285,13 @@ std::optional<Triangle> SubdivisionLevels::WholeTriangle(
     return whole;
 }
 
-SubdivisionLevels::SubdivisionLevels(const Triangle& outer, int width, int height, DrawTriangle draw)
+SubdivisionLevels::SubdivisionLevels(
+    const Triangle& outer, int width, int height, DrawTriangle draw, std::int64_t shapeLevels)
     : m_outer(outer)
     , m_width(width)
     , m_height(height)
     , m_draw(std::move(draw))
+    , m_shapeLevels(shapeLevels)
 {
 }
 
@@ -367,7 +369,7 @@ const SubdivisionLevels::Subtree& SubdivisionLevels::SubtreeOf(const Triangle& s
     Subtree subtree;
     std::vector<Triangle> current {shape};
     subtree.pixels.push_back(PixelsOf(current, m_draw));
-    for (std::int64_t below = 0; below < ShapeLevels; ++below) {
+    for (std::int64_t below = 0; below < m_shapeLevels; ++below) {
         std::vector<Triangle> next;
         for (const Triangle& t : current) {
             for (const Triangle& corner : Corners(t))

@@ -59,7 +59,9 @@ public:
     // or the triangle is too large.
     static std::optional<Triangle> WholeTriangle(double X1, double Y1, double X2, double Y2, double X3, double Y3);
 
-    SubdivisionLevels(const Triangle& outer, int width, int height, DrawTriangle draw);
+    // A shape's subtree that has not settled within shapeLevels levels is given up on, and the
+    // levels below are found one after another all the way down instead.
+    SubdivisionLevels(const Triangle& outer, int width, int height, DrawTriangle draw, std::int64_t shapeLevels = 64);
 
     bool IsFor(const Triangle& outer, int width, int height) const;
 
@@ -71,17 +73,16 @@ public:
 
 private:
     // A shape's subtree: the pixels its triangles light at each level below it, up to the level from
-    // which its set of triangles stays the same, if that comes within ShapeLevels.
+    // which its set of triangles stays the same, if that comes soon enough.
     struct Subtree {
         std::vector<std::vector<Pixel>> pixels;
         std::optional<std::int64_t> stable;
     };
-    static constexpr std::int64_t ShapeLevels = 64;
 
     const Drawing& Remember(std::int64_t level, Drawing drawing);
     const Subtree& SubtreeOf(const Triangle& shape);
-    // The picture of a level below the last distinct one, or nothing where a shape needs more levels
-    // than ShapeLevels to settle.
+    // The picture of a level below the last distinct one, or nothing where a shape's subtree does not
+    // settle soon enough.
     std::optional<std::vector<Run>> PictureFromShapes(std::int64_t level);
 
     // The pixels of a picture drawn on white, as runs.
@@ -91,6 +92,7 @@ private:
     int m_width;
     int m_height;
     DrawTriangle m_draw;
+    std::int64_t m_shapeLevels;
     std::int64_t m_literalLevels = 1;
     std::optional<std::int64_t> m_stableLevel;
     std::map<std::int64_t, Drawing> m_drawings;

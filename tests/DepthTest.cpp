@@ -1,6 +1,7 @@
 #include "HeadlessForm.h"
 #include "Reference.h"
 #include "SubdivisionLevels.h"
+#include "vcl/TBitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,38 @@ TEST(SubdivisionLevels, FindsItsLevelsAtRunTime)
     EXPECT_EQ(&point.DrawingOf(1), &point.DrawingOf(1000));
     EXPECT_EQ(point.LiteralLevels(), 1);
     EXPECT_EQ(point.StableLevel(), 1);
+}
+
+// The way every level is found one after another, for shapes that do not settle soon, draws the same.
+TEST(SubdivisionLevels, LevelByLevelDrawsWhatTheShapesDraw)
+{
+    const auto draw = [](vcl::TCanvas* canvas, const SubdivisionLevels::Triangle& t) {
+        DrawSegment(canvas, t[0], t[1], t[2], t[3]);
+        DrawSegment(canvas, t[2], t[3], t[4], t[5]);
+        DrawSegment(canvas, t[4], t[5], t[0], t[1]);
+    };
+    SubdivisionLevels levelByLevel({5, 5, 325, 554, 645, 5}, 653, 555, draw, 0);
+    for (int depth : {10, 11, 12, 13, 14, INT_MAX}) {
+        gdi::Bitmap expected(653, 555);
+        gdi::Canvas canvas(expected);
+        reference::Subdivide(canvas, std::min(depth, reference::DeepestDistinctLevel()), 0, 5, 5, 325, 554, 645, 5);
+
+        const SubdivisionLevels::Drawing& drawing = levelByLevel.DrawingOf(depth);
+        vcl::TBitmap target(653, 555);
+        for (const auto& t : drawing.triangles)
+            draw(target.Canvas(), t);
+        for (const auto& run : drawing.runs) {
+            target.Canvas()->MoveTo(run.x0, run.y);
+            target.Canvas()->LineTo(run.x1 + 1, run.y);
+        }
+        bool same = true;
+        for (int y = 0; y < 555 && same; ++y) {
+            for (int x = 0; x < 653 && same; ++x)
+                same = target.Canvas()->Pixels(x, y) == vcl::RGBToColor(expected.Pixel(x, y));
+        }
+        EXPECT_TRUE(same) << "depth " << depth;
+    }
+    EXPECT_EQ(levelByLevel.StableLevel(), 13);
 }
 
 TEST(SubdivisionLevels, TakesOnlyWholeCoordinatesWithinItsLimit)
