@@ -27,6 +27,8 @@ Box Normalized(int left, int top, int right, int bottom)
 
 Canvas::Canvas(Bitmap& target)
     : m_target(target)
+    , m_bits(target.Height() > 0 ? target.Scanline(0) : nullptr)
+    , m_stride(static_cast<std::size_t>(target.Width()))
     , m_innerWidth(static_cast<unsigned long long>(std::max(0, target.Width() - 4)))
     , m_innerHeight(static_cast<unsigned long long>(std::max(0, target.Height() - 4)))
 {

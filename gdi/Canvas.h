@@ -65,7 +65,7 @@ public:
             const std::size_t index = std::size_t((dy + 2) * 5 + dx + 2);
             const Color keep = detail::ShortLines[index].lit ? 0u : ~0u;
             const Color pen = m_pen.color & ~keep;
-            Color* start = m_target.Scanline(fromY) + fromX;
+            Color* start = m_bits + static_cast<std::size_t>(fromY) * m_stride + static_cast<std::size_t>(fromX);
             Color* second = start + m_shortLineSecond[index];
             *start = (*start & keep) | pen;
             *second = (*second & keep) | pen;
@@ -93,6 +93,10 @@ private:
     }
 
     Bitmap& m_target;
+    // The bitmap's pixels and row length, kept in types that a pixel written cannot alias, so that
+    // drawing many short lines need not read them again after each pixel.
+    Color* m_bits;
+    std::size_t m_stride;
     // The box of pixels two or more inside the edges, as unsigned sizes from (2, 2).
     unsigned long long m_innerWidth;
     unsigned long long m_innerHeight;
