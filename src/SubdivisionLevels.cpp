@@ -43,6 +43,16 @@ std::int64_t Midpoint(std::int64_t u, std::int64_t v)
     return (half & 1) == 0 ? half : half + 1;
 }
 
+// The corner triangles in the order the recursion visits them: at P1, at P2, at P3.
+std::array<Triangle, 3> Corners(const Triangle& t)
+{
+    const auto mid = [](std::int32_t u, std::int32_t v) { return std::int32_t(Midpoint(u, v)); };
+    const std::int32_t ax = mid(t[0], t[2]), ay = mid(t[1], t[3]);
+    const std::int32_t bx = mid(t[2], t[4]), by = mid(t[3], t[5]);
+    const std::int32_t cx = mid(t[0], t[4]), cy = mid(t[1], t[5]);
+    return {{{t[0], t[1], ax, ay, cx, cy}, {ax, ay, t[2], t[3], bx, by}, {cx, cy, bx, by, t[4], t[5]}}};
+}
+
 // A triangle as one integer: its six coordinates, counted from an even origin at or below the
 // outer triangle's smallest ones, Bits bits each. Every triangle of the subdivision lies within
 // the outer one's box, and an even origin keeps each coordinate's parity, which the rounding of
@@ -85,18 +95,18 @@ struct Packing {
     // midpoints keep their parity when counted from the even origin, so they are found in place.
     std::array<Key, 3> Corners(Key key) const
     {
-        std::array<std::int64_t, 6> t {};
+        Triangle t {};
         for (std::size_t i = 6; i-- > 0;) {
-            t[i] = std::int64_t(key & Mask);
+            t[i] = std::int32_t(key & Mask);
             key >>= Bits;
         }
-        const std::int64_t ax = Midpoint(t[0], t[2]), ay = Midpoint(t[1], t[3]);
-        const std::int64_t bx = Midpoint(t[2], t[4]), by = Midpoint(t[3], t[5]);
-        const std::int64_t cx = Midpoint(t[0], t[4]), cy = Midpoint(t[1], t[5]);
-        const auto pack = [](std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d, std::int64_t e, std::int64_t f) {
-            return (((((Key(a) << Bits | Key(b)) << Bits | Key(c)) << Bits | Key(d)) << Bits | Key(e)) << Bits) | Key(f);
-        };
-        return {pack(t[0], t[1], ax, ay, cx, cy), pack(ax, ay, t[2], t[3], bx, by), pack(cx, cy, bx, by, t[4], t[5])};
+        const std::array<Triangle, 3> corners = ::Corners(t);
+        std::array<Key, 3> keys {};
+        for (std::size_t c = 0; c < 3; ++c) {
+            for (std::int32_t coordinate : corners[c])
+                keys[c] = (keys[c] << Bits) | Key(coordinate);
+        }
+        return keys;
     }
 };
 
@@ -228,16 +238,6 @@ Computed Compute(const Packing<Key, Bits>& packing, const Triangle& outer, std::
 }
 
 
-// The corner triangles of a triangle, in whole numbers.
-std::array<Triangle, 3> Corners(const Triangle& t)
-{
-    const auto mid = [](std::int32_t u, std::int32_t v) { return std::int32_t(Midpoint(u, v)); };
-    const std::int32_t ax = mid(t[0], t[2]), ay = mid(t[1], t[3]);
-    const std::int32_t bx = mid(t[2], t[4]), by = mid(t[3], t[5]);
-    const std::int32_t cx = mid(t[0], t[4]), cy = mid(t[1], t[5]);
-    return {{{t[0], t[1], ax, ay, cx, cy}, {ax, ay, t[2], t[3], bx, by}, {cx, cy, bx, by, t[4], t[5]}}};
-}
-
 // The pixels the triangles' edges light, drawn on a bitmap just large enough for them.
 std::vector<SubdivisionLevels::Pixel> PixelsOf(const std::vector<Triangle>& triangles, const SubdivisionLevels::DrawTriangle& draw)
 {
@@ -263,6 +263,7 @@ std::vector<SubdivisionLevels::Pixel> PixelsOf(const std::vector<Triangle>& tria
     }
     return pixels;
 }
+
 }
 
 std::optional<Triangle> SubdivisionLevels::WholeTriangle(
