@@ -178,15 +178,19 @@ private slots:
 
         QVERIFY(steps.size() > 3);
         QVERIFY2(steps[0] < 50, "the press itself steps at once");
-        QVERIFY2(steps[1] >= 350 && steps[1] <= 500, qPrintable(QString("first repeat at %1 ms").arg(steps[1])));
-        for (std::size_t i = 2; i < steps.size(); ++i) {
-            const qint64 gap = steps[i] - steps[i - 1];
-            QVERIFY2(gap >= 60 && gap <= 200, qPrintable(QString("repeat %1 came %2 ms after the one before").arg(i).arg(gap)));
+        QVERIFY2(steps[1] >= 380 && steps[1] <= 480, qPrintable(QString("first repeat at %1 ms").arg(steps[1])));
+        // Each repeat keeps to its place in the schedule; a busy machine may hold back one or two.
+        int late = 0;
+        for (std::size_t i = 1; i < steps.size(); ++i) {
+            const qint64 due = 400 + qint64(i - 1) * 100;
+            QVERIFY2(steps[i] >= due - 5, qPrintable(QString("repeat %1 came early, at %2 ms").arg(i).arg(steps[i])));
+            late += steps[i] > due + 60 ? 1 : 0;
         }
-        // Not falling behind: as many repeats as 100 ms intervals fit after the first, give or take a few.
+        QVERIFY2(late <= 2, qPrintable(QString("%1 repeats fell behind").arg(late)));
+        // Not falling behind: as many repeats as 100 ms intervals fit after the first.
         const qint64 expected = 2 + (held - 400) / 100;
-        qInfo("held %lld ms: %zu steps, %lld expected", held, steps.size(), expected);
-        QVERIFY(qAbs(qint64(steps.size()) - expected) <= 3);
+        qInfo("held %lld ms: %zu steps, %lld expected, %d late", held, steps.size(), expected, late);
+        QVERIFY(qAbs(qint64(steps.size()) - expected) <= 2);
         QCOMPARE(Form1->SpinEdit1->Value(), 10 + int(steps.size()));
     }
 };
