@@ -54,6 +54,19 @@ done
 # Desktops group the window with its menu entry, sierpinski.desktop, by its class.
 xprop -id "$window" WM_CLASS | grep -q '"sierpinski", "sierpinski"' || fail "window class: $(xprop -id "$window" WM_CLASS)"
 
+# Placed at 299, 114 with an outer size of 662 x 618: the frame's where the window manager draws
+# one, the client area's on a bare server.
+read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',') || true
+left=${left:-0} right=${right:-0} top=${top:-0} bottom=${bottom:-0}
+geometry=$(xwininfo -id "$window")
+x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")
+y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")
+width=$(sed -n 's/^ *Width: *//p' <<<"$geometry")
+height=$(sed -n 's/^ *Height: *//p' <<<"$geometry")
+outer="$((x - left)),$((y - top)) $((width + left + right))x$((height + top + bottom))"
+[ "$outer" = "299,114 662x618" ] || fail "outer bounds are $outer"
+echo "ok ($mode): outer bounds $outer, client ${width}x${height}"
+
 # The window takes the keyboard by itself, though a window manager may hand it over a moment later.
 for _ in $(seq 50); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break; sleep 0.1; done
 [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] || fail "the window did not get the keyboard focus"
