@@ -8,8 +8,6 @@ struct ClipRect {
     int top = 0;
     int right = 0;
     int bottom = 0;
-
-    bool Contains(long long x, long long y) const { return x >= left && y >= top && x < right && y < bottom; }
 };
 
 }

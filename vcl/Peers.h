@@ -24,7 +24,6 @@ public:
     // The client area never gets smaller than this, however thick the window system's frame.
     virtual void SetMinimumClientSize(int Width, int Height) = 0;
     virtual void Show() = 0;
-    virtual void Close() = 0;
 };
 
 class TImagePeer : public TControlPeer {

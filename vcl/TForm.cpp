@@ -103,12 +103,6 @@ void TForm::Activate()
         OnActivate(this);
 }
 
-void TForm::Close()
-{
-    if (m_peer)
-        m_peer->Close();
-}
-
 bool TForm::ReadProperty(std::string_view Name, const TPropertyValue& Value, const TReader& Reader)
 {
     if (Name == "Caption") {

@@ -45,7 +45,6 @@ public:
     void ReadDescription(const TPublished& Published);
     // Shows the window; the form then becomes the application's active form.
     void Show();
-    void Close();
 
     TFormPeer* FormPeer() const { return m_peer.get(); }
     // Creates the window and its controls', first scaling the layout where the font renders at another

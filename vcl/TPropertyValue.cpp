@@ -29,13 +29,4 @@ const std::string& TPropertyValue::AsIdentifier() const
     return Text;
 }
 
-bool TPropertyValue::AsBoolean() const
-{
-    if (Kind == TKind::Identifier && Text == "True")
-        return true;
-    if (Kind == TKind::Identifier && Text == "False")
-        return false;
-    throw EReadError("True or False was expected");
-}
-
 }

@@ -18,7 +18,6 @@ struct TPropertyValue {
     int AsInteger() const;
     const std::string& AsString() const;
     const std::string& AsIdentifier() const;
-    bool AsBoolean() const;
 };
 
 }

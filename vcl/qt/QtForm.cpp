@@ -62,11 +62,6 @@ void QtForm::Show()
     activateWindow();
 }
 
-void QtForm::Close()
-{
-    close();
-}
-
 bool QtForm::event(QEvent* event)
 {
     // The frame becomes known once the window manager has framed the window; fit to it once, and

@@ -21,7 +21,6 @@ public:
     void SetFont(const TFont& Font) override;
     void SetMinimumClientSize(int Width, int Height) override;
     void Show() override;
-    void Close() override;
 
 protected:
     bool event(QEvent* event) override;
