@@ -237,7 +237,6 @@ Computed Compute(const Packing<Key, Bits>& packing, const Triangle& outer, std::
     return computed;
 }
 
-
 // The pixels the triangles' edges light, drawn on a bitmap just large enough for them.
 std::vector<SubdivisionLevels::Pixel> PixelsOf(const std::vector<Triangle>& triangles, const SubdivisionLevels::DrawTriangle& draw)
 {
