@@ -16,21 +16,36 @@ void ForEachLinePixel(int x0, int y0, int x1, int y1, ClipRect clip, Plot&& plot
 
 namespace detail {
 
-__extension__ using Int128 = __int128;
+struct Division {
+    std::int64_t quotient;
+    std::int64_t remainder;
+};
 
-constexpr std::int64_t FloorDivide(Int128 numerator, std::int64_t denominator)
+// floor(numerator / denominator) and the remainder in [0, denominator), for a positive denominator.
+constexpr Division FloorDivide(std::int64_t numerator, std::int64_t denominator)
 {
-    Int128 quotient = numerator / denominator;
-    if ((numerator % denominator != 0) && ((numerator < 0) != (denominator < 0)))
-        --quotient;
-    return std::int64_t(quotient);
+    Division result {numerator / denominator, numerator % denominator};
+    if (result.remainder < 0) {
+        --result.quotient;
+        result.remainder += denominator;
+    }
+    return result;
 }
 
 // How far the minor coordinate has moved t steps along a line of this length whose minor coordinate
-// changes by db in all: t * db / length rounded to the nearest, halves going down.
-constexpr std::int64_t MinorOffset(std::int64_t t, std::int64_t db, std::int64_t length)
+// changes by db in all: t * db / length rounded to the nearest, halves going down, that is
+// floor((2 t db + length - 1) / 2 length), with its remainder. The product can pass 64 bits, so t is
+// split at 2^20: with 0 <= t <= length <= 2^33 and |db| <= length every partial sum fits.
+constexpr Division MinorOffset(std::int64_t t, std::int64_t db, std::int64_t length)
 {
-    return FloorDivide(Int128(2) * t * db + (length - 1), 2 * length);
+    constexpr int split = 20;
+    const std::int64_t divisor = 2 * length;
+    const std::int64_t increment = 2 * db;
+    const Division high = FloorDivide((t >> split) * increment, divisor);
+    const Division low = FloorDivide(
+        high.remainder * (std::int64_t(1) << split) + (t & ((std::int64_t(1) << split) - 1)) * increment + (length - 1),
+        divisor);
+    return {high.quotient * (std::int64_t(1) << split) + low.quotient, low.remainder};
 }
 
 // Steps the major coordinate a from a0 towards a0 + da (excluded), only over [majorLow, majorHigh), and
@@ -58,8 +73,9 @@ void WalkMajorAxis(std::int64_t a0, std::int64_t b0, std::int64_t da, std::int64
     std::int64_t quotient = 0;
     std::int64_t remainder = length - 1;
     if (first != 0) {
-        quotient = MinorOffset(first, db, length);
-        remainder = std::int64_t(Int128(2) * first * db + (length - 1) - Int128(quotient) * twiceLength);
+        const Division offset = MinorOffset(first, db, length);
+        quotient = offset.quotient;
+        remainder = offset.remainder;
     }
 
     for (std::int64_t t = first; t <= last; ++t) {
@@ -97,7 +113,7 @@ inline constexpr std::array<ShortLine, 25> ShortLines = [] {
             if (major != 2 && major != -2)
                 continue;
             const int second = major / 2;
-            const int minor = int(MinorOffset(1, xMajor ? dy : dx, 2));
+            const int minor = int(MinorOffset(1, xMajor ? dy : dx, 2).quotient);
             line.secondX = xMajor ? second : minor;
             line.secondY = xMajor ? minor : second;
         }

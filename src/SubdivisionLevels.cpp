@@ -12,7 +12,35 @@
 namespace {
 
 using Triangle = SubdivisionLevels::Triangle;
-__extension__ using Key128 = unsigned __int128;
+
+// A 128-bit key as two 64-bit halves, with the little arithmetic that packing needs; not every
+// target's compiler has a 128-bit integer.
+struct Key128 {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+
+    constexpr Key128() = default;
+    constexpr Key128(std::uint64_t value)
+        : low(value)
+    {
+    }
+    constexpr Key128(std::uint64_t high, std::uint64_t low)
+        : high(high)
+        , low(low)
+    {
+    }
+    explicit constexpr operator std::int64_t() const { return std::int64_t(low); }
+    explicit constexpr operator std::int32_t() const { return std::int32_t(low); }
+
+    // Shifts by 0 < bits < 64, the only ones packing uses.
+    friend constexpr Key128 operator<<(Key128 key, int bits) { return {(key.high << bits) | (key.low >> (64 - bits)), key.low << bits}; }
+    friend constexpr Key128 operator>>(Key128 key, int bits) { return {key.high >> bits, (key.low >> bits) | (key.high << (64 - bits))}; }
+    friend constexpr Key128 operator|(Key128 a, Key128 b) { return {a.high | b.high, a.low | b.low}; }
+    friend constexpr Key128 operator&(Key128 a, Key128 b) { return {a.high & b.high, a.low & b.low}; }
+    friend constexpr Key128 operator~(Key128 key) { return {~key.high, ~key.low}; }
+    friend constexpr bool operator==(Key128 a, Key128 b) = default;
+    Key128& operator>>=(int bits) { return *this = *this >> bits; }
+};
 
 std::uint64_t Mix(std::uint64_t value)
 {
@@ -30,7 +58,7 @@ std::uint64_t Hash(std::uint64_t key)
 
 std::uint64_t Hash(Key128 key)
 {
-    return Mix(std::uint64_t(key) ^ Mix(std::uint64_t(key >> 64)));
+    return Mix(key.low ^ Mix(key.high));
 }
 
 // Round((u + v) / 2) in whole numbers: the half-sum, halves going to the even neighbour.
@@ -62,7 +90,7 @@ struct Packing {
     std::int64_t originX;
     std::int64_t originY;
 
-    static constexpr Key Mask = (Key(1) << Bits) - 1;
+    static constexpr Key Mask = Key((std::uint64_t(1) << Bits) - 1);
 
     static bool Fits(const Triangle& outer, std::int64_t originX, std::int64_t originY)
     {

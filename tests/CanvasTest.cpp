@@ -110,6 +110,9 @@ TEST(Canvas, ReversedLineLightsTheSamePixelsButForItsEnds)
 
 TEST(Canvas, LinesFromFarOutsideAreClippedExactly)
 {
+#ifndef SIERPINSKI_HAS_LINE_MODEL
+    GTEST_SKIP() << "the exact model needs a 128-bit integer";
+#else
     const std::vector<std::vector<int>> segments {
         {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
         {INT_MAX, INT_MIN, INT_MIN, INT_MAX},
@@ -125,6 +128,7 @@ TEST(Canvas, LinesFromFarOutsideAreClippedExactly)
         EXPECT_EQ(Line(s[0], s[1], s[2], s[3], 9, 7), expected) << s[0] << "," << s[1] << " to " << s[2] << "," << s[3];
     }
     EXPECT_FALSE(Line(INT_MIN, INT_MIN, INT_MAX, INT_MAX, 9, 7).empty());
+#endif
 }
 
 TEST(Canvas, RectangleFramesWithThePenAndFillsWithTheBrush)

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Runs the real program in its own X server, drives it with real key and mouse events, and checks the
 # window's title and pixels against the picture the drawing core makes. With "wm" it runs under a
-# window manager, with "bare" on an X server with none.
+# window manager, with "bare" on an X server with none, and with "wine" it runs the Windows build
+# through the runner given as the fourth argument, on a Russian Windows in a Wine prefix of its own,
+# which draws the window's frame itself.
 set -euo pipefail
 program=$1
 draw_picture=$2
 mode=$3
+runner=${4:-}
 
 work=$(mktemp -d)
 pids=()
@@ -37,8 +40,23 @@ if [ "$mode" = wm ]; then
     sleep 1
 fi
 
+launch=()
+if [ "$mode" = wine ]; then
+    export WINEPREFIX="$work/wine"
+    launch=(env LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$runner")
+    "${launch[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1 \
+        || fail "could not set up Wine"
+fi
+# A drawer built for Windows runs through the same runner.
+draw() {
+    case "$draw_picture" in
+    *.exe) "$runner" "$draw_picture" "$@" ;;
+    *) "$draw_picture" "$@" ;;
+    esac
+}
+
 # Arguments other than the toolkit's own are ignored.
-"$program" --depth 5 extra >"$work/program.log" 2>&1 &
+"${launch[@]}" "$program" --depth 5 extra >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=($program_pid)
 
@@ -52,10 +70,12 @@ done
 [ -n "$window" ] || fail "no window titled $title"
 [ "$(xdotool getwindowname "$window")" = "$title" ] || fail "title is $(xdotool getwindowname "$window")"
 # Desktops group the window with its menu entry, sierpinski.desktop, by its class.
-xprop -id "$window" WM_CLASS | grep -q '"sierpinski", "sierpinski"' || fail "window class: $(xprop -id "$window" WM_CLASS)"
+if [ "$mode" != wine ]; then
+    xprop -id "$window" WM_CLASS | grep -q '"sierpinski", "sierpinski"' || fail "window class: $(xprop -id "$window" WM_CLASS)"
+fi
 
 # Placed at 299, 114 with an outer size of 662 x 618: the frame's where the window manager draws
-# one, the client area's on a bare server.
+# one, the client area's on a bare server, and the whole window's, frame included, on Windows.
 read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',') || true
 left=${left:-0} right=${right:-0} top=${top:-0} bottom=${bottom:-0}
 geometry=$(xwininfo -id "$window")
@@ -65,18 +85,43 @@ width=$(sed -n 's/^ *Width: *//p' <<<"$geometry")
 height=$(sed -n 's/^ *Height: *//p' <<<"$geometry")
 outer="$((x - left)),$((y - top)) $((width + left + right))x$((height + top + bottom))"
 [ "$outer" = "299,114 662x618" ] || fail "outer bounds are $outer"
-echo "ok ($mode): outer bounds $outer, client ${width}x${height}"
+
+# Where the client area starts in the X window: at its corner but on Windows, whose frame is inside
+# it. The picture's top-left corner, its frame and the first triangle's tip, is looked for there.
+client_x=0 client_y=0
+if [ "$mode" = wine ]; then
+    draw 1 "$work/first.ppm"
+    convert "$work/first.ppm" -crop 24x24+0+0 +repage "$work/corner.png"
+    found=""
+    for _ in $(seq 50); do
+        import -window "$window" -crop 64x64+0+0 +repage "$work/window-corner.png" 2>/dev/null || true
+        found=$(compare -metric AE -subimage-search "$work/window-corner.png" "$work/corner.png" null: 2>&1 || true)
+        [[ "$found" == "0 @ "* ]] && break
+        sleep 0.1
+    done
+    [[ "$found" == "0 @ "* ]] || fail "no picture in the window's corner: $found"
+    client_x=${found#0 @ }
+    client_x=${client_x%%,*}
+    client_y=${found##*,}
+fi
+echo "ok ($mode): outer bounds $outer, client area from ${client_x},${client_y} of ${width}x${height}"
 
 # The window takes the keyboard by itself, though a window manager may hand it over a moment later.
-for _ in $(seq 50); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break; sleep 0.1; done
-[ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] || fail "the window did not get the keyboard focus"
+# Wine with no window manager leaves the X server's keyboard to follow the pointer; that the keys
+# typed below reach the spin box shows its focus there.
+if [ "$mode" = wine ]; then
+    xdotool mousemove --window "$window" $((client_x + 320)) $((client_y + 200))
+else
+    for _ in $(seq 50); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break; sleep 0.1; done
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] || fail "the window did not get the keyboard focus"
+fi
 
 # Waits until the window's picture is exactly the core's picture for this spin box text.
 expect_picture() {
     local text=$1 differing=""
-    "$draw_picture" "$text" "$work/expected.ppm"
+    draw "$text" "$work/expected.ppm"
     for _ in $(seq 50); do
-        import -window "$window" -crop 653x555+0+0 +repage "$work/shown.png" 2>/dev/null || true
+        import -window "$window" -crop "653x555+${client_x}+${client_y}" +repage "$work/shown.png" 2>/dev/null || true
         differing=$(compare -metric AE "$work/expected.ppm" "$work/shown.png" null: 2>&1 || true)
         [ "$differing" = 0 ] && { echo "ok ($mode): picture for '$text'"; return; }
         sleep 0.1
@@ -98,9 +143,9 @@ expect_picture 5
 xdotool key Up
 expect_picture 6
 # The spin box's up arrow is at its right end, in its upper half.
-xdotool mousemove --window "$window" 436 560 click 1
+xdotool mousemove --window "$window" $((client_x + 436)) $((client_y + 560)) click 1
 expect_picture 7
-xdotool mousemove --window "$window" 515 569 click 1
+xdotool mousemove --window "$window" $((client_x + 515)) $((client_y + 569)) click 1
 expect_picture 7
 xdotool key ctrl+a
 xdotool type --delay 20 2147483647
@@ -108,7 +153,7 @@ expect_picture 2147483647
 xdotool key Up
 expect_picture 2147483647
 
-if [ "$mode" = wm ]; then
+if [ "$mode" != bare ]; then
     xdotool key alt+F4 2>/dev/null || true
     for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window closed"

@@ -10,6 +10,12 @@
 
 namespace model {
 
+using Pixels = std::set<std::pair<long long, long long>>;
+
+// Exact for any int coordinates, with a 128-bit integer; targets whose compiler has none go without.
+#ifdef __SIZEOF_INT128__
+#define SIERPINSKI_HAS_LINE_MODEL 1
+
 __extension__ using Int128 = __int128;
 
 inline Int128 FloorDiv(Int128 n, Int128 d)
@@ -30,8 +36,6 @@ inline Int128 NearestTieDown(Int128 n, Int128 d)
     // The largest k with k - 1/2 < n/d, that is k < n/d + 1/2: ceil((2n - d) / 2d).
     return -FloorDiv(-(2 * n - d), 2 * d);
 }
-
-using Pixels = std::set<std::pair<long long, long long>>;
 
 // The pixels lit inside [left, right) x [top, bottom).
 inline Pixels LinePixels(long long x0, long long y0, long long x1, long long y1,
@@ -63,5 +67,7 @@ inline Pixels LinePixels(long long x0, long long y0, long long x1, long long y1,
     }
     return lit;
 }
+
+#endif
 
 }

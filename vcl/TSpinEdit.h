@@ -12,8 +12,11 @@ namespace vcl {
 
 class TSpinEditPeer;
 
+// The arrow keys' virtual-key codes, which the Windows headers define themselves.
+#ifndef VK_UP
 constexpr int VK_UP = 0x26;
 constexpr int VK_DOWN = 0x28;
+#endif
 
 // A one-line edit box with up and down buttons that holds a signed 32-bit integer as text. When
 // MinValue equals MaxValue the value is not limited. Every change of the text raises OnChange.

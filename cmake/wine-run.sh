@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in a prefix of its own, made on first use, quietly and without
+# the dialogs that offer to download Mono and Gecko.
+set -euo pipefail
+export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/sierpinski-wine}
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    # Tests may start at once; one of them makes the prefix while the others wait.
+    # Wine's own fonts, MS Sans Serif among them, are not found in Debian's data folder; a Windows
+    # keeps them in its Fonts folder.
+    flock "$WINEPREFIX.lock" bash -c '[ -f "$WINEPREFIX/system.reg" ] || {
+        wineboot --init && wineserver --wait && cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"; }' \
+        >/dev/null 2>&1
+fi
+exec wine "$@"

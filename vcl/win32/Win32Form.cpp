@@ -1,0 +1,187 @@
+#include "vcl/win32/Win32Form.h"
+
+#include "vcl/TColor.h"
+#include "vcl/TFont.h"
+#include "vcl/win32/WideText.h"
+#include "vcl/win32/Win32GraphicControl.h"
+#include "vcl/win32/Win32WidgetSet.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+Win32Form::Win32Form(TForm&)
+{
+    Create(Win32WidgetSet::FormClass, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, nullptr);
+}
+
+Win32Form::~Win32Form()
+{
+    if (Handle())
+        DestroyWindow(Handle());
+    if (m_font)
+        DeleteObject(m_font);
+    if (m_background)
+        DeleteObject(m_background);
+}
+
+void Win32Form::SetBounds(int Left, int Top, int Width, int Height)
+{
+    SetWindowPos(Handle(), nullptr, Left, Top, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
+    GrowToMinimumClientSize();
+}
+
+SIZE Win32Form::FrameSize() const
+{
+    RECT outer {};
+    RECT client {};
+    GetWindowRect(Handle(), &outer);
+    GetClientRect(Handle(), &client);
+    return {(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
+}
+
+void Win32Form::GrowToMinimumClientSize()
+{
+    RECT outer {};
+    RECT client {};
+    GetWindowRect(Handle(), &outer);
+    GetClientRect(Handle(), &client);
+    if (client.right >= m_minimumClient.cx && client.bottom >= m_minimumClient.cy)
+        return;
+    const SIZE frame = FrameSize();
+    const int width = std::max<int>(outer.right - outer.left, m_minimumClient.cx + frame.cx);
+    const int height = std::max<int>(outer.bottom - outer.top, m_minimumClient.cy + frame.cy);
+    SetWindowPos(Handle(), nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+}
+
+void Win32Form::SetCaption(const std::string& Caption)
+{
+    SetWindowTextW(Handle(), Widen(Caption).c_str());
+}
+
+void Win32Form::SetColor(gdi::Color Color)
+{
+    if (m_background)
+        DeleteObject(m_background);
+    m_background = CreateSolidBrush(ToColorRef(Color));
+    InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void Win32Form::SetFont(const TFont& Font)
+{
+    if (m_font)
+        DeleteObject(m_font);
+    m_font = Win32WidgetSet::CreateFontFor(Font);
+    m_textColor = ToColorRef(ColorToRGB(Font.Color));
+}
+
+void Win32Form::SetMinimumClientSize(int Width, int Height)
+{
+    m_minimumClient = {Width, Height};
+    GrowToMinimumClientSize();
+}
+
+void Win32Form::Show()
+{
+    ShowWindow(Handle(), SW_SHOW);
+    SetForegroundWindow(Handle());
+    UpdateWindow(Handle());
+}
+
+void Win32Form::AddGraphicControl(Win32GraphicControl& Control)
+{
+    m_graphicControls.push_back(&Control);
+}
+
+void Win32Form::RemoveGraphicControl(Win32GraphicControl& Control)
+{
+    std::erase(m_graphicControls, &Control);
+    if (m_mouseHolder == &Control)
+        m_mouseHolder = nullptr;
+}
+
+void Win32Form::Paint(HDC Context, const RECT& Dirty)
+{
+    FillRect(Context, &Dirty, m_background ? m_background : GetSysColorBrush(COLOR_BTNFACE));
+    for (Win32GraphicControl* control : m_graphicControls) {
+        const RECT bounds = control->Bounds();
+        RECT visible {};
+        if (IntersectRect(&visible, &bounds, &Dirty))
+            control->Paint(Context);
+    }
+}
+
+Win32GraphicControl* Win32Form::GraphicControlAt(POINT Point) const
+{
+    for (auto control = m_graphicControls.rbegin(); control != m_graphicControls.rend(); ++control) {
+        const RECT bounds = (*control)->Bounds();
+        if (PtInRect(&bounds, Point))
+            return *control;
+    }
+    return nullptr;
+}
+
+bool Win32Form::Contains(const Win32GraphicControl& Control, LPARAM Point)
+{
+    const RECT bounds = Control.Bounds();
+    return PtInRect(&bounds, POINT {short(LOWORD(Point)), short(HIWORD(Point))});
+}
+
+LRESULT Win32Form::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
+{
+    switch (Message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (Win32GraphicControl* control = GraphicControlAt({short(LOWORD(LParam)), short(HIWORD(LParam))})) {
+            m_mouseHolder = control;
+            SetCapture(Handle());
+            control->MouseDown();
+        }
+        return 0;
+    case WM_MOUSEMOVE:
+        if (m_mouseHolder)
+            m_mouseHolder->MouseMove(Contains(*m_mouseHolder, LParam));
+        return 0;
+    case WM_LBUTTONUP:
+        if (Win32GraphicControl* control = m_mouseHolder) {
+            m_mouseHolder = nullptr;
+            ReleaseCapture();
+            control->MouseUp(Contains(*control, LParam));
+        }
+        return 0;
+    case WM_CAPTURECHANGED:
+        // Another window took the mouse: the held control is let go without a click.
+        if (Win32GraphicControl* control = m_mouseHolder) {
+            m_mouseHolder = nullptr;
+            control->MouseUp(false);
+        }
+        return 0;
+    case WM_COMMAND:
+        if (Win32Window* control = FromHandle(reinterpret_cast<HWND>(LParam)); control && LParam)
+            control->Notify(reinterpret_cast<HWND>(LParam), HIWORD(WParam));
+        return 0;
+    case WM_GETMINMAXINFO: {
+        const SIZE frame = FrameSize();
+        auto* limits = reinterpret_cast<MINMAXINFO*>(LParam);
+        limits->ptMinTrackSize.x = std::max<LONG>(limits->ptMinTrackSize.x, m_minimumClient.cx + frame.cx);
+        limits->ptMinTrackSize.y = std::max<LONG>(limits->ptMinTrackSize.y, m_minimumClient.cy + frame.cy);
+        return 0;
+    }
+    case WM_ACTIVATE:
+        // The focus goes back to the control that had it when another window took over.
+        if (LOWORD(WParam) == WA_INACTIVE) {
+            m_focusedBeforeDeactivation = GetFocus();
+        } else if (m_focusedBeforeDeactivation && IsChild(Handle(), m_focusedBeforeDeactivation)) {
+            SetFocus(m_focusedBeforeDeactivation);
+            return 0;
+        }
+        break;
+    case WM_CLOSE:
+        DestroyWindow(Handle());
+        PostQuitMessage(0);
+        return 0;
+    }
+    return Win32Window::HandleMessage(Message, WParam, LParam);
+}
+
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "vcl/Peers.h"
+#include "vcl/win32/Win32Window.h"
+
+#include <vector>
+
+namespace vcl {
+
+class TForm;
+class Win32GraphicControl;
+
+// A form's top-level window. Its bounds are the window's outer bounds, frame included, but the
+// client area never gets smaller than the form's minimum client size. It paints the controls that
+// have no window of their own, and closing it ends the message loop.
+class Win32Form final : public Win32Window, public TFormPeer {
+public:
+    explicit Win32Form(TForm& Form);
+    ~Win32Form() override;
+
+    void SetBounds(int Left, int Top, int Width, int Height) override;
+    void SetCaption(const std::string& Caption) override;
+    void SetColor(gdi::Color Color) override;
+    void SetFont(const TFont& Font) override;
+    void SetMinimumClientSize(int Width, int Height) override;
+    void Show() override;
+
+    HFONT Font() const { return m_font; }
+    COLORREF TextColor() const { return m_textColor; }
+    HBRUSH Background() const { return m_background; }
+
+    void AddGraphicControl(Win32GraphicControl& Control);
+    void RemoveGraphicControl(Win32GraphicControl& Control);
+
+protected:
+    LRESULT HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) override;
+    void Paint(HDC Context, const RECT& Dirty) override;
+
+private:
+    SIZE FrameSize() const;
+    void GrowToMinimumClientSize();
+    Win32GraphicControl* GraphicControlAt(POINT Point) const;
+    static bool Contains(const Win32GraphicControl& Control, LPARAM Point);
+
+    HFONT m_font = nullptr;
+    COLORREF m_textColor = 0;
+    HBRUSH m_background = nullptr;
+    SIZE m_minimumClient {};
+    std::vector<Win32GraphicControl*> m_graphicControls;
+    Win32GraphicControl* m_mouseHolder = nullptr;
+    HWND m_focusedBeforeDeactivation = nullptr;
+};
+
+// Windows' colour values hold blue in the high byte and red in the low one.
+constexpr COLORREF ToColorRef(gdi::Color Color)
+{
+    return RGB((Color >> 16) & 0xFF, (Color >> 8) & 0xFF, Color & 0xFF);
+}
+
+}

@@ -1,0 +1,84 @@
+#include "vcl/win32/Win32SpeedButton.h"
+
+#include "vcl/TApplication.h"
+#include "vcl/TSpeedButton.h"
+#include "vcl/win32/WideText.h"
+#include "vcl/win32/Win32Form.h"
+
+namespace vcl {
+
+Win32SpeedButton::Win32SpeedButton(TSpeedButton& Button, Win32Form& Parent)
+    : m_button(Button)
+    , m_parent(Parent)
+{
+    m_parent.AddGraphicControl(*this);
+}
+
+Win32SpeedButton::~Win32SpeedButton()
+{
+    Invalidate();
+    m_parent.RemoveGraphicControl(*this);
+}
+
+void Win32SpeedButton::SetBounds(int Left, int Top, int Width, int Height)
+{
+    Invalidate();
+    m_bounds = {Left, Top, Left + Width, Top + Height};
+    Invalidate();
+}
+
+void Win32SpeedButton::SetCaption(const std::string& Caption)
+{
+    m_caption = Widen(Caption);
+    Invalidate();
+}
+
+void Win32SpeedButton::Invalidate() const
+{
+    if (m_parent.Handle())
+        InvalidateRect(m_parent.Handle(), &m_bounds, TRUE);
+}
+
+void Win32SpeedButton::SetDown(bool Down)
+{
+    if (Down == m_down)
+        return;
+    m_down = Down;
+    Invalidate();
+}
+
+void Win32SpeedButton::Paint(HDC Context)
+{
+    RECT face = m_bounds;
+    DrawFrameControl(Context, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (m_down ? DFCS_PUSHED : 0));
+    RECT text = m_bounds;
+    // A pressed face moves its caption a pixel down and to the right.
+    if (m_down)
+        OffsetRect(&text, 1, 1);
+    const HGDIOBJ previousFont = SelectObject(Context, m_parent.Font());
+    const int previousMode = SetBkMode(Context, TRANSPARENT);
+    const COLORREF previousColor = SetTextColor(Context, m_parent.TextColor());
+    DrawTextW(Context, m_caption.c_str(), int(m_caption.size()), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    SetTextColor(Context, previousColor);
+    SetBkMode(Context, previousMode);
+    SelectObject(Context, previousFont);
+}
+
+void Win32SpeedButton::MouseDown()
+{
+    SetDown(true);
+}
+
+void Win32SpeedButton::MouseMove(bool Inside)
+{
+    SetDown(Inside);
+}
+
+void Win32SpeedButton::MouseUp(bool Inside)
+{
+    SetDown(false);
+    if (Inside)
+        Application->Deliver([this] { m_button.Click(); });
+}
+
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "vcl/Peers.h"
+#include "vcl/win32/Win32GraphicControl.h"
+
+#include <string>
+
+namespace vcl {
+
+class TSpeedButton;
+class Win32Form;
+
+// A raised push button that the form paints; having no window, it can never take the focus. It
+// looks pressed while the mouse holds it and is over it, and clicks when let go over it.
+class Win32SpeedButton final : public TSpeedButtonPeer, public Win32GraphicControl {
+public:
+    Win32SpeedButton(TSpeedButton& Button, Win32Form& Parent);
+    ~Win32SpeedButton() override;
+
+    void SetBounds(int Left, int Top, int Width, int Height) override;
+    void SetCaption(const std::string& Caption) override;
+
+    RECT Bounds() const override { return m_bounds; }
+    void Paint(HDC Context) override;
+    void MouseDown() override;
+    void MouseMove(bool Inside) override;
+    void MouseUp(bool Inside) override;
+
+    bool Down() const { return m_down; }
+
+private:
+    void SetDown(bool Down);
+    void Invalidate() const;
+
+    TSpeedButton& m_button;
+    Win32Form& m_parent;
+    RECT m_bounds {};
+    std::wstring m_caption;
+    bool m_down = false;
+};
+
+}

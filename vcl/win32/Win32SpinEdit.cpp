@@ -1,0 +1,207 @@
+#include "vcl/win32/Win32SpinEdit.h"
+
+#include "vcl/TApplication.h"
+#include "vcl/TSpinEdit.h"
+#include "vcl/win32/WideText.h"
+#include "vcl/win32/Win32Form.h"
+#include "vcl/win32/Win32WidgetSet.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace vcl {
+
+namespace {
+
+constexpr UINT_PTR RepeatTimer = 1;
+
+}
+
+Win32SpinEdit::Win32SpinEdit(TSpinEdit& SpinEdit, Win32Form& Parent)
+    : m_spinEdit(SpinEdit)
+{
+    Create(Win32WidgetSet::SpinButtonClass, WS_CHILD | WS_VISIBLE, 0, Parent.Handle());
+    m_editor = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
+        0, 0, 0, 0, Parent.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    Attach(m_editor);
+    m_editorProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(m_editor, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32SpinEdit::EditorProc)));
+    SendMessageW(m_editor, WM_SETFONT, reinterpret_cast<WPARAM>(Parent.Font()), FALSE);
+    // The text is not limited: a paste of any length arrives whole.
+    SendMessageW(m_editor, EM_SETLIMITTEXT, 0, 0);
+}
+
+Win32SpinEdit::~Win32SpinEdit()
+{
+    if (m_editor) {
+        SetWindowLongPtrW(m_editor, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_editorProc));
+        SetWindowLongPtrW(m_editor, GWLP_USERDATA, 0);
+        DestroyWindow(m_editor);
+    }
+}
+
+void Win32SpinEdit::SetBounds(int Left, int Top, int Width, int Height)
+{
+    const int editorWidth = std::max(0, Width - ButtonWidth);
+    MoveWindow(m_editor, Left, Top, editorWidth, Height, TRUE);
+    MoveWindow(Handle(), Left + editorWidth, Top, Width - editorWidth, Height, TRUE);
+}
+
+void Win32SpinEdit::SetText(const std::string& Text)
+{
+    SetWindowTextW(m_editor, Widen(Text).c_str());
+    // Typing goes on after the new text, as after any other change.
+    const LPARAM end = GetWindowTextLengthW(m_editor);
+    SendMessageW(m_editor, EM_SETSEL, WPARAM(end), end);
+}
+
+void Win32SpinEdit::SetFocus()
+{
+    ::SetFocus(m_editor);
+}
+
+void Win32SpinEdit::Notify(HWND Control, WORD Code)
+{
+    if (Control != m_editor || Code != EN_CHANGE)
+        return;
+    std::wstring text(std::size_t(GetWindowTextLengthW(m_editor)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(m_editor, text.data(), int(text.size()))));
+    Application->Deliver([&] { m_spinEdit.TextChanged(Narrow(text)); });
+}
+
+LRESULT CALLBACK Win32SpinEdit::EditorProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
+{
+    auto* self = static_cast<Win32SpinEdit*>(FromHandle(Window));
+    return self->EditorMessage(Message, WParam, LParam);
+}
+
+bool Win32SpinEdit::Takes(char32_t Character)
+{
+    bool taken = false;
+    Application->Deliver([&] { taken = m_spinEdit.KeyPress(Character); });
+    return taken;
+}
+
+LRESULT Win32SpinEdit::EditorMessage(UINT Message, WPARAM WParam, LPARAM LParam)
+{
+    switch (Message) {
+    case WM_KEYDOWN: {
+        bool stepped = false;
+        Application->Deliver([&] { stepped = m_spinEdit.KeyDown(int(WParam)); });
+        if (stepped)
+            return 0;
+        break;
+    }
+    case WM_CHAR: {
+        const auto unit = wchar_t(WParam);
+        // A character beyond the basic plane comes as two messages, and is judged once, whole.
+        if (IS_HIGH_SURROGATE(unit)) {
+            m_highSurrogate = unit;
+            return 0;
+        }
+        if (IS_LOW_SURROGATE(unit) && m_highSurrogate) {
+            const wchar_t high = std::exchange(m_highSurrogate, 0);
+            if (!Takes(char32_t(0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00))))
+                return 0;
+            CallWindowProcW(m_editorProc, m_editor, WM_CHAR, high, LParam);
+            break;
+        }
+        m_highSurrogate = 0;
+        if (!Takes(char32_t(unit)))
+            return 0;
+        // Ctrl+A selects all, as in the edit boxes of later Windows versions.
+        if (unit == 0x01) {
+            SendMessageW(m_editor, EM_SETSEL, 0, -1);
+            return 0;
+        }
+        break;
+    }
+    }
+    return CallWindowProcW(m_editorProc, m_editor, Message, WParam, LParam);
+}
+
+void Win32SpinEdit::Paint(HDC Context, const RECT&)
+{
+    RECT client {};
+    GetClientRect(Handle(), &client);
+    RECT up = client;
+    up.bottom = client.bottom / 2;
+    RECT down = client;
+    down.top = up.bottom;
+    DrawFrameControl(Context, &up, DFC_SCROLL, DFCS_SCROLLUP | (m_held == Arrow::Up ? DFCS_PUSHED : 0));
+    DrawFrameControl(Context, &down, DFC_SCROLL, DFCS_SCROLLDOWN | (m_held == Arrow::Down ? DFCS_PUSHED : 0));
+}
+
+void Win32SpinEdit::Step()
+{
+    if (m_held == Arrow::Up)
+        Application->Deliver([this] { m_spinEdit.UpClick(); });
+    else if (m_held == Arrow::Down)
+        Application->Deliver([this] { m_spinEdit.DownClick(); });
+}
+
+void Win32SpinEdit::Press(Arrow Held)
+{
+    m_held = Held;
+    SetCapture(Handle());
+    InvalidateRect(Handle(), nullptr, FALSE);
+    m_pressedAt = std::chrono::steady_clock::now();
+    m_nextRepeat = RepeatDelay;
+    Step();
+    ScheduleRepeat();
+}
+
+void Win32SpinEdit::Release()
+{
+    if (m_held == Arrow::None)
+        return;
+    m_held = Arrow::None;
+    KillTimer(Handle(), RepeatTimer);
+    InvalidateRect(Handle(), nullptr, FALSE);
+    if (GetCapture() == Handle())
+        ReleaseCapture();
+}
+
+void Win32SpinEdit::Repeat()
+{
+    if (m_held == Arrow::None)
+        return;
+    Step();
+    m_nextRepeat += RepeatInterval;
+    ScheduleRepeat();
+}
+
+void Win32SpinEdit::ScheduleRepeat()
+{
+    // The next repeat is due at its place in the schedule, however long the steps took.
+    const auto heldFor = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_pressedAt);
+    const auto wait = std::max(std::chrono::milliseconds(USER_TIMER_MINIMUM), m_nextRepeat - heldFor);
+    SetTimer(Handle(), RepeatTimer, UINT(wait.count()), nullptr);
+}
+
+LRESULT Win32SpinEdit::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
+{
+    switch (Message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        RECT client {};
+        GetClientRect(Handle(), &client);
+        Press(short(HIWORD(LParam)) < client.bottom / 2 ? Arrow::Up : Arrow::Down);
+        return 0;
+    }
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+        Release();
+        return 0;
+    case WM_TIMER:
+        if (WParam == RepeatTimer) {
+            Repeat();
+            return 0;
+        }
+        break;
+    }
+    return Win32Window::HandleMessage(Message, WParam, LParam);
+}
+
+}

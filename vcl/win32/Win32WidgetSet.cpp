@@ -1,0 +1,113 @@
+#include "vcl/win32/Win32WidgetSet.h"
+
+#include "vcl/FormatSettings.h"
+#include "vcl/TControl.h"
+#include "vcl/TFont.h"
+#include "vcl/win32/WideText.h"
+#include "vcl/win32/Win32Form.h"
+#include "vcl/win32/Win32Image.h"
+#include "vcl/win32/Win32SpeedButton.h"
+#include "vcl/win32/Win32SpinEdit.h"
+
+namespace vcl {
+
+namespace {
+
+// The pixel heights in stored fonts are those of a 96 pixels-per-inch screen.
+constexpr int DesignPixelsPerInch = 96;
+
+bool HasStyle(const TFont& Font, const char* Style)
+{
+    for (const std::string& style : Font.Style) {
+        if (style == Style)
+            return true;
+    }
+    return false;
+}
+
+}
+
+std::unique_ptr<TWidgetSet> CreateWidgetSet(int&, char**)
+{
+    return std::make_unique<Win32WidgetSet>();
+}
+
+Win32WidgetSet::Win32WidgetSet()
+{
+    Win32Window::RegisterWindowClass(FormClass, CS_DBLCLKS);
+    Win32Window::RegisterWindowClass(ImageClass, 0);
+    Win32Window::RegisterWindowClass(SpinButtonClass, 0);
+    wchar_t separator[8] = {};
+    if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) > 1)
+        FormatSettings.DecimalSeparator = char32_t(separator[0]);
+}
+
+std::unique_ptr<TFormPeer> Win32WidgetSet::CreateFormPeer(TForm& Form)
+{
+    return std::make_unique<Win32Form>(Form);
+}
+
+std::unique_ptr<TImagePeer> Win32WidgetSet::CreateImagePeer(TImage& Image, TFormPeer& Parent)
+{
+    return std::make_unique<Win32Image>(Image, static_cast<Win32Form&>(Parent));
+}
+
+std::unique_ptr<TSpeedButtonPeer> Win32WidgetSet::CreateSpeedButtonPeer(TSpeedButton& Button, TFormPeer& Parent)
+{
+    return std::make_unique<Win32SpeedButton>(Button, static_cast<Win32Form&>(Parent));
+}
+
+std::unique_ptr<TSpinEditPeer> Win32WidgetSet::CreateSpinEditPeer(TSpinEdit& SpinEdit, TFormPeer& Parent)
+{
+    return std::make_unique<Win32SpinEdit>(SpinEdit, static_cast<Win32Form&>(Parent));
+}
+
+HFONT Win32WidgetSet::CreateFontFor(const TFont& Font)
+{
+    HDC screen = GetDC(nullptr);
+    const int pixelsPerInch = screen ? GetDeviceCaps(screen, LOGPIXELSY) : DesignPixelsPerInch;
+    if (screen)
+        ReleaseDC(nullptr, screen);
+    // A negative height asks for the character height, a positive one for the cell height.
+    const int height = MulDiv(Font.Height, pixelsPerInch, DesignPixelsPerInch);
+    return CreateFontW(height, 0, 0, 0, HasStyle(Font, "fsBold") ? FW_BOLD : FW_NORMAL, HasStyle(Font, "fsItalic"),
+        HasStyle(Font, "fsUnderline"), HasStyle(Font, "fsStrikeOut"), DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Widen(Font.Name).c_str());
+}
+
+int Win32WidgetSet::TextHeight(const TFont& Font)
+{
+    HDC screen = GetDC(nullptr);
+    if (!screen)
+        return 0;
+    HFONT font = CreateFontFor(Font);
+    HGDIOBJ previous = SelectObject(screen, font);
+    TEXTMETRICW metrics {};
+    const bool measured = GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, previous);
+    DeleteObject(font);
+    ReleaseDC(nullptr, screen);
+    return measured ? int(metrics.tmHeight) : 0;
+}
+
+int Win32WidgetSet::RunLoop()
+{
+    MSG message {};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return message.message == WM_QUIT ? int(message.wParam) : 0;
+}
+
+void Win32WidgetSet::Beep()
+{
+    MessageBeep(MB_OK);
+}
+
+void Win32WidgetSet::ShowError(const std::string& Title, const std::string& Message)
+{
+    MessageBoxW(GetActiveWindow(), Widen(Message).c_str(), Widen(Title).c_str(), MB_OK | MB_ICONERROR);
+}
+
+}

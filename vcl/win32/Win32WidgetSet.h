@@ -1,0 +1,33 @@
+#pragma once
+
+#include "vcl/TWidgetSet.h"
+
+struct HFONT__;
+
+namespace vcl {
+
+// The components' window system on Win32 windows and GDI. Every control but the speed button is a
+// window; the picture is still drawn by the components' own canvas and only copied to the screen.
+class Win32WidgetSet : public TWidgetSet {
+public:
+    static constexpr const wchar_t* FormClass = L"TForm";
+    static constexpr const wchar_t* ImageClass = L"TImage";
+    static constexpr const wchar_t* SpinButtonClass = L"TSpinButton";
+
+    Win32WidgetSet();
+
+    std::unique_ptr<TFormPeer> CreateFormPeer(TForm& Form) override;
+    std::unique_ptr<TImagePeer> CreateImagePeer(TImage& Image, TFormPeer& Parent) override;
+    std::unique_ptr<TSpeedButtonPeer> CreateSpeedButtonPeer(TSpeedButton& Button, TFormPeer& Parent) override;
+    std::unique_ptr<TSpinEditPeer> CreateSpinEditPeer(TSpinEdit& SpinEdit, TFormPeer& Parent) override;
+
+    int TextHeight(const TFont& Font) override;
+    int RunLoop() override;
+    void Beep() override;
+    void ShowError(const std::string& Title, const std::string& Message) override;
+
+    // A GDI font for a stored font, sized for the screen's pixels per inch; the caller deletes it.
+    static HFONT__* CreateFontFor(const TFont& Font);
+};
+
+}

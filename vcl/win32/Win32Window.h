@@ -1,0 +1,45 @@
+#pragma once
+
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+namespace vcl {
+
+// A window of ours: its window procedure hands every message to the object that made it.
+class Win32Window {
+public:
+    Win32Window() = default;
+    Win32Window(const Win32Window&) = delete;
+    Win32Window& operator=(const Win32Window&) = delete;
+    virtual ~Win32Window();
+
+    HWND Handle() const { return m_handle; }
+
+    // The object behind a window of ours, or behind a system control that one of ours attached.
+    static Win32Window* FromHandle(HWND Window);
+
+    // Registers a window class whose windows are made with Create.
+    static void RegisterWindowClass(const wchar_t* ClassName, UINT Style);
+
+    // A child control's notification to its parent, such as an edit's change of text.
+    virtual void Notify(HWND Control, WORD Code);
+
+protected:
+    void Create(const wchar_t* ClassName, DWORD Style, DWORD ExStyle, HWND Parent);
+    // Makes FromHandle find this object for a window that is not of our classes.
+    void Attach(HWND Window);
+
+    virtual LRESULT HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam);
+    // Paints the dirty part of the window, background included: nothing is erased before.
+    virtual void Paint(HDC Context, const RECT& Dirty);
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
+
+    HWND m_handle = nullptr;
+};
+
+}
