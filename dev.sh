@@ -8,6 +8,12 @@ run_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
 test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth xdotool openbox imagemagick x11-utils
     clang libclang-rt-14-dev desktop-file-utils dpkg-dev file)
 bench_packages=("${run_packages[@]}" libbenchmark-dev)
+windows_packages=(cmake ninja-build g++-mingw-w64-i686)
+# Wine runs the 32-bit Windows build; its own packages need the i386 architecture.
+wine_packages=("${windows_packages[@]}" googletest wine wine32 locales xvfb xauth xdotool imagemagick x11-utils)
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
 
 install_missing() {
     local missing=() package
@@ -15,8 +21,9 @@ install_missing() {
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [[ " ${missing[*]} " == *" wine32 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+        "${sudo[@]}" dpkg --add-architecture i386
+    fi
     "${sudo[@]}" apt-get update
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "${missing[@]}"
 }
@@ -27,6 +34,16 @@ build() {
     shift
     cmake -S . -B "$directory" -G Ninja "$@"
     cmake --build "$directory"
+}
+
+# The Windows build in build-win32/; the tests compare its window with build/'s drawing core.
+build_windows() {
+    build build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake -DCMAKE_BUILD_TYPE=Release "$@"
+}
+
+# The end-to-end test under Wine plays a Russian Windows.
+install_russian_locale() {
+    locale -a | grep -qix 'ru_RU.utf8' || "${sudo[@]}" localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
 }
 
 # Runs each fuzzer for a bounded time from its seed corpus; any crash or mismatch fails.
@@ -62,6 +79,15 @@ test)
     ctest --test-dir build-sanitize --output-on-failure
     build build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
     ctest --test-dir build --output-on-failure
+    install_missing "${wine_packages[@]}"
+    install_russian_locale
+    build_windows -DBUILD_TESTING=ON -DSIERPINSKI_REFERENCE_DRAWER="$PWD/build/tests/draw_picture"
+    ctest --test-dir build-win32 --output-on-failure
+    ;;
+windows)
+    install_missing "${windows_packages[@]}"
+    build_windows -DBUILD_TESTING=OFF
+    echo "built build-win32/sierpinski.exe"
     ;;
 bench)
     install_missing "${bench_packages[@]}"
@@ -69,7 +95,7 @@ bench)
     ./build/sierpinski_bench
     ;;
 *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|bench|windows" >&2
     exit 2
     ;;
 esac
