@@ -1,0 +1,277 @@
+// The Windows build's window, run under Wine in an X server: the messages a user's keys and mouse
+// make are sent to the very windows the program shows.
+
+#include "Unit1.h"
+#include "gdi/Bitmap.h"
+#include "vcl/TApplication.h"
+#include "vcl/TCanvas.h"
+#include "vcl/TImage.h"
+#include "vcl/TSpinEdit.h"
+#include "vcl/win32/Win32Form.h"
+#include "vcl/win32/Win32WidgetSet.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CountingWidgetSet final : public vcl::Win32WidgetSet {
+public:
+    void Beep() override { ++beeps; }
+    void ShowError(const std::string&, const std::string& Message) override { errors.push_back(Message); }
+
+    int beeps = 0;
+    std::vector<std::string> errors;
+};
+
+// Processes the messages that arrive within the time given.
+void Pump(std::chrono::steady_clock::duration duration)
+{
+    const auto until = std::chrono::steady_clock::now() + duration;
+    MSG message {};
+    while (std::chrono::steady_clock::now() < until) {
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+}
+
+LPARAM At(int x, int y)
+{
+    return MAKELPARAM(x, y);
+}
+
+class Win32Window : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto widgets = std::make_unique<CountingWidgetSet>();
+        m_widgets = widgets.get();
+        m_application = std::make_unique<vcl::TApplication>(std::move(widgets));
+        m_application->CreateForm(Form1);
+        m_application->Deliver([] { Form1->Show(); });
+        form = static_cast<vcl::Win32Form*>(Form1->FormPeer())->Handle();
+        editor = FindWindowExW(form, nullptr, L"Edit", nullptr);
+        arrows = FindWindowExW(form, nullptr, vcl::Win32WidgetSet::SpinButtonClass, nullptr);
+        image = FindWindowExW(form, nullptr, vcl::Win32WidgetSet::ImageClass, nullptr);
+        ASSERT_TRUE(editor && arrows && image);
+        Pump(std::chrono::milliseconds(100));
+    }
+
+    void TearDown() override
+    {
+        m_application.reset();
+        Form1 = nullptr;
+        Pump(std::chrono::milliseconds(20));
+    }
+
+    static std::string Text() { return Form1->SpinEdit1->Text(); }
+
+    void Type(wchar_t character) const { SendMessageW(editor, WM_CHAR, character, 1); }
+
+    // The image window's pixels as the screen shows them.
+    gdi::Bitmap Shown() const
+    {
+        RECT client {};
+        GetClientRect(image, &client);
+        gdi::Bitmap shown(client.right, client.bottom);
+        BITMAPINFO format {};
+        format.bmiHeader.biSize = sizeof format.bmiHeader;
+        format.bmiHeader.biWidth = client.right;
+        format.bmiHeader.biHeight = -client.bottom;
+        format.bmiHeader.biPlanes = 1;
+        format.bmiHeader.biBitCount = 32;
+        format.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        HDC screen = GetDC(image);
+        HDC memory = CreateCompatibleDC(screen);
+        HBITMAP section = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ previous = SelectObject(memory, section);
+        BitBlt(memory, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+        GdiFlush();
+        const auto* pixels = static_cast<const gdi::Color*>(bits);
+        for (int y = 0; y < client.bottom; ++y) {
+            for (int x = 0; x < client.right; ++x)
+                shown.SetPixel(x, y, pixels[y * client.right + x] & 0xFFFFFF);
+        }
+        SelectObject(memory, previous);
+        DeleteObject(section);
+        DeleteDC(memory);
+        ReleaseDC(image, screen);
+        return shown;
+    }
+
+    static testing::AssertionResult ShowsPicture(const gdi::Bitmap& shown)
+    {
+        vcl::TCanvas* canvas = Form1->Image1->Canvas();
+        if (shown.Width() != Form1->Image1->Width() || shown.Height() != Form1->Image1->Height())
+            return testing::AssertionFailure() << "shown " << shown.Width() << "x" << shown.Height();
+        for (int y = 0; y < shown.Height(); ++y) {
+            for (int x = 0; x < shown.Width(); ++x) {
+                if (canvas->Pixels(x, y) != vcl::RGBToColor(shown.Pixel(x, y)))
+                    return testing::AssertionFailure() << "first difference at " << x << ", " << y;
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
+    CountingWidgetSet* m_widgets = nullptr;
+    std::unique_ptr<vcl::TApplication> m_application;
+    HWND form = nullptr;
+    HWND editor = nullptr;
+    HWND arrows = nullptr;
+    HWND image = nullptr;
+};
+
+TEST_F(Win32Window, ShowsTheFirstPictureWithTheFocusInTheSpinBox)
+{
+    EXPECT_EQ(TargetDepth, 1);
+    EXPECT_EQ(Text(), "1");
+    EXPECT_EQ(GetFocus(), editor);
+    EXPECT_TRUE(ShowsPicture(Shown()));
+    wchar_t title[64] = {};
+    GetWindowTextW(form, title, 64);
+    EXPECT_STREQ(title, L"Треугольник Серпинского");
+}
+
+TEST_F(Win32Window, OuterBoundsAreTheFormsAndTheClientAreaHasItsMinimum)
+{
+    RECT outer {};
+    GetWindowRect(form, &outer);
+    EXPECT_EQ(outer.left, 299);
+    EXPECT_EQ(outer.top, 114);
+    EXPECT_EQ(outer.right - outer.left, 662);
+    EXPECT_EQ(outer.bottom - outer.top, 618);
+
+    SetWindowPos(form, nullptr, 0, 0, 100, 100, SWP_NOMOVE | SWP_NOZORDER);
+    RECT client {};
+    GetClientRect(form, &client);
+    EXPECT_GE(client.right, 654);
+    EXPECT_GE(client.bottom, 584);
+
+    // However large the window, the controls stay where they are.
+    ShowWindow(form, SW_MAXIMIZE);
+    Pump(std::chrono::milliseconds(100));
+    RECT picture {};
+    GetWindowRect(image, &picture);
+    MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&picture), 2);
+    EXPECT_EQ(picture.left, 0);
+    EXPECT_EQ(picture.top, 0);
+    EXPECT_EQ(picture.right, 653);
+    EXPECT_EQ(picture.bottom, 555);
+}
+
+struct TypedKey {
+    const char* name;
+    wchar_t key;
+    const char* text;
+    int beeps;
+};
+
+class Win32KeyFilter : public Win32Window, public testing::WithParamInterface<TypedKey> { };
+
+TEST_P(Win32KeyFilter, TakesDigitsSignsAndControlKeysAndBeepsAtTheRest)
+{
+    Type(GetParam().key);
+    EXPECT_EQ(Text(), GetParam().text);
+    EXPECT_EQ(m_widgets->beeps, GetParam().beeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Win32KeyFilter,
+    testing::Values(TypedKey {"Digit", L'5', "15", 0}, TypedKey {"Minus", L'-', "1-", 0},
+        TypedKey {"Plus", L'+', "1+", 0}, TypedKey {"Letter", L'a', "1", 1}, TypedKey {"Enter", L'\r', "1", 1},
+        TypedKey {"Space", L' ', "1", 1}, TypedKey {"Cyrillic", L'ж', "1", 1},
+        TypedKey {"Backspace", L'\b', "", 0}),
+    [](const testing::TestParamInfo<TypedKey>& info) { return std::string(info.param.name); });
+
+TEST_F(Win32Window, TypingRedrawsAtEachNewText)
+{
+    Type(L'2');
+    EXPECT_EQ(TargetDepth, 12);
+    // Ctrl+A selects all, so the next key replaces the text.
+    Type(0x01);
+    Type(L'7');
+    EXPECT_EQ(Text(), "7");
+    EXPECT_EQ(TargetDepth, 7);
+    EXPECT_EQ(m_widgets->beeps, 0);
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_TRUE(ShowsPicture(Shown()));
+}
+
+TEST_F(Win32Window, ArrowKeysStepAndStopAtTheLimit)
+{
+    SendMessageW(editor, WM_KEYDOWN, VK_UP, 1);
+    EXPECT_EQ(Text(), "2");
+    SendMessageW(editor, WM_KEYDOWN, VK_DOWN, 1);
+    SendMessageW(editor, WM_KEYDOWN, VK_DOWN, 1);
+    EXPECT_EQ(Text(), "0");
+    SetWindowTextW(editor, L"2147483647");
+    SendMessageW(editor, WM_KEYDOWN, VK_UP, 1);
+    EXPECT_EQ(Text(), "2147483647");
+}
+
+TEST_F(Win32Window, HeldArrowRepeatsAfter400MsThenEvery100Ms)
+{
+    RECT client {};
+    GetClientRect(arrows, &client);
+    const auto pressed = std::chrono::steady_clock::now();
+    SendMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON, At(client.right / 2, client.bottom / 4));
+    EXPECT_EQ(Text(), "2");
+    Pump(std::chrono::milliseconds(350));
+    EXPECT_EQ(Text(), "2");
+    Pump(std::chrono::milliseconds(1050) - (std::chrono::steady_clock::now() - pressed));
+    SendMessageW(arrows, WM_LBUTTONUP, 0, At(client.right / 2, client.bottom / 4));
+    // Repeats at 400, 500, ... 1000 ms after the press, one more or less for the timer's slack.
+    const int value = Form1->SpinEdit1->Value();
+    EXPECT_GE(value, 8);
+    EXPECT_LE(value, 10);
+    Pump(std::chrono::milliseconds(300));
+    EXPECT_EQ(Form1->SpinEdit1->Value(), value);
+
+    SendMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON, At(client.right / 2, client.bottom * 3 / 4));
+    SendMessageW(arrows, WM_LBUTTONUP, 0, At(client.right / 2, client.bottom * 3 / 4));
+    EXPECT_EQ(Form1->SpinEdit1->Value(), value - 1);
+    EXPECT_EQ(GetFocus(), editor);
+}
+
+TEST_F(Win32Window, ButtonRedrawsWithoutTakingTheFocus)
+{
+    EXPECT_FALSE(FindWindowExW(form, nullptr, L"Button", nullptr));
+    Form1->Image1->Canvas()->Brush()->SetColor(vcl::clBlack);
+    Form1->Image1->Canvas()->FillRect(0, 0, 653, 555);
+    // Let go outside the button, it does not click.
+    SendMessageW(form, WM_LBUTTONDOWN, MK_LBUTTON, At(515, 569));
+    SendMessageW(form, WM_LBUTTONUP, 0, At(515, 600));
+    EXPECT_EQ(Form1->Image1->Canvas()->Pixels(100, 100), vcl::clBlack);
+    SendMessageW(form, WM_LBUTTONDOWN, MK_LBUTTON, At(515, 569));
+    SendMessageW(form, WM_LBUTTONUP, 0, At(515, 569));
+    EXPECT_EQ(Form1->Image1->Canvas()->Pixels(100, 100), vcl::clWhite);
+    EXPECT_EQ(GetFocus(), editor);
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_TRUE(ShowsPicture(Shown()));
+}
+
+TEST_F(Win32Window, AnEscapedExceptionGoesToTheErrorBoxAndTheWindowGoesOn)
+{
+    Form1->SpinEdit1->OnChange = [](vcl::TObject*) { throw std::runtime_error("no depth today"); };
+    Type(L'3');
+    ASSERT_EQ(m_widgets->errors.size(), 1u);
+    EXPECT_EQ(m_widgets->errors[0], "no depth today");
+    EXPECT_EQ(Text(), "13");
+    EXPECT_TRUE(IsWindow(form));
+}
+
+TEST_F(Win32Window, ClosingTheWindowEndsTheLoopWithCodeZero)
+{
+    PostMessageW(form, WM_CLOSE, 0, 0);
+    EXPECT_EQ(m_widgets->RunLoop(), 0);
+    EXPECT_FALSE(IsWindow(form));
+}
+
+}
