@@ -43,14 +43,12 @@ SIZE Win32Form::FrameSize() const
 void Win32Form::GrowToMinimumClientSize()
 {
     RECT outer {};
-    RECT client {};
     GetWindowRect(Handle(), &outer);
-    GetClientRect(Handle(), &client);
-    if (client.right >= m_minimumClient.cx && client.bottom >= m_minimumClient.cy)
-        return;
     const SIZE frame = FrameSize();
     const int width = std::max<int>(outer.right - outer.left, m_minimumClient.cx + frame.cx);
     const int height = std::max<int>(outer.bottom - outer.top, m_minimumClient.cy + frame.cy);
+    if (width == outer.right - outer.left && height == outer.bottom - outer.top)
+        return;
     SetWindowPos(Handle(), nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }
 
@@ -111,11 +109,10 @@ void Win32Form::Paint(HDC Context, const RECT& Dirty)
     }
 }
 
-Win32GraphicControl* Win32Form::GraphicControlAt(POINT Point) const
+Win32GraphicControl* Win32Form::GraphicControlAt(LPARAM Point) const
 {
     for (auto control = m_graphicControls.rbegin(); control != m_graphicControls.rend(); ++control) {
-        const RECT bounds = (*control)->Bounds();
-        if (PtInRect(&bounds, Point))
+        if (Contains(**control, Point))
             return *control;
     }
     return nullptr;
@@ -123,6 +120,7 @@ Win32GraphicControl* Win32Form::GraphicControlAt(POINT Point) const
 
 bool Win32Form::Contains(const Win32GraphicControl& Control, LPARAM Point)
 {
+    // A mouse message's point is two signed 16-bit client coordinates.
     const RECT bounds = Control.Bounds();
     return PtInRect(&bounds, POINT {short(LOWORD(Point)), short(HIWORD(Point))});
 }
@@ -132,7 +130,7 @@ LRESULT Win32Form::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
     switch (Message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        if (Win32GraphicControl* control = GraphicControlAt({short(LOWORD(LParam)), short(HIWORD(LParam))})) {
+        if (Win32GraphicControl* control = GraphicControlAt(LParam)) {
             m_mouseHolder = control;
             SetCapture(Handle());
             control->MouseDown();

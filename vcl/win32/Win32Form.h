@@ -39,7 +39,7 @@ protected:
 private:
     SIZE FrameSize() const;
     void GrowToMinimumClientSize();
-    Win32GraphicControl* GraphicControlAt(POINT Point) const;
+    Win32GraphicControl* GraphicControlAt(LPARAM Point) const;
     static bool Contains(const Win32GraphicControl& Control, LPARAM Point);
 
     HFONT m_font = nullptr;

@@ -26,8 +26,6 @@ public:
     void MouseMove(bool Inside) override;
     void MouseUp(bool Inside) override;
 
-    bool Down() const { return m_down; }
-
 private:
     void SetDown(bool Down);
     void Invalidate() const;

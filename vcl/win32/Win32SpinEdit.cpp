@@ -183,8 +183,7 @@ void Win32SpinEdit::ScheduleRepeat()
 LRESULT Win32SpinEdit::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
 {
     switch (Message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
+    case WM_LBUTTONDOWN: {
         RECT client {};
         GetClientRect(Handle(), &client);
         Press(short(HIWORD(LParam)) < client.bottom / 2 ? Arrow::Up : Arrow::Down);

@@ -4,7 +4,6 @@
 #include "vcl/win32/Win32Window.h"
 
 #include <chrono>
-#include <functional>
 
 namespace vcl {
 
@@ -25,10 +24,6 @@ public:
     void SetBounds(int Left, int Top, int Width, int Height) override;
     void SetText(const std::string& Text) override;
     void SetFocus() override;
-
-    HWND Editor() const { return m_editor; }
-    // The window of the two arrows is this object's own.
-    HWND Arrows() const { return Handle(); }
 
     void Notify(HWND Control, WORD Code) override;
 
