@@ -134,6 +134,8 @@ TEST_F(Win32Window, ShowsTheFirstPictureWithTheFocusInTheSpinBox)
     EXPECT_EQ(TargetDepth, 1);
     EXPECT_EQ(Text(), "1");
     EXPECT_EQ(GetFocus(), editor);
+    // The whole text shows, from its first character.
+    EXPECT_EQ(SendMessageW(editor, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
     EXPECT_TRUE(ShowsPicture(Shown()));
     wchar_t title[64] = {};
     GetWindowTextW(form, title, 64);

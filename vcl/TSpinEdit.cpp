@@ -128,8 +128,9 @@ void TSpinEdit::SetFocus()
 void TSpinEdit::CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent)
 {
     m_peer = WidgetSet.CreateSpinEditPeer(*this, *Parent);
-    m_peer->SetText(m_text);
+    // Sized first: an edit box scrolls its text to keep the caret in view, even at no width.
     UpdatePeerBounds();
+    m_peer->SetText(m_text);
 }
 
 bool TSpinEdit::ReadProperty(std::string_view Name, const TPropertyValue& Value, const TReader& Reader)
