@@ -6,7 +6,8 @@ cd "$(dirname "$0")"
 
 run_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
 test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth xdotool openbox imagemagick x11-utils
-    clang libclang-rt-14-dev desktop-file-utils dpkg-dev file)
+    clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file locales python3
+    weston qt6-wayland qt6-translations-l10n dbus at-spi2-core python3-pyatspi)
 bench_packages=("${run_packages[@]}" libbenchmark-dev)
 windows_packages=(cmake ninja-build g++-mingw-w64-i686)
 # Wine runs the 32-bit Windows build; its own packages need the i386 architecture.
@@ -41,9 +42,13 @@ build_windows() {
     build build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake -DCMAKE_BUILD_TYPE=Release "$@"
 }
 
-# The end-to-end test under Wine plays a Russian Windows.
-install_russian_locale() {
-    locale -a | grep -qix 'ru_RU.utf8' || "${sudo[@]}" localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+# The tests run in a Russian locale and in one with a decimal comma; the one under Wine plays a
+# Russian Windows.
+install_test_locales() {
+    local locale
+    for locale in ru_RU de_DE; do
+        locale -a | grep -qix "$locale.utf8" || "${sudo[@]}" localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
+    done
 }
 
 # Runs each fuzzer for a bounded time from its seed corpus; any crash or mismatch fails.
@@ -74,13 +79,13 @@ run)
     ;;
 test)
     install_missing "${test_packages[@]}"
+    install_test_locales
     fuzz
     build build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DSIERPINSKI_SANITIZE=ON
     ctest --test-dir build-sanitize --output-on-failure
     build build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
     ctest --test-dir build --output-on-failure
     install_missing "${wine_packages[@]}"
-    install_russian_locale
     build_windows -DBUILD_TESTING=ON -DSIERPINSKI_REFERENCE_DRAWER="$PWD/build/tests/draw_picture"
     ctest --test-dir build-win32 --output-on-failure
     ;;

@@ -1,35 +1,37 @@
 #!/usr/bin/env bash
 # Runs the real program in its own X server, drives it with real key and mouse events, and checks the
 # window's title and pixels against the picture the drawing core makes. With "wm" it runs under a
-# window manager, with "bare" on an X server with none, and with "wine" it runs the Windows build
-# through the runner given as the fourth argument, on a Russian Windows in a Wine prefix of its own,
-# which draws the window's frame itself.
+# window manager, with "bare" on an X server with none, with "wayland" in a headless Weston compositor,
+# and with "wine" it runs the Windows build through the runner given as the fourth argument, on a
+# Russian Windows in a Wine prefix of its own, which draws the window's frame itself.
 set -euo pipefail
 program=$1
 draw_picture=$2
 mode=$3
 runner=${4:-}
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL ($mode): $*" >&2
-    [ -s "$work/program.log" ] && sed 's/^/program: /' "$work/program.log" >&2
-    exit 1
-}
+source "$(dirname "$0")/Harness.sh"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-export XDG_RUNTIME_DIR="$work"
+# Without a display the program says so in one line and exits with 1, with no abort and no core dump.
+if [ "$mode" = bare ]; then
+    for display in "" ":$((RANDOM % 1000 + 5000))"; do
+        status=0
+        env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$program" >"$work/out.log" 2>"$work/err.log" \
+            || status=$?
+        [ "$status" = 1 ] || fail "without a display the program ended with $status: $(cat "$work/err.log")"
+        [ "$(wc -l <"$work/err.log")" = 1 ] && grep -q "no display to show the window on" "$work/err.log" \
+            && ! grep -qi "reinstall" "$work/err.log" || fail "without a display the program said: $(cat "$work/err.log")"
+        echo "ok ($mode): with DISPLAY='$display' it says: $(cat "$work/err.log")"
+    done
+fi
+
+if [ "$mode" = wayland ]; then
+    unset DISPLAY
+    start_wayland_compositor 1
+    start_accessibility_bus
+else
+    start_x_server 1280x1024x24
+fi
 
 if [ "$mode" = wm ]; then
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
@@ -41,7 +43,9 @@ if [ "$mode" = wm ]; then
 fi
 
 launch=()
-if [ "$mode" = wine ]; then
+if [ "$mode" = wayland ]; then
+    launch=(env QT_QPA_PLATFORM=wayland)
+elif [ "$mode" = wine ]; then
     export WINEPREFIX="$work/wine"
     launch=(env LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$runner")
     "${launch[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1 \
@@ -60,19 +64,78 @@ draw() {
 program_pid=$!
 pids+=($program_pid)
 
-title="Треугольник Серпинского"
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled $title"
-[ "$(xdotool getwindowname "$window")" = "$title" ] || fail "title is $(xdotool getwindowname "$window")"
-# Desktops group the window with its menu entry, sierpinski.desktop, by its class.
+# Waits until the picture at X,Y of a screenshot taken by SHOOT is exactly the core's picture for
+# this spin box text.
+expect_picture_in() {
+    local shoot=$1 text=$2 differing=""
+    draw "$text" "$work/expected.ppm"
+    for _ in $(seq 50); do
+        "$shoot" "$work/shown.png" 2>/dev/null || true
+        differing=$(compare -metric AE "$work/expected.ppm" "$work/shown.png" null: 2>&1 || true)
+        [ "$differing" = 0 ] && { echo "ok ($mode): picture for '$text'"; return; }
+        sleep 0.1
+    done
+    cp "$work/shown.png" "${TMPDIR:-/tmp}/sierpinski-e2e-$mode.png" 2>/dev/null || true
+    fail "picture for '$text' differs in $differing pixels"
+}
+
+# A headless Weston has no input seat: the program is driven the other way its users have, through
+# its accessible objects, and seen in the compositor's screenshots. Qt draws the window's frame.
+if [ "$mode" = wayland ]; then
+    accessible inside >"$work/inside.log" || fail "controls: $(cat "$work/inside.log")"
+    echo "ok ($mode): every control inside the client area"
+    screenshot() {
+        rm -f "$work"/wayland-screenshot-*.png
+        (cd "$work" && weston-screenshooter) >/dev/null 2>&1
+        ls "$work"/wayland-screenshot-*.png >/dev/null 2>&1
+    }
+    # The picture's top row is its frame: 653 black pixels with no black just left of them.
+    draw 1 "$work/first.ppm"
+    corner=""
+    for _ in $(seq 50); do
+        if screenshot && convert "$work"/wayland-screenshot-*.png -depth 8 "$work/screen.ppm"; then
+            corner=$(/usr/bin/python3 - "$work/screen.ppm" <<'PYTHON' || true
+import sys
+data = open(sys.argv[1], "rb").read()
+fields = data.split(maxsplit=4)
+width, height, pixels = int(fields[1]), int(fields[2]), fields[4]
+row_bytes, frame = width * 3, b"\0" * 3 * 653
+for y in range(height):
+    row = pixels[y * row_bytes:(y + 1) * row_bytes]
+    x = row.find(frame)
+    while x >= 0 and x % 3:
+        x = row.find(frame, x + 1)
+    if x >= 0 and (x == 0 or row[x - 3:x] != b"\0\0\0"):
+        print("%d %d" % (x // 3, y))
+        break
+PYTHON
+            )
+        fi
+        [ -n "$corner" ] && break
+        sleep 0.1
+    done
+    [ -n "$corner" ] || fail "no picture in the compositor's screenshot"
+    read -r picture_x picture_y <<<"$corner"
+    echo "ok ($mode): picture at $picture_x,$picture_y of the screen"
+    shoot() {
+        screenshot && convert "$work"/wayland-screenshot-*.png -crop "653x555+$picture_x+$picture_y" +repage "$1"
+    }
+    expect_picture_in shoot 1
+    for text in 5 "" 2147483647 12; do
+        accessible set-text "$text" || fail "could not set the text '$text'"
+        expect_picture_in shoot "$text"
+    done
+    echo "passed ($mode)"
+    exit 0
+fi
+
+find_window "$([ "$mode" = wine ] && echo 'sierpinski\.exe' || echo sierpinski)"
+# Desktops group the window with its menu entry, sierpinski.desktop, by its class, and show its icon.
 if [ "$mode" != wine ]; then
     xprop -id "$window" WM_CLASS | grep -q '"sierpinski", "sierpinski"' || fail "window class: $(xprop -id "$window" WM_CLASS)"
 fi
+check_icon "$window" "$(dirname "$0")/../data/icons"
+echo "ok ($mode): title, class and icon ($icon_sizes pixels)"
 
 # Placed at 299, 114 with an outer size of 662 x 618: the frame's where the window manager draws
 # one, the client area's on a bare server, and the whole window's, frame included, on Windows.
@@ -117,17 +180,11 @@ else
 fi
 
 # Waits until the window's picture is exactly the core's picture for this spin box text.
+shoot_window() {
+    import -window "$window" -crop "653x555+${client_x}+${client_y}" +repage "$1"
+}
 expect_picture() {
-    local text=$1 differing=""
-    draw "$text" "$work/expected.ppm"
-    for _ in $(seq 50); do
-        import -window "$window" -crop "653x555+${client_x}+${client_y}" +repage "$work/shown.png" 2>/dev/null || true
-        differing=$(compare -metric AE "$work/expected.ppm" "$work/shown.png" null: 2>&1 || true)
-        [ "$differing" = 0 ] && { echo "ok ($mode): picture for '$text'"; return; }
-        sleep 0.1
-    done
-    cp "$work/shown.png" "${TMPDIR:-/tmp}/sierpinski-e2e-$mode.png" 2>/dev/null || true
-    fail "picture for '$text' differs in $differing pixels"
+    expect_picture_in shoot_window "$1"
 }
 
 expect_picture 1

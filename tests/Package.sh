@@ -6,17 +6,7 @@
 set -euo pipefail
 build=$1
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/Harness.sh"
 check_entry() {
     local report
     report=$(desktop-file-validate "$1" 2>&1) || fail "desktop-file-validate: $report"
@@ -27,11 +17,24 @@ check_entry() {
     grep -qx "Icon=sierpinski" "$1" || fail "the entry's icon"
 }
 
+# The software centres' entry names the desktop entry and passes AppStream's checks. Its id is the
+# desktop entry's name, which is not a reversed domain: the project has no domain of its own.
+check_metainfo() {
+    local report
+    [ -s "$1" ] || fail "no metainfo installed"
+    report=$(appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info "$1" 2>&1) \
+        || fail "appstreamcli validate: $report"
+    grep -q "<launchable type=\"desktop-id\">sierpinski.desktop</launchable>" "$1" || fail "the metainfo's launchable"
+    grep -q "<name>Треугольник Серпинского</name>" "$1" && grep -q '<name xml:lang="en">' "$1" \
+        || fail "the metainfo's names"
+}
+
 DESTDIR="$work/stage" cmake --install "$build" --prefix /opt/sierpinski >/dev/null
 stage="$work/stage/opt/sierpinski"
 [ -x "$stage/bin/sierpinski" ] || fail "no executable installed"
 [ -s "$stage/share/icons/hicolor/scalable/apps/sierpinski.svg" ] || fail "no icon installed"
 check_entry "$stage/share/applications/sierpinski.desktop" /opt/sierpinski/bin/sierpinski
+check_metainfo "$stage/share/metainfo/sierpinski.metainfo.xml"
 echo "ok: install with DESTDIR and --prefix"
 
 (cd "$build" && cpack -G DEB -B "$work/package" >/dev/null)
@@ -44,11 +47,16 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
 done
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/sierpinski ./usr/share/applications/sierpinski.desktop \
-    ./usr/share/icons/hicolor/scalable/apps/sierpinski.svg; do
+    ./usr/share/icons/hicolor/scalable/apps/sierpinski.svg ./usr/share/metainfo/sierpinski.metainfo.xml; do
     grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
 dpkg-deb -x "$deb" "$work/unpacked"
 check_entry "$work/unpacked/usr/share/applications/sierpinski.desktop" /usr/bin/sierpinski
+check_metainfo "$work/unpacked/usr/share/metainfo/sierpinski.metainfo.xml"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for package in qt6-wayland qt6-translations-l10n; do
+    grep -q "$package" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
+done
 echo "ok: package $(basename "$deb"), Depends: $depends"
 
 if [ "$(id -u)" -ne 0 ] || dpkg-query -W sierpinski >/dev/null 2>&1; then
@@ -62,16 +70,8 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y "$work/sierpinski.deb" >"$work
 remove() { DEBIAN_FRONTEND=noninteractive apt-get remove -y sierpinski >/dev/null 2>&1 || true; }
 trap 'remove; cleanup' EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+start_x_server 1024x768x24
+/usr/bin/sierpinski >"$work/program.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work" /usr/bin/sierpinski >"$work/program.log" 2>&1 &
-pids+=($!)
-window=""
-for _ in $(seq 100); do
-    window=$(DISPLAY=":$(cat "$work/display")" xdotool search --onlyvisible --name "^Треугольник Серпинского\$" 2>/dev/null || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "the installed program showed no window: $(cat "$work/program.log")"
+find_window sierpinski
 echo "ok: installed with apt-get, started from /usr/bin/sierpinski"

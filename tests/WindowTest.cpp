@@ -13,6 +13,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -259,12 +261,17 @@ private slots:
         QTest::newRow("digit") << int(Qt::Key_5) << "5" << "15" << 0;
         QTest::newRow("plus") << int(Qt::Key_Plus) << "+" << "1+" << 0;
         QTest::newRow("minus") << int(Qt::Key_Minus) << "-" << "1-" << 0;
-        QTest::newRow("decimal separator") << int(Qt::Key_Period) << "." << "1." << 0;
+        // The locale's decimal separator is let through, the other one is not.
+        const bool comma = QLocale::system().decimalPoint() == QStringLiteral(",");
+        const QString separator = comma ? QStringLiteral(",") : QStringLiteral(".");
+        const QString other = comma ? QStringLiteral(".") : QStringLiteral(",");
+        const auto keyOf = [](const QString& text) { return int(text == "," ? Qt::Key_Comma : Qt::Key_Period); };
+        QTest::newRow("decimal separator") << keyOf(separator) << separator << "1" + separator << 0;
+        QTest::newRow("other separator") << keyOf(other) << other << "1" << 1;
         QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << "" << 0;
         QTest::newRow("letter") << int(Qt::Key_A) << "a" << "1" << 1;
         QTest::newRow("cyrillic letter") << int(Qt::Key_unknown) << "ж" << "1" << 1;
         QTest::newRow("space") << int(Qt::Key_Space) << " " << "1" << 1;
-        QTest::newRow("comma") << int(Qt::Key_Comma) << "," << "1" << 1;
         QTest::newRow("enter") << int(Qt::Key_Return) << "\r" << "1" << 1;
         QTest::newRow("keypad enter") << int(Qt::Key_Enter) << "\r" << "1" << 1;
     }
@@ -280,6 +287,25 @@ private slots:
         QTest::sendKeyEvent(QTest::Click, Editor(), Qt::Key(key), text, Qt::NoModifier);
         QCOMPARE(Editor()->text(), expected);
         QCOMPARE(widgets->beeps, beeps);
+    }
+
+    // Qt's own texts speak the user's language where Qt has a translation for it.
+    void qtTextsFollowTheLocale()
+    {
+        CreateForm();
+        ShowForm();
+        const std::unique_ptr<QMenu> menu(Editor()->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts << action->text().section(QLatin1Char('\t'), 0, 0);
+        // Copy and Paste as Qt's translations have them, accelerator marks included.
+        QStringList expected {QStringLiteral("&Copy"), QStringLiteral("&Paste")};
+        if (QLocale::system().language() == QLocale::Russian)
+            expected = {QStringLiteral("&Копировать"), QStringLiteral("В&ставить")};
+        else if (QLocale::system().language() == QLocale::German)
+            expected = {QStringLiteral("&Kopieren"), QStringLiteral("Einf&ügen")};
+        for (const QString& text : expected)
+            QVERIFY2(texts.contains(text), qPrintable(texts.join('|')));
     }
 
     void pasteIsNotFiltered()
