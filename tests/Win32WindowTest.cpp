@@ -8,11 +8,13 @@
 #include "vcl/TImage.h"
 #include "vcl/TSpinEdit.h"
 #include "vcl/win32/Win32Form.h"
+#include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32WidgetSet.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -276,4 +278,39 @@ TEST_F(Win32Window, ClosingTheWindowEndsTheLoopWithCodeZero)
     EXPECT_FALSE(IsWindow(form));
 }
 
+}
+
+// The program's file, as Explorer reads it: its icon and its version resource.
+TEST(Win32Program, CarriesItsIconAndVersion)
+{
+    const char* program = std::getenv("SIERPINSKI_PROGRAM");
+    ASSERT_NE(program, nullptr) << "SIERPINSKI_PROGRAM names no program";
+    // Under Wine the Unix path of the build is on drive Z.
+    std::wstring path = vcl::Widen(program);
+    if (!path.empty() && path.front() == L'/')
+        path = L"Z:" + path;
+    for (wchar_t& character : path)
+        character = character == L'/' ? L'\\' : character;
+
+    HMODULE file = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(file, nullptr) << program;
+    EXPECT_NE(FindResourceW(file, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14)), nullptr) << "no icon";
+    FreeLibrary(file);
+
+    DWORD unused = 0;
+    const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &unused);
+    ASSERT_GT(size, 0u) << "no version resource";
+    std::vector<char> info(size);
+    ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, size, info.data()));
+    const auto value = [&](const wchar_t* name) {
+        wchar_t* text = nullptr;
+        UINT length = 0;
+        const std::wstring query = std::wstring(L"\\StringFileInfo\\041904B0\\") + name;
+        if (!VerQueryValueW(info.data(), query.c_str(), reinterpret_cast<void**>(&text), &length) || !text)
+            return std::string();
+        return vcl::Narrow(text);
+    };
+    EXPECT_EQ(value(L"ProductName"), "Треугольник Серпинского");
+    EXPECT_EQ(value(L"FileDescription"), "Рисует треугольник Серпинского любой глубины");
+    EXPECT_EQ(value(L"ProductVersion"), SIERPINSKI_VERSION);
 }

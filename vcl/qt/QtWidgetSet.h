@@ -6,6 +6,7 @@
 
 class QApplication;
 class QFont;
+class QTranslator;
 
 namespace vcl {
 
@@ -31,6 +32,7 @@ public:
 
 private:
     std::unique_ptr<QApplication> m_ownApplication;
+    std::unique_ptr<QTranslator> m_translator;
 };
 
 }
