@@ -1,5 +1,6 @@
 // Writes the picture the program's form draws for a spin box text, as a binary PPM file, by drawing
-// it on the form without a window: the standard the end-to-end test holds the real window to.
+// it on the form without a window: the standard the end-to-end test holds the real window to. A
+// size WIDTHxHEIGHT draws it on a picture of that size, as a scaled layout has it.
 
 #include "Unit1.h"
 #include "vcl/TApplication.h"
@@ -14,12 +15,16 @@
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s TEXT OUTPUT.ppm\n", argv[0]);
+    int pictureWidth = 0;
+    int pictureHeight = 0;
+    if ((argc != 3 && argc != 4) || (argc == 4 && std::sscanf(argv[3], "%dx%d", &pictureWidth, &pictureHeight) != 2)) {
+        std::fprintf(stderr, "usage: %s TEXT OUTPUT.ppm [WIDTHxHEIGHT]\n", argv[0]);
         return 2;
     }
     vcl::TApplication application(nullptr);
     application.CreateForm(Form1);
+    if (argc == 4)
+        Form1->Image1->SetBounds(Form1->Image1->Left(), Form1->Image1->Top(), pictureWidth, pictureHeight);
     Form1->SpinEdit1->SetText(argv[1]);
     Form1->SpeedButton1Click(Form1->SpeedButton1);
 

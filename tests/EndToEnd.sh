@@ -4,6 +4,10 @@
 # window manager, with "bare" on an X server with none, with "wayland" in a headless Weston compositor,
 # and with "wine" it runs the Windows build through the runner given as the fourth argument, on a
 # Russian Windows in a Wine prefix of its own, which draws the window's frame itself.
+#
+# SCREEN sets the screen's size (1280x1024), SCALE its resolution: Xft.dpi on X11, LogPixels under
+# Wine, the output scale under Wayland. A scaled layout has a larger picture, found by its frame and
+# held to the core's picture of that size; the window must then lie on the screen.
 set -euo pipefail
 program=$1
 draw_picture=$2
@@ -25,12 +29,20 @@ if [ "$mode" = bare ]; then
     done
 fi
 
+screen=${SCREEN:-1280x1024}
+scale=${SCALE:-}
+scaled=""
+[ -n "$scale" ] && [ "$scale" != 96 ] && [ "$scale" != 1 ] && scaled=yes
+[ -n "${QT_SCALE_FACTOR:-}" ] && [ "$QT_SCALE_FACTOR" != 1 ] && scaled=yes
 if [ "$mode" = wayland ]; then
     unset DISPLAY
-    start_wayland_compositor 1
+    start_wayland_compositor "${scale:-1}" "$screen"
     start_accessibility_bus
 else
-    start_x_server 1280x1024x24
+    start_x_server "${screen}x24"
+    if [ -n "$scale" ] && [ "$mode" != wine ]; then
+        xrdb -nocpp -merge <<<"Xft.dpi: $scale" || fail "could not set Xft.dpi"
+    fi
 fi
 
 if [ "$mode" = wm ]; then
@@ -50,6 +62,10 @@ elif [ "$mode" = wine ]; then
     launch=(env LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$runner")
     "${launch[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1 \
         || fail "could not set up Wine"
+    if [ -n "$scale" ]; then
+        "${launch[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$scale" /f >/dev/null 2>&1 \
+            || fail "could not set Wine's resolution"
+    fi
 fi
 # A drawer built for Windows runs through the same runner.
 draw() {
@@ -64,11 +80,11 @@ draw() {
 program_pid=$!
 pids+=($program_pid)
 
-# Waits until the picture at X,Y of a screenshot taken by SHOOT is exactly the core's picture for
-# this spin box text.
+# Waits until the picture in a screenshot taken by SHOOT is exactly the core's picture for this spin
+# box text, at the picture's size.
 expect_picture_in() {
     local shoot=$1 text=$2 differing=""
-    draw "$text" "$work/expected.ppm"
+    draw "$text" "$work/expected.ppm" "${picture_width}x${picture_height}"
     for _ in $(seq 50); do
         "$shoot" "$work/shown.png" 2>/dev/null || true
         differing=$(compare -metric AE "$work/expected.ppm" "$work/shown.png" null: 2>&1 || true)
@@ -77,6 +93,31 @@ expect_picture_in() {
     done
     cp "$work/shown.png" "${TMPDIR:-/tmp}/sierpinski-e2e-$mode.png" 2>/dev/null || true
     fail "picture for '$text' differs in $differing pixels"
+}
+
+# The picture is the stored one where nothing is scaled, and larger in both directions where the
+# layout is scaled.
+check_picture_size() {
+    if [ -z "$scaled" ]; then
+        [ "${picture_width}x${picture_height}" = 653x555 ] || fail "the picture is ${picture_width}x${picture_height}"
+    elif [ "$picture_width" -le 653 ] || [ "$picture_height" -le 555 ]; then
+        fail "the scaled picture is ${picture_width}x${picture_height}"
+    fi
+}
+
+# find_picture SHOOT [X Y]: waits until a screenshot that SHOOT writes as a PPM file shows the
+# picture (at X, Y), and sets picture_x, picture_y, picture_width and picture_height.
+find_picture() {
+    local shoot=$1 frame=""
+    shift
+    for _ in $(seq 50); do
+        "$shoot" "$work/whole.ppm" 2>/dev/null && frame=$(picture_frame "$work/whole.ppm" "$@" || true)
+        [ -n "$frame" ] && break
+        sleep 0.1
+    done
+    [ -n "$frame" ] || fail "no picture in the screenshot"
+    read -r picture_x picture_y picture_width picture_height <<<"$frame"
+    check_picture_size
 }
 
 # A headless Weston has no input seat: the program is driven the other way its users have, through
@@ -89,36 +130,12 @@ if [ "$mode" = wayland ]; then
         (cd "$work" && weston-screenshooter) >/dev/null 2>&1
         ls "$work"/wayland-screenshot-*.png >/dev/null 2>&1
     }
-    # The picture's top row is its frame: 653 black pixels with no black just left of them.
-    draw 1 "$work/first.ppm"
-    corner=""
-    for _ in $(seq 50); do
-        if screenshot && convert "$work"/wayland-screenshot-*.png -depth 8 "$work/screen.ppm"; then
-            corner=$(/usr/bin/python3 - "$work/screen.ppm" <<'PYTHON' || true
-import sys
-data = open(sys.argv[1], "rb").read()
-fields = data.split(maxsplit=4)
-width, height, pixels = int(fields[1]), int(fields[2]), fields[4]
-row_bytes, frame = width * 3, b"\0" * 3 * 653
-for y in range(height):
-    row = pixels[y * row_bytes:(y + 1) * row_bytes]
-    x = row.find(frame)
-    while x >= 0 and x % 3:
-        x = row.find(frame, x + 1)
-    if x >= 0 and (x == 0 or row[x - 3:x] != b"\0\0\0"):
-        print("%d %d" % (x // 3, y))
-        break
-PYTHON
-            )
-        fi
-        [ -n "$corner" ] && break
-        sleep 0.1
-    done
-    [ -n "$corner" ] || fail "no picture in the compositor's screenshot"
-    read -r picture_x picture_y <<<"$corner"
-    echo "ok ($mode): picture at $picture_x,$picture_y of the screen"
+    shoot_screen() { screenshot && convert "$work"/wayland-screenshot-*.png -depth 8 "$1"; }
+    find_picture shoot_screen
+    echo "ok ($mode): picture of ${picture_width}x${picture_height} at $picture_x,$picture_y of the screen"
     shoot() {
-        screenshot && convert "$work"/wayland-screenshot-*.png -crop "653x555+$picture_x+$picture_y" +repage "$1"
+        screenshot && convert "$work"/wayland-screenshot-*.png \
+            -crop "${picture_width}x${picture_height}+$picture_x+$picture_y" +repage "$1"
     }
     expect_picture_in shoot 1
     for text in 5 "" 2147483647 12; do
@@ -147,7 +164,12 @@ y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")
 width=$(sed -n 's/^ *Width: *//p' <<<"$geometry")
 height=$(sed -n 's/^ *Height: *//p' <<<"$geometry")
 outer="$((x - left)),$((y - top)) $((width + left + right))x$((height + top + bottom))"
-[ "$outer" = "299,114 662x618" ] || fail "outer bounds are $outer"
+if [ -z "$scaled" ]; then
+    [ "$outer" = "299,114 662x618" ] || fail "outer bounds are $outer"
+elif [ $((x - left)) -lt 0 ] || [ $((y - top)) -lt 0 ] || [ $((x + width + right)) -gt "${screen%x*}" ] \
+    || [ $((y + height + bottom)) -gt "${screen#*x}" ]; then
+    fail "outer bounds $outer leave the $screen screen"
+fi
 
 # Where the client area starts in the X window: at its corner but on Windows, whose frame is inside
 # it. The picture's top-left corner, its frame and the first triangle's tip, is looked for there.
@@ -167,13 +189,20 @@ if [ "$mode" = wine ]; then
     client_x=${client_x%%,*}
     client_y=${found##*,}
 fi
-echo "ok ($mode): outer bounds $outer, client area from ${client_x},${client_y} of ${width}x${height}"
+shoot_whole_window() { import -window "$window" -depth 8 "$1"; }
+find_picture shoot_whole_window "$client_x" "$client_y"
+echo "ok ($mode): outer bounds $outer, client area from ${client_x},${client_y} of ${width}x${height}," \
+    "picture ${picture_width}x${picture_height}"
+
+# A place on the stored layout, at the window's scale.
+at_x() { echo $((client_x + ($1 * picture_width + 326) / 653)); }
+at_y() { echo $((client_y + ($1 * picture_height + 277) / 555)); }
 
 # The window takes the keyboard by itself, though a window manager may hand it over a moment later.
 # Wine with no window manager leaves the X server's keyboard to follow the pointer; that the keys
 # typed below reach the spin box shows its focus there.
 if [ "$mode" = wine ]; then
-    xdotool mousemove --window "$window" $((client_x + 320)) $((client_y + 200))
+    xdotool mousemove --window "$window" "$(at_x 320)" "$(at_y 200)"
 else
     for _ in $(seq 50); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break; sleep 0.1; done
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] || fail "the window did not get the keyboard focus"
@@ -181,7 +210,7 @@ fi
 
 # Waits until the window's picture is exactly the core's picture for this spin box text.
 shoot_window() {
-    import -window "$window" -crop "653x555+${client_x}+${client_y}" +repage "$1"
+    import -window "$window" -crop "${picture_width}x${picture_height}+${client_x}+${client_y}" +repage "$1"
 }
 expect_picture() {
     expect_picture_in shoot_window "$1"
@@ -200,9 +229,9 @@ expect_picture 5
 xdotool key Up
 expect_picture 6
 # The spin box's up arrow is at its right end, in its upper half.
-xdotool mousemove --window "$window" $((client_x + 436)) $((client_y + 560)) click 1
+xdotool mousemove --window "$window" "$(at_x 436)" "$(at_y 560)" click 1
 expect_picture 7
-xdotool mousemove --window "$window" $((client_x + 515)) $((client_y + 569)) click 1
+xdotool mousemove --window "$window" "$(at_x 515)" "$(at_y 569)" click 1
 expect_picture 7
 xdotool key ctrl+a
 xdotool type --delay 20 2147483647

@@ -24,19 +24,20 @@ title="Треугольник Серпинского"
 start_x_server() {
     local screen=$1
     shift
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$work/display" 2>"$work/xvfb.log" &
+    # Without -noreset the server forgets its resources, Xft.dpi among them, whenever no client is left.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "$@" 3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
     [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(cat "$work/display")"
 }
 
-# start_wayland_compositor SCALE: a headless Weston of our own, as WAYLAND_DISPLAY; its screenshots
-# land in $work.
+# start_wayland_compositor SCALE SCREEN: a headless Weston of our own, as WAYLAND_DISPLAY, its output
+# of SCREEN (1280x1024) logical pixels at that output scale.
 start_wayland_compositor() {
-    local scale=${1:-1}
+    local scale=${1:-1} screen=${2:-1280x1024}
     weston --backend=headless-backend.so --use-pixman --debug --socket=wayland-test --idle-time=0 \
-        --width=1280 --height=1024 --scale="$scale" >"$work/weston.log" 2>&1 &
+        --width="${screen%x*}" --height="${screen#*x}" --scale="$scale" >"$work/weston.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/wayland-test" ] && break; sleep 0.1; done
     [ -S "$XDG_RUNTIME_DIR/wayland-test" ] || fail "Weston did not start: $(cat "$work/weston.log")"
@@ -81,7 +82,7 @@ find_window() {
 # check_icon WINDOW ICONS: every size in the window's _NET_WM_ICON of which ICONS has a PNG
 # (sierpinski-SIZE.png) holds its pixels, and there is at least one.
 check_icon() {
-    xprop -len 1000000 -id "$1" -notype 32c _NET_WM_ICON >"$work/icon.txt" 2>/dev/null || true
+    xprop -len 16000000 -id "$1" -notype 32c _NET_WM_ICON >"$work/icon.txt" 2>/dev/null || true
     mkdir -p "$work/icon"
     /usr/bin/python3 - "$work/icon.txt" "$work/icon" <<'PYTHON'
 import sys
@@ -108,4 +109,47 @@ PYTHON
     done
     [ -n "$compared" ] || fail "the window shows none of our icons: $(head -c 100 "$work/icon.txt")"
     icon_sizes=$compared
+}
+
+# picture_frame IMAGE.ppm [X Y]: "X Y WIDTH HEIGHT" of the picture whose top-left corner is at X, Y, or
+# of the first one found: its frame runs black along its top row and left column, with no black just
+# left of the top row and white just inside the corner.
+picture_frame() {
+    /usr/bin/python3 - "$@" <<'PYTHON'
+import sys
+fields = open(sys.argv[1], "rb").read().split(maxsplit=4)
+width, height, pixels = int(fields[1]), int(fields[2]), fields[4]
+black = b"\0\0\0"
+def pixel(x, y):
+    return pixels[(y * width + x) * 3:(y * width + x) * 3 + 3] if 0 <= x < width and 0 <= y < height else b""
+def frame(x, y):
+    if pixel(x + 1, y + 1) != b"\xff\xff\xff":
+        return 0, 0
+    right = x
+    while pixel(right, y) == black:
+        right += 1
+    bottom = y
+    while pixel(x, bottom) == black:
+        bottom += 1
+    return right - x, bottom - y
+if len(sys.argv) == 4:
+    x, y = int(sys.argv[2]), int(sys.argv[3])
+    w, h = frame(x, y)
+    if w < 653 or h < 555:
+        sys.exit(1)
+    print(x, y, w, h)
+    sys.exit(0)
+row_bytes, top = width * 3, black * 653
+for y in range(height):
+    row = pixels[y * row_bytes:(y + 1) * row_bytes]
+    x = row.find(top)
+    while x >= 0 and (x % 3 or (x and row[x - 3:x] == black)):
+        x = row.find(top, x + 1)
+    if x >= 0:
+        w, h = frame(x // 3, y)
+        if h >= 555:
+            print(x // 3, y, w, h)
+            sys.exit(0)
+sys.exit(1)
+PYTHON
 }

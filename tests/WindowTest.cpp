@@ -3,6 +3,7 @@
 #include "vcl/TApplication.h"
 #include "vcl/TCanvas.h"
 #include "vcl/TImage.h"
+#include "vcl/TRect.h"
 #include "vcl/TSpeedButton.h"
 #include "vcl/TSpinEdit.h"
 #include "vcl/qt/QtForm.h"
@@ -16,6 +17,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSet>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -28,7 +30,7 @@
 
 namespace {
 
-// The Qt window system with its beep counted and, where a test asks, another text height.
+// The Qt window system with its beep counted and, where a test asks, another text height or work area.
 class RecordingWidgetSet final : public vcl::QtWidgetSet {
 public:
     RecordingWidgetSet()
@@ -38,9 +40,14 @@ public:
 
     void Beep() override { ++beeps; }
     int TextHeight(const vcl::TFont& Font) override { return textHeight ? textHeight : QtWidgetSet::TextHeight(Font); }
+    vcl::TRect WorkArea(int Left, int Top) override
+    {
+        return workArea.Right > 0 ? workArea : QtWidgetSet::WorkArea(Left, Top);
+    }
 
     int beeps = 0;
     int textHeight = 0;
+    vcl::TRect workArea;
 
 private:
     int argc = 0;
@@ -213,6 +220,79 @@ private slots:
         canvas.Rectangle(0, 0, 1306, 1110);
         reference::Subdivide(canvas, 1, 0, 5, 5, 325, 554, 645, 5);
         QVERIFY(SamePixels(*picture, expected));
+    }
+
+    // Run at several screen scales, one process each (QT_SCALE_FACTOR): the layout scales by the text
+    // height in device pixels and the picture is painted one bitmap pixel on each device pixel.
+    void layoutFollowsTheScreensScale()
+    {
+        CreateForm();
+        ShowForm();
+        const double ratio = Window()->devicePixelRatioF();
+        const int textHeight = Form1->TextHeight();
+        QCOMPARE(textHeight > 13, ratio > 1.0);
+        const int width = vcl::MulDiv(653, textHeight, 13);
+        const int height = vcl::MulDiv(555, textHeight, 13);
+        QCOMPARE(Form1->Image1->Width(), width);
+        QCOMPARE(Form1->Image1->Height(), height);
+        QCOMPARE(Form1->SpinEdit1->ArrowWidth(), vcl::MulDiv(15, textHeight, 13));
+
+        const QImage shown = Window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(shown.width() > width && shown.height() > height);
+        // Every pixel is the core's, frame on the picture's real edges, in two colours only.
+        const gdi::Bitmap expected = reference::Picture(1, width, height);
+        QSet<QRgb> colours;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const QRgb pixel = shown.pixel(x, y) & 0xFFFFFF;
+                colours.insert(pixel);
+                QVERIFY2(pixel == (expected.Pixel(x, y) & 0xFFFFFF), qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
+            }
+        }
+        QCOMPARE(colours.size(), 2);
+        QVERIFY(shown.pixel(width, 0) != shown.pixel(width - 1, 0));
+        QVERIFY(shown.pixel(0, height) != shown.pixel(0, height - 1));
+        // The triangle keeps its place: the top-left is the unscaled picture's but for its frame.
+        const gdi::Bitmap unscaled = reference::Picture(1);
+        for (int y = 1; y < 554; ++y) {
+            for (int x = 1; x < 652; ++x)
+                QCOMPARE(expected.Pixel(x, y), unscaled.Pixel(x, y));
+        }
+
+        // The controls sit below the picture, inside the client area, in device pixels.
+        for (QWidget* control : {Editor()->parentWidget(), static_cast<QWidget*>(Button())}) {
+            const QRect device(QPoint(qRound(control->x() * ratio), qRound(control->y() * ratio)),
+                QSize(qRound(control->width() * ratio), qRound(control->height() * ratio)));
+            QVERIFY2(device.top() >= height, qPrintable(control->metaObject()->className()));
+            QVERIFY(device.right() < shown.width() && device.bottom() < shown.height());
+        }
+    }
+
+    // A screen too small for the scaled layout gets a smaller one, never smaller than the stored one,
+    // and the window is moved inside it.
+    void windowFitsTheWorkArea_data()
+    {
+        QTest::addColumn<int>("textHeight");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("bounds");
+        QTest::newRow("stored place fits") << 13 << QRect(0, 0, 1280, 1024) << QRect(299, 114, 662, 618);
+        QTest::newRow("moved up and left") << 13 << QRect(0, 0, 800, 700) << QRect(138, 82, 662, 618);
+        QTest::newRow("below a top panel") << 13 << QRect(0, 200, 1280, 824) << QRect(299, 200, 662, 618);
+        QTest::newRow("too small, stays stored") << 13 << QRect(0, 0, 640, 480) << QRect(0, 0, 662, 618);
+    }
+
+    void windowFitsTheWorkArea()
+    {
+        QFETCH(int, textHeight);
+        QFETCH(QRect, area);
+        QFETCH(QRect, bounds);
+        auto recording = std::make_unique<RecordingWidgetSet>();
+        widgets = recording.get();
+        widgets->textHeight = textHeight;
+        widgets->workArea = {area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+        application = std::make_unique<vcl::TApplication>(std::move(recording));
+        application->CreateForm(Form1);
+        QCOMPARE(QRect(Form1->Left(), Form1->Top(), Form1->Width(), Form1->Height()), bounds);
     }
 
     void valueReadsTheText_data()

@@ -20,7 +20,7 @@ public:
     void SetBounds(int Left, int Top, int Width, int Height);
 
     // Scales place and size by M / D, as a form does when its font renders at another height.
-    void ScaleBy(int M, int D);
+    virtual void ScaleBy(int M, int D);
 
     virtual bool CanFocus() const { return false; }
     virtual int TabOrder() const { return 0; }

@@ -5,7 +5,10 @@
 #include "vcl/TPropertyValue.h"
 #include "vcl/TPublished.h"
 #include "vcl/TReader.h"
+#include "vcl/TRect.h"
 #include "vcl/TWidgetSet.h"
+
+#include <algorithm>
 
 namespace vcl {
 
@@ -60,11 +63,27 @@ void TForm::ReadDescription(const TPublished& Published)
     TReader(Published.Description()).ReadForm(*this, Published);
 }
 
+int TForm::FittingTextHeight(TWidgetSet& WidgetSet, const TRect& Area)
+{
+    m_font.PixelsPerInch = WidgetSet.ScreenPixelsPerInch();
+    int textHeight = WidgetSet.TextHeight(m_font);
+    const auto fits = [&](int height) {
+        return MulDiv(Width(), height, m_textHeight) <= Area.Right - Area.Left
+            && MulDiv(Height(), height, m_textHeight) <= Area.Bottom - Area.Top;
+    };
+    while (m_font.PixelsPerInch > m_pixelsPerInch && !fits(textHeight)) {
+        --m_font.PixelsPerInch;
+        textHeight = WidgetSet.TextHeight(m_font);
+    }
+    return textHeight;
+}
+
 void TForm::CreatePeer(TWidgetSet& WidgetSet, TFormPeer*)
 {
     int minimumClientWidth = Width() - FrameWidth;
     int minimumClientHeight = Height() - FrameHeight;
-    const int textHeight = WidgetSet.TextHeight(m_font);
+    const TRect area = WidgetSet.WorkArea(Left(), Top());
+    const int textHeight = FittingTextHeight(WidgetSet, area);
     if (textHeight > 0 && textHeight != m_textHeight) {
         ScaleBy(textHeight, m_textHeight);
         for (TControl* control : m_controls)
@@ -73,6 +92,10 @@ void TForm::CreatePeer(TWidgetSet& WidgetSet, TFormPeer*)
         minimumClientHeight = MulDiv(minimumClientHeight, textHeight, m_textHeight);
         m_textHeight = textHeight;
     }
+    // Kept inside the work area where it fits, and at its top-left corner where it does not.
+    const int left = std::max(area.Left, std::min(Left(), area.Right - Width()));
+    const int top = std::max(area.Top, std::min(Top(), area.Bottom - Height()));
+    SetBounds(left, top, Width(), Height());
 
     m_peer = WidgetSet.CreateFormPeer(*this);
     m_peer->SetCaption(m_caption);

@@ -12,6 +12,7 @@ namespace vcl {
 
 class TFormPeer;
 class TPublished;
+struct TRect;
 
 // A top-level window holding controls at fixed places. Left, Top, Width and Height are the window's
 // outer bounds as laid out on a platform whose sizeable frame is FrameWidth x FrameHeight pixels.
@@ -48,7 +49,9 @@ public:
 
     TFormPeer* FormPeer() const { return m_peer.get(); }
     // Creates the window and its controls', first scaling the layout where the font renders at another
-    // text height than the one the form was laid out with.
+    // text height than the one the form was laid out with. A layout that would not fit the screen's
+    // work area is scaled less, font and all, but never below the stored one; the window is then
+    // moved inside the work area.
     void CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent) override;
     bool ReadProperty(std::string_view Name, const TPropertyValue& Value, const TReader& Reader) override;
 
@@ -57,6 +60,9 @@ protected:
 
 private:
     void Activate();
+    // Sets the font's resolution to the screen's, or lower where the layout scaled to it would not fit
+    // Area, and returns the font's text height there.
+    int FittingTextHeight(TWidgetSet& WidgetSet, const TRect& Area);
 
     std::string m_caption;
     TColor m_color = clBtnFace;

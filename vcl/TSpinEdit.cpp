@@ -125,6 +125,12 @@ void TSpinEdit::SetFocus()
         m_peer->SetFocus();
 }
 
+void TSpinEdit::ScaleBy(int M, int D)
+{
+    m_arrowWidth = MulDiv(m_arrowWidth, M, D);
+    TControl::ScaleBy(M, D);
+}
+
 void TSpinEdit::CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent)
 {
     m_peer = WidgetSet.CreateSpinEditPeer(*this, *Parent);

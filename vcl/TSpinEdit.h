@@ -58,6 +58,10 @@ public:
 
     bool CanFocus() const override { return true; }
     void SetFocus() override;
+    // The width of the arrows at the spin box's right end; it scales with the layout.
+    int ArrowWidth() const { return m_arrowWidth; }
+    void ScaleBy(int M, int D) override;
+
     void CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent) override;
     bool ReadProperty(std::string_view Name, const TPropertyValue& Value, const TReader& Reader) override;
 
@@ -73,6 +77,7 @@ private:
     int m_maxValue = 0;
     int m_increment = 1;
     int m_tabOrder = -1;
+    int m_arrowWidth = 15;
     std::unique_ptr<TSpinEditPeer> m_peer;
 };
 

@@ -14,6 +14,7 @@ class TSpeedButton;
 class TSpeedButtonPeer;
 class TSpinEdit;
 class TSpinEditPeer;
+struct TRect;
 
 // A window system under the components: it makes their peers and runs the message loop.
 class TWidgetSet {
@@ -25,8 +26,14 @@ public:
     virtual std::unique_ptr<TSpeedButtonPeer> CreateSpeedButtonPeer(TSpeedButton& Button, TFormPeer& Parent) = 0;
     virtual std::unique_ptr<TSpinEditPeer> CreateSpinEditPeer(TSpinEdit& SpinEdit, TFormPeer& Parent) = 0;
 
-    // The height of a line of text in this font as it is rendered on the running system.
+    // The height of a line of text in this font as it is rendered on the running system, in the
+    // screen's device pixels.
     virtual int TextHeight(const TFont& Font) = 0;
+
+    // The screen's real resolution, in device pixels per inch.
+    virtual int ScreenPixelsPerInch() = 0;
+    // The part of the screen at this point that windows may take, panels excluded, in device pixels.
+    virtual TRect WorkArea(int Left, int Top) = 0;
 
     // Processes messages until the main window closes; returns the exit code.
     virtual int RunLoop() = 0;

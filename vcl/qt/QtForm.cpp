@@ -5,6 +5,8 @@
 
 #include <QEvent>
 
+#include <cmath>
+
 namespace vcl {
 
 QtForm::QtForm(TForm& Form)
@@ -15,8 +17,11 @@ QtForm::QtForm(TForm& Form)
 
 void QtForm::SetBounds(int Left, int Top, int Width, int Height)
 {
-    m_outer = QRect(Left, Top, Width, Height);
-    move(Left, Top);
+    // Rounded up and left, so that a window kept inside the screen stays there.
+    const double ratio = QtWidgetSet::DevicePixelRatio();
+    m_outer = QRect(int(std::floor(Left / ratio)), int(std::floor(Top / ratio)), int(std::ceil(Width / ratio)),
+        int(std::ceil(Height / ratio)));
+    move(m_outer.topLeft());
     FitClientToFrame();
 }
 
@@ -50,7 +55,9 @@ void QtForm::SetFont(const TFont& Font)
 
 void QtForm::SetMinimumClientSize(int Width, int Height)
 {
-    m_minimumClient = QSize(Width, Height);
+    // Never a device pixel short of what the controls need.
+    const qreal ratio = QtWidgetSet::DevicePixelRatio();
+    m_minimumClient = QSize(int(std::ceil(Width / ratio)), int(std::ceil(Height / ratio)));
     FitClientToFrame();
 }
 

@@ -3,6 +3,7 @@
 #include "vcl/TApplication.h"
 #include "vcl/TSpeedButton.h"
 #include "vcl/qt/QtForm.h"
+#include "vcl/qt/QtWidgetSet.h"
 
 namespace vcl {
 
@@ -16,7 +17,7 @@ QtSpeedButton::QtSpeedButton(TSpeedButton& Button, QtForm& Parent)
 
 void QtSpeedButton::SetBounds(int Left, int Top, int Width, int Height)
 {
-    setGeometry(Left, Top, Width, Height);
+    setGeometry(QtWidgetSet::Logical(Left, Top, Width, Height));
 }
 
 void QtSpeedButton::SetCaption(const std::string& Caption)

@@ -3,6 +3,7 @@
 #include "vcl/TApplication.h"
 #include "vcl/TSpinEdit.h"
 #include "vcl/qt/QtForm.h"
+#include "vcl/qt/QtWidgetSet.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -81,6 +82,7 @@ QToolButton* ArrowButton(Qt::ArrowType arrow, QWidget* parent)
 
 QtSpinEdit::QtSpinEdit(TSpinEdit& SpinEdit, QtForm& Parent)
     : QWidget(&Parent)
+    , m_spinEdit(SpinEdit)
     , m_editor(new SpinLineEdit(SpinEdit, this))
     , m_up(ArrowButton(Qt::UpArrow, this))
     , m_down(ArrowButton(Qt::DownArrow, this))
@@ -128,12 +130,12 @@ void QtSpinEdit::Repeat()
 
 void QtSpinEdit::SetBounds(int Left, int Top, int Width, int Height)
 {
-    setGeometry(Left, Top, Width, Height);
-    const int editorWidth = std::max(0, Width - ButtonWidth);
+    setGeometry(QtWidgetSet::Logical(Left, Top, Width, Height));
+    const int editorWidth = std::max(0, Width - m_spinEdit.ArrowWidth());
     const int upHeight = Height / 2;
-    m_editor->setGeometry(0, 0, editorWidth, Height);
-    m_up->setGeometry(editorWidth, 0, Width - editorWidth, upHeight);
-    m_down->setGeometry(editorWidth, upHeight, Width - editorWidth, Height - upHeight);
+    m_editor->setGeometry(QtWidgetSet::Logical(0, 0, editorWidth, Height));
+    m_up->setGeometry(QtWidgetSet::Logical(editorWidth, 0, Width - editorWidth, upHeight));
+    m_down->setGeometry(QtWidgetSet::Logical(editorWidth, upHeight, Width - editorWidth, Height - upHeight));
 }
 
 void QtSpinEdit::SetText(const std::string& Text)

@@ -20,7 +20,6 @@ class TSpinEdit;
 // clipboard and input methods; which keys are taken and how a step goes is the component's rule.
 class QtSpinEdit final : public QWidget, public TSpinEditPeer {
 public:
-    static constexpr int ButtonWidth = 15;
     static constexpr int RepeatDelay = 400;
     static constexpr int RepeatInterval = 100;
 
@@ -41,6 +40,7 @@ private:
     void StopRepeat();
     void Repeat();
 
+    TSpinEdit& m_spinEdit;
     QLineEdit* m_editor;
     QToolButton* m_up;
     QToolButton* m_down;

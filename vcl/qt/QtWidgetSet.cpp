@@ -3,6 +3,7 @@
 #include "vcl/FormatSettings.h"
 #include "vcl/TControl.h"
 #include "vcl/TFont.h"
+#include "vcl/TRect.h"
 #include "vcl/qt/QtForm.h"
 #include "vcl/qt/QtImage.h"
 #include "vcl/qt/QtSpeedButton.h"
@@ -12,12 +13,14 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTranslator>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -26,15 +29,6 @@
 namespace vcl {
 
 namespace {
-
-// The pixel heights in stored fonts are those of a 96 pixels-per-inch screen.
-constexpr int DesignPixelsPerInch = 96;
-
-int ScreenPixelsPerInch()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? qRound(screen->logicalDotsPerInchY()) : DesignPixelsPerInch;
-}
 
 // What Qt says while its platform starts is held back: where the start fails, its advice to reinstall
 // is wrong and its abort leaves a core dump, so one line saying which display is missing replaces all
@@ -143,14 +137,35 @@ std::unique_ptr<TSpinEditPeer> QtWidgetSet::CreateSpinEditPeer(TSpinEdit& SpinEd
     return std::make_unique<QtSpinEdit>(SpinEdit, static_cast<QtForm&>(Parent));
 }
 
-QFont QtWidgetSet::FontFor(const TFont& Font)
+double QtWidgetSet::DevicePixelRatio()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+QRect QtWidgetSet::Logical(int Left, int Top, int Width, int Height)
+{
+    const qreal ratio = DevicePixelRatio();
+    const int left = qRound(Left / ratio);
+    const int top = qRound(Top / ratio);
+    return QRect(left, top, qRound((Left + Width) / ratio) - left, qRound((Top + Height) / ratio) - top);
+}
+
+QFont QtWidgetSet::FontFor(const TFont& Font, FontPixels Pixels)
 {
     QFont font;
     font.setFamilies({QString::fromStdString(Font.Name), QStringLiteral("DejaVu Sans"),
         QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans")});
     font.setStyleHint(QFont::SansSerif);
-    const int pixels = Font.Height < 0 ? -Font.Height : Font.Height;
-    font.setPixelSize(std::max(1, MulDiv(pixels, ScreenPixelsPerInch(), DesignPixelsPerInch)));
+    const int devicePixels = std::max(1, std::abs(Font.ScreenHeight()));
+    const qreal logicalPixels = Pixels == FontPixels::Device ? devicePixels : devicePixels / DevicePixelRatio();
+    // Qt sizes fonts in whole logical pixels, which a fractional device pixel ratio does not give; a
+    // point size says the same in fractions.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (logicalPixels == std::floor(logicalPixels) || !screen)
+        font.setPixelSize(int(logicalPixels));
+    else
+        font.setPointSizeF(logicalPixels * 72.0 / screen->logicalDotsPerInchY());
     for (const std::string& style : Font.Style) {
         if (style == "fsBold")
             font.setBold(true);
@@ -166,7 +181,29 @@ QFont QtWidgetSet::FontFor(const TFont& Font)
 
 int QtWidgetSet::TextHeight(const TFont& Font)
 {
-    return QFontMetrics(FontFor(Font)).height();
+    // Measured on an image of device pixels, where the font has its device pixel size.
+    QImage device(1, 1, QImage::Format_RGB32);
+    return QFontMetrics(FontFor(Font, FontPixels::Device), &device).height();
+}
+
+int QtWidgetSet::ScreenPixelsPerInch()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInchY() * screen->devicePixelRatio()) : DesignPixelsPerInch;
+}
+
+TRect QtWidgetSet::WorkArea(int Left, int Top)
+{
+    const qreal ratio = DevicePixelRatio();
+    const QScreen* screen = QGuiApplication::screenAt(QPoint(qRound(Left / ratio), qRound(Top / ratio)));
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {0, 0, 1 << 20, 1 << 20};
+    // Qt rounds the device pixels to its logical ones; rounded inwards, the area never grows past them.
+    const QRect area = screen->availableGeometry();
+    return {int(std::ceil(area.left() * ratio)), int(std::ceil(area.top() * ratio)),
+        int(std::floor((area.right() + 1) * ratio)), int(std::floor((area.bottom() + 1) * ratio))};
 }
 
 int QtWidgetSet::RunLoop()

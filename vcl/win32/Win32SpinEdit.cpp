@@ -43,7 +43,7 @@ Win32SpinEdit::~Win32SpinEdit()
 
 void Win32SpinEdit::SetBounds(int Left, int Top, int Width, int Height)
 {
-    const int editorWidth = std::max(0, Width - ButtonWidth);
+    const int editorWidth = std::max(0, Width - m_spinEdit.ArrowWidth());
     MoveWindow(m_editor, Left, Top, editorWidth, Height, TRUE);
     MoveWindow(Handle(), Left + editorWidth, Top, Width - editorWidth, Height, TRUE);
 }

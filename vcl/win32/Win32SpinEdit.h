@@ -14,7 +14,6 @@ class Win32Form;
 // editing, selection and clipboard; which keys are taken and how a step goes is the component's rule.
 class Win32SpinEdit final : public Win32Window, public TSpinEditPeer {
 public:
-    static constexpr int ButtonWidth = 15;
     static constexpr std::chrono::milliseconds RepeatDelay {400};
     static constexpr std::chrono::milliseconds RepeatInterval {100};
 

@@ -3,6 +3,7 @@
 #include "vcl/FormatSettings.h"
 #include "vcl/TControl.h"
 #include "vcl/TFont.h"
+#include "vcl/TRect.h"
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Form.h"
 #include "vcl/win32/Win32Image.h"
@@ -12,9 +13,6 @@
 namespace vcl {
 
 namespace {
-
-// The pixel heights in stored fonts are those of a 96 pixels-per-inch screen.
-constexpr int DesignPixelsPerInch = 96;
 
 bool HasStyle(const TFont& Font, const char* Style)
 {
@@ -64,13 +62,8 @@ std::unique_ptr<TSpinEditPeer> Win32WidgetSet::CreateSpinEditPeer(TSpinEdit& Spi
 
 HFONT Win32WidgetSet::CreateFontFor(const TFont& Font)
 {
-    HDC screen = GetDC(nullptr);
-    const int pixelsPerInch = screen ? GetDeviceCaps(screen, LOGPIXELSY) : DesignPixelsPerInch;
-    if (screen)
-        ReleaseDC(nullptr, screen);
     // A negative height asks for the character height, a positive one for the cell height.
-    const int height = MulDiv(Font.Height, pixelsPerInch, DesignPixelsPerInch);
-    return CreateFontW(height, 0, 0, 0, HasStyle(Font, "fsBold") ? FW_BOLD : FW_NORMAL, HasStyle(Font, "fsItalic"),
+    return CreateFontW(Font.ScreenHeight(), 0, 0, 0, HasStyle(Font, "fsBold") ? FW_BOLD : FW_NORMAL, HasStyle(Font, "fsItalic"),
         HasStyle(Font, "fsUnderline"), HasStyle(Font, "fsStrikeOut"), DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Widen(Font.Name).c_str());
 }
@@ -88,6 +81,24 @@ int Win32WidgetSet::TextHeight(const TFont& Font)
     DeleteObject(font);
     ReleaseDC(nullptr, screen);
     return measured ? int(metrics.tmHeight) : 0;
+}
+
+int Win32WidgetSet::ScreenPixelsPerInch()
+{
+    HDC screen = GetDC(nullptr);
+    const int pixelsPerInch = screen ? GetDeviceCaps(screen, LOGPIXELSY) : DesignPixelsPerInch;
+    if (screen)
+        ReleaseDC(nullptr, screen);
+    return pixelsPerInch;
+}
+
+TRect Win32WidgetSet::WorkArea(int Left, int Top)
+{
+    MONITORINFO monitor {};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromPoint(POINT {Left, Top}, MONITOR_DEFAULTTOPRIMARY), &monitor))
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
+    return {int(monitor.rcWork.left), int(monitor.rcWork.top), int(monitor.rcWork.right), int(monitor.rcWork.bottom)};
 }
 
 int Win32WidgetSet::RunLoop()

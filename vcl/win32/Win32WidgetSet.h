@@ -22,11 +22,13 @@ public:
     std::unique_ptr<TSpinEditPeer> CreateSpinEditPeer(TSpinEdit& SpinEdit, TFormPeer& Parent) override;
 
     int TextHeight(const TFont& Font) override;
+    int ScreenPixelsPerInch() override;
+    TRect WorkArea(int Left, int Top) override;
     int RunLoop() override;
     void Beep() override;
     void ShowError(const std::string& Title, const std::string& Message) override;
 
-    // A GDI font for a stored font, sized for the screen's pixels per inch; the caller deletes it.
+    // A GDI font for a stored font, sized for its pixels per inch; the caller deletes it.
     static HFONT__* CreateFontFor(const TFont& Font);
 };
 
