@@ -7,12 +7,12 @@ cd "$(dirname "$0")"
 run_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
 test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth xdotool openbox imagemagick x11-utils
     x11-xserver-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file locales python3
-    weston qt6-wayland qt6-translations-l10n dbus at-spi2-core python3-pyatspi)
+    weston qt6-wayland qt6-translations-l10n dbus at-spi2-core python3-pyatspi xclip)
 bench_packages=("${run_packages[@]}" libbenchmark-dev)
 windows_packages=(cmake ninja-build g++-mingw-w64-i686)
 # Wine runs the 32-bit Windows build; its own packages need the i386 architecture.
 wine_packages=("${windows_packages[@]}" googletest wine wine32 locales xvfb xauth xdotool imagemagick x11-utils
-    python3)
+    python3 xclip)
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)

@@ -9,6 +9,7 @@
 #include "vcl/TSpinEdit.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 using namespace vcl;
@@ -36,9 +37,12 @@ void TForm1::SpeedButton1Click(TObject*)
 {
     Image1->Canvas()->Brush()->SetColor(clWhite);
     Image1->Canvas()->Rectangle(0, 0, Image1->Width(), Image1->Height());
+    // What a screen reader says the picture shows.
+    Image1->SetDescription("пусто");
     if (SpinEdit1->Value() > 0) {
         TargetDepth = SpinEdit1->Value();
         SubdivideTriangle(0, 5, 5, 325, 554, 645, 5);
+        Image1->SetDescription("глубина " + std::to_string(TargetDepth));
     }
 }
 

@@ -1,6 +1,10 @@
 """Reads and drives the running program through its accessible objects, as a screen reader does.
 
   Accessible.py set-text TEXT     replaces the spin box's text
+  Accessible.py set-value N       sets the spin box's value
+  Accessible.py do ACTION         does the spin box's action ("increase" or "decrease")
+  Accessible.py spin              prints the spin box: role|name|value|minimum|maximum|text|actions
+  Accessible.py picture           prints the picture: role|name|description
   Accessible.py tree              prints each object: role, name, description
   Accessible.py inside            checks that every control lies inside the window's client area
 """
@@ -39,6 +43,38 @@ def editable(app):
     return node
 
 
+def spin(app):
+    node = find(app, lambda n: n.getRole() == pyatspi.ROLE_SPIN_BUTTON)
+    if node is None:
+        sys.exit("no spin button")
+    return node
+
+
+def picture(app):
+    node = find(app, lambda n: n.getRole() == pyatspi.ROLE_IMAGE)
+    if node is None:
+        sys.exit("no image")
+    return node
+
+
+def describe_spin(node):
+    value = node.queryValue()
+    text = node.queryText()
+    action = node.queryAction()
+    actions = ",".join(action.getName(i) for i in range(action.nActions))
+    print("%s|%s|%d|%d|%d|%s|%s" % (node.getRoleName(), node.name, value.currentValue, value.minimumValue,
+                                    value.maximumValue, text.getText(0, -1), actions))
+
+
+def do(node, name):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i).lower() == name.lower():
+            action.doAction(i)
+            return
+    sys.exit("no action " + name)
+
+
 def tree(node, depth=0):
     print("%s%s|%s|%s" % ("  " * depth, node.getRoleName(), node.name, node.description))
     for child in node:
@@ -67,6 +103,15 @@ def main(command, *arguments):
     if command == "set-text":
         if not editable(app).queryEditableText().setTextContents(arguments[0]):
             sys.exit("the text was not set")
+    elif command == "set-value":
+        spin(app).queryValue().currentValue = float(arguments[0])
+    elif command == "do":
+        do(spin(app), arguments[0])
+    elif command == "spin":
+        describe_spin(spin(app))
+    elif command == "picture":
+        node = picture(app)
+        print("%s|%s|%s" % (node.getRoleName(), node.name, node.description))
     elif command == "inside":
         inside(app)
     elif command == "tree":

@@ -40,6 +40,8 @@ if [ "$mode" = wayland ]; then
     start_accessibility_bus
 else
     start_x_server "${screen}x24"
+    # A screen reader's view of the program is read through the accessibility bus.
+    [ "$mode" = wine ] || start_accessibility_bus
     if [ -n "$scale" ] && [ "$mode" != wine ]; then
         xrdb -nocpp -merge <<<"Xft.dpi: $scale" || fail "could not set Xft.dpi"
     fi
@@ -238,6 +240,65 @@ xdotool type --delay 20 2147483647
 expect_picture 2147483647
 xdotool key Up
 expect_picture 2147483647
+
+# What a screen reader hears, and a value set through it: it redraws as typing does.
+xdotool key ctrl+a
+xdotool type --delay 20 3
+expect_picture 3
+if [ "$mode" != wine ]; then
+    [ "$(accessible spin)" = "spin button|Глубина|3|-2147483648|2147483647|3|Increase,Decrease" ] \
+        || fail "the spin box is told as $(accessible spin)"
+    [ "$(accessible picture)" = "image|Треугольник Серпинского|глубина 3" ] \
+        || fail "the picture is told as $(accessible picture)"
+    accessible set-value 6
+    expect_picture 6
+    accessible do decrease
+    expect_picture 5
+    accessible set-text 3
+    expect_picture 3
+    echo "ok ($mode): the spin button and the picture as a screen reader has them"
+fi
+
+# A line pasted from a terminal keeps its first line.
+printf '4\n' | xclip -selection clipboard
+xdotool key ctrl+a ctrl+v
+expect_picture 4
+
+# One notch of the wheel over the box steps once.
+xdotool mousemove --window "$window" "$(at_x 380)" "$(at_y 566)"
+xdotool click 4
+expect_picture 5
+xdotool click 5 click 5
+expect_picture 3
+
+# One quick press of the arrow, with the pointer leaving and coming back while it is held, steps once.
+xdotool mousemove --window "$window" "$(at_x 436)" "$(at_y 560)" mousedown 1
+for _ in 1 2 3 4 5; do
+    xdotool mousemove --window "$window" "$(at_x 380)" "$(at_y 520)" mousemove --window "$window" "$(at_x 436)" "$(at_y 560)"
+done
+xdotool mouseup 1
+expect_picture 4
+sleep 0.5
+expect_picture 4
+
+# The picture's context menu copies it, at its pixel size, to the clipboard.
+xdotool mousemove --window "$window" "$(at_x 320)" "$(at_y 200)" click 3
+sleep 0.5
+import -window root "$work/menu.png" 2>/dev/null && cp "$work/menu.png" "${TMPDIR:-/tmp}/sierpinski-menu-$mode.png" 2>/dev/null || true
+xdotool key Down Return
+draw 4 "$work/expected.ppm" "${picture_width}x${picture_height}"
+copied=""
+for type in image/png image/bmp; do
+    for _ in $(seq 30); do
+        xclip -selection clipboard -t "$type" -o >"$work/copied.${type#image/}" 2>/dev/null && [ -s "$work/copied.${type#image/}" ] \
+            && copied="$work/copied.${type#image/}" && break 2
+        sleep 0.1
+    done
+done
+[ -n "$copied" ] || fail "no picture on the clipboard: $(xclip -selection clipboard -t TARGETS -o 2>&1 | tr '\n' ' ')"
+differing=$(compare -metric AE "$work/expected.ppm" "$copied" null: 2>&1 || true)
+[ "$differing" = 0 ] || fail "the copied picture differs from the core's in $differing pixels"
+echo "ok ($mode): pasted line, wheel, held arrow and copied picture"
 
 if [ "$mode" != bare ]; then
     xdotool key alt+F4 2>/dev/null || true

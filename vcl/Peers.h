@@ -29,6 +29,7 @@ public:
 class TImagePeer : public TControlPeer {
 public:
     virtual void Invalidate() = 0;
+    virtual void SetDescription(const std::string& Description) = 0;
 };
 
 class TSpeedButtonPeer : public TControlPeer {

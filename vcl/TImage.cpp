@@ -30,6 +30,20 @@ const gdi::Bitmap* TImage::TakePictureForPaint()
     return &m_picture->Pixels();
 }
 
+const gdi::Bitmap* TImage::Picture() const
+{
+    return m_picture ? &m_picture->Pixels() : nullptr;
+}
+
+void TImage::SetDescription(std::string Description)
+{
+    if (Description == m_description)
+        return;
+    m_description = std::move(Description);
+    if (m_peer)
+        m_peer->SetDescription(m_description);
+}
+
 void TImage::PictureChanged()
 {
     m_repaintRequested = true;
@@ -41,6 +55,7 @@ void TImage::CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent)
 {
     m_peer = WidgetSet.CreateImagePeer(*this, *Parent);
     UpdatePeerBounds();
+    m_peer->SetDescription(m_description);
 }
 
 TControlPeer* TImage::Peer() const

@@ -4,6 +4,7 @@
 #include "vcl/TControl.h"
 
 #include <memory>
+#include <string>
 
 namespace vcl {
 
@@ -23,6 +24,15 @@ public:
     // here, and a later change asks for a repaint again.
     const gdi::Bitmap* TakePictureForPaint();
     bool RepaintRequested() const { return m_repaintRequested; }
+    // The picture's pixels as they are, for copying; null before anything asked for the canvas.
+    const gdi::Bitmap* Picture() const;
+
+    // What the picture shows, in words, for those who cannot see it.
+    const std::string& Description() const { return m_description; }
+    void SetDescription(std::string Description);
+
+    // The one item of the picture's context menu, which copies the picture to the clipboard.
+    static constexpr const char* CopyPictureCaption = "Копировать рисунок";
 
     void CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent) override;
 
@@ -36,6 +46,7 @@ private:
     std::unique_ptr<TBitmap> m_picture;
     std::unique_ptr<TImagePeer> m_peer;
     bool m_repaintRequested = false;
+    std::string m_description;
 };
 
 }

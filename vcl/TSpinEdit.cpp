@@ -119,6 +119,59 @@ void TSpinEdit::DownClick()
     Step(-static_cast<long long>(m_increment));
 }
 
+void TSpinEdit::ArrowPressed(TSpinArrow Arrow, TClock::time_point Now)
+{
+    m_heldArrow = Arrow;
+    m_pointer = TPointer::OverArrow;
+    m_nextRepeat = Now + RepeatDelay;
+    Arrow == TSpinArrow::Up ? UpClick() : DownClick();
+}
+
+void TSpinEdit::PointerMoved(TPointer Where)
+{
+    m_pointer = Where;
+}
+
+void TSpinEdit::ArrowReleased()
+{
+    m_heldArrow.reset();
+}
+
+std::optional<TSpinEdit::TClock::time_point> TSpinEdit::RepeatDue(TClock::time_point Now)
+{
+    if (!m_heldArrow)
+        return std::nullopt;
+    if (Now < m_nextRepeat)
+        return m_nextRepeat;
+    if (m_pointer == TPointer::OffArrow) {
+        while (m_nextRepeat <= Now)
+            m_nextRepeat += RepeatInterval;
+        return m_nextRepeat;
+    }
+    // Behind its schedule, the next repeat is due at once; the steps catch up one at a time.
+    m_nextRepeat += RepeatInterval;
+    *m_heldArrow == TSpinArrow::Up ? UpClick() : DownClick();
+    return m_nextRepeat;
+}
+
+void TSpinEdit::WheelTurned(int Delta)
+{
+    if (Delta == 0)
+        return;
+    if ((Delta > 0) != (m_wheel > 0))
+        m_wheel = 0;
+    m_wheel += Delta;
+    for (; m_wheel >= WheelNotch; m_wheel -= WheelNotch)
+        UpClick();
+    for (; m_wheel <= -WheelNotch; m_wheel += WheelNotch)
+        DownClick();
+}
+
+std::string_view TSpinEdit::FirstLine(std::string_view Text)
+{
+    return Text.substr(0, Text.find_first_of("\r\n"));
+}
+
 void TSpinEdit::SetFocus()
 {
     if (m_peer)

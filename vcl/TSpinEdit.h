@@ -2,6 +2,7 @@
 
 #include "vcl/TControl.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,6 +18,10 @@ class TSpinEditPeer;
 constexpr int VK_UP = 0x26;
 constexpr int VK_DOWN = 0x28;
 #endif
+
+// The spin box's arrows, and where the pointer is while one of them is held.
+enum class TSpinArrow { Up, Down };
+enum class TPointer { OverArrow, OffArrow };
 
 // A one-line edit box with up and down buttons that holds a signed 32-bit integer as text. When
 // MinValue equals MaxValue the value is not limited. Every change of the text raises OnChange.
@@ -53,6 +58,31 @@ public:
     void UpClick();
     void DownClick();
 
+    // A held arrow steps when pressed, then RepeatDelay after the press and every RepeatInterval after
+    // that, each repeat due at its place in the schedule the press set. A repeat that falls due while
+    // the pointer is off the arrow is skipped: leaving and coming back neither steps nor restarts it.
+    using TClock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds RepeatDelay {400};
+    static constexpr std::chrono::milliseconds RepeatInterval {100};
+    void ArrowPressed(TSpinArrow Arrow, TClock::time_point Now);
+    void PointerMoved(TPointer Where);
+    void ArrowReleased();
+    // Steps if a repeat is due by Now and returns when the next one is due; nothing when no arrow is held.
+    [[nodiscard]] std::optional<TClock::time_point> RepeatDue(TClock::time_point Now);
+
+    // Each full notch of the wheel, WheelNotch units, steps once: up for a turn away from the user.
+    // Finer wheels and touchpads add up to notches; a turn the other way starts afresh.
+    static constexpr int WheelNotch = 120;
+    void WheelTurned(int Delta);
+
+    // The names a screen reader gives the box and its arrows.
+    static constexpr const char* AccessibleName = "Глубина";
+    static constexpr const char* UpArrowName = "Больше";
+    static constexpr const char* DownArrowName = "Меньше";
+
+    // The part of a pasted text that a one-line box takes: up to its first line break.
+    [[nodiscard]] static std::string_view FirstLine(std::string_view Text);
+
     // The peer reports every change of the text here.
     void TextChanged(std::string Text);
 
@@ -78,6 +108,10 @@ private:
     int m_increment = 1;
     int m_tabOrder = -1;
     int m_arrowWidth = 15;
+    std::optional<TSpinArrow> m_heldArrow;
+    TPointer m_pointer = TPointer::OverArrow;
+    TClock::time_point m_nextRepeat;
+    int m_wheel = 0;
     std::unique_ptr<TSpinEditPeer> m_peer;
 };
 

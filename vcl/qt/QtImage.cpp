@@ -5,13 +5,74 @@
 #include "vcl/qt/QtForm.h"
 #include "vcl/qt/QtWidgetSet.h"
 
+#include <QAccessibleWidget>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
 
 namespace vcl {
+
+namespace {
+
+QImage PixelsOf(const gdi::Bitmap& picture)
+{
+    return QImage(reinterpret_cast<const uchar*>(picture.Scanline(0)), picture.Width(), picture.Height(),
+        qsizetype(picture.Width()) * 4, QImage::Format_RGB32);
+}
+
+class PictureAccessible final : public QAccessibleWidget {
+public:
+    PictureAccessible(QWidget* widget, const TImage& image)
+        : QAccessibleWidget(widget, QAccessible::Graphic)
+        , m_image(image)
+    {
+    }
+
+    QString text(QAccessible::Text which) const override
+    {
+        if (which == QAccessible::Name)
+            return widget()->window()->windowTitle();
+        if (which == QAccessible::Description)
+            return QString::fromStdString(m_image.Description());
+        return QAccessibleWidget::text(which);
+    }
+
+private:
+    const TImage& m_image;
+};
+
+}
+
+QAccessibleInterface* QtImage::AccessibleFor(QObject* object)
+{
+    auto* image = dynamic_cast<QtImage*>(object);
+    return image ? new PictureAccessible(image, image->m_image) : nullptr;
+}
+
+void QtImage::SetDescription(const std::string&)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void QtImage::contextMenuEvent(QContextMenuEvent* event)
+{
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QString::fromUtf8(TImage::CopyPictureCaption), this, [this] {
+        if (const gdi::Bitmap* picture = m_image.Picture(); picture && picture->Width() > 0 && picture->Height() > 0)
+            QGuiApplication::clipboard()->setImage(PixelsOf(*picture).copy());
+    });
+    menu->popup(event->globalPos());
+}
 
 QtImage::QtImage(TImage& Image, QtForm& Parent)
     : QWidget(&Parent)
@@ -38,8 +99,7 @@ void QtImage::paintEvent(QPaintEvent* event)
     const gdi::Bitmap* picture = m_image.TakePictureForPaint();
     if (!picture || picture->Width() == 0 || picture->Height() == 0)
         return;
-    const QImage pixels(reinterpret_cast<const uchar*>(picture->Scanline(0)), picture->Width(), picture->Height(),
-        qsizetype(picture->Width()) * 4, QImage::Format_RGB32);
+    const QImage pixels = PixelsOf(*picture);
     // One bitmap pixel on each device pixel: the part repainted, widened to whole device pixels, is
     // copied from the same device pixels of the bitmap into as many logical pixels as they make.
     const qreal ratio = devicePixelRatioF();

@@ -4,21 +4,29 @@
 
 #include <QWidget>
 
+class QAccessibleInterface;
+
 namespace vcl {
 
 class QtForm;
 class TImage;
 
-// Shows an image control's picture: painting only copies the pixels that need it.
+// Shows an image control's picture: painting only copies the pixels that need it. Its context menu
+// copies the picture; a screen reader hears it as an image named after its window, described in words.
 class QtImage final : public QWidget, public TImagePeer {
 public:
     QtImage(TImage& Image, QtForm& Parent);
 
     void SetBounds(int Left, int Top, int Width, int Height) override;
     void Invalidate() override;
+    void SetDescription(const std::string& Description) override;
+
+    // What a screen reader is told of a picture: null for any other object.
+    static QAccessibleInterface* AccessibleFor(QObject* object);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     TImage& m_image;

@@ -5,11 +5,20 @@
 #include "vcl/qt/QtForm.h"
 #include "vcl/qt/QtWidgetSet.h"
 
+#include <QAccessibleWidget>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QToolButton>
+#include <QWheelEvent>
 
+#include <cstdint>
 #include <limits>
 
 namespace vcl {
@@ -28,6 +37,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
+        if (event->matches(QKeySequence::Paste)) {
+            PasteFrom(QClipboard::Clipboard);
+            event->accept();
+            return;
+        }
         const int key = event->key() == Qt::Key_Up ? VK_UP : event->key() == Qt::Key_Down ? VK_DOWN : 0;
         if (key != 0) {
             Application->Deliver([&] { m_spinEdit.KeyDown(key); });
@@ -46,6 +60,41 @@ protected:
         QLineEdit::keyPressEvent(event);
     }
 
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        // The middle button pastes the selection, where the system has one.
+        if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+            PasteFrom(QClipboard::Selection);
+            event->accept();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(event);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        QMenu* menu = createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() == QStringLiteral("edit-paste")) {
+                disconnect(action, &QAction::triggered, nullptr, nullptr);
+                connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+            }
+        }
+        menu->popup(event->globalPos());
+    }
+
+    void dropEvent(QDropEvent* event) override
+    {
+        if (event->mimeData()->hasText() && !isReadOnly()) {
+            setCursorPosition(cursorPositionAt(event->position().toPoint()));
+            insert(QString::fromStdString(std::string(TSpinEdit::FirstLine(event->mimeData()->text().toStdString()))));
+            event->acceptProposedAction();
+            return;
+        }
+        QLineEdit::dropEvent(event);
+    }
+
     void inputMethodEvent(QInputMethodEvent* event) override
     {
         if (!event->commitString().isEmpty() && !Takes(event->commitString())) {
@@ -57,6 +106,15 @@ protected:
     }
 
 private:
+    // A one-line box takes a pasted text up to its first line break; the rest is dropped.
+    void PasteFrom(QClipboard::Mode mode)
+    {
+        if (isReadOnly())
+            return;
+        const std::string text = QGuiApplication::clipboard()->text(mode).toStdString();
+        insert(QString::fromStdString(std::string(TSpinEdit::FirstLine(text))));
+    }
+
     // Every character typed must be taken; a refused one beeps and drops the whole key.
     bool Takes(const QString& typed)
     {
@@ -70,62 +128,203 @@ private:
     TSpinEdit& m_spinEdit;
 };
 
-QToolButton* ArrowButton(Qt::ArrowType arrow, QWidget* parent)
+QToolButton* ArrowButton(Qt::ArrowType arrow, const char* name, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setArrowType(arrow);
     button->setFocusPolicy(Qt::NoFocus);
+    button->setAccessibleName(QString::fromUtf8(name));
     return button;
 }
 
+// The spin box as a screen reader sees it: one spin button with its value, its limits, its text
+// (the line edit's own, passed through) and actions that step as the arrows do.
+class SpinEditAccessible final : public QAccessibleWidget,
+                                 public QAccessibleValueInterface,
+                                 public QAccessibleTextInterface,
+                                 public QAccessibleEditableTextInterface {
+public:
+    SpinEditAccessible(QtSpinEdit* widget, TSpinEdit& spinEdit)
+        : QAccessibleWidget(widget, QAccessible::SpinBox, QString::fromUtf8(TSpinEdit::AccessibleName))
+        , m_spinEdit(spinEdit)
+        , m_editor(widget->Editor())
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        switch (type) {
+        case QAccessible::ValueInterface:
+            return static_cast<QAccessibleValueInterface*>(this);
+        case QAccessible::TextInterface:
+            return static_cast<QAccessibleTextInterface*>(this);
+        case QAccessible::EditableTextInterface:
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        default:
+            return QAccessibleWidget::interface_cast(type);
+        }
+    }
+
+    QString text(QAccessible::Text which) const override
+    {
+        if (which == QAccessible::Value)
+            return m_editor->text();
+        return QAccessibleWidget::text(which);
+    }
+
+    QVariant currentValue() const override { return m_spinEdit.Value(); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        Application->Deliver([&] { m_spinEdit.SetValue(value.toInt()); });
+    }
+    QVariant maximumValue() const override { return std::numeric_limits<std::int32_t>::max(); }
+    QVariant minimumValue() const override { return std::numeric_limits<std::int32_t>::min(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+    QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == increaseAction())
+            Application->Deliver([&] { m_spinEdit.UpClick(); });
+        else if (name == decreaseAction())
+            Application->Deliver([&] { m_spinEdit.DownClick(); });
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // The text is the line edit's, as Qt tells it.
+    void selection(int index, int* start, int* end) const override { Text()->selection(index, start, end); }
+    int selectionCount() const override { return Text()->selectionCount(); }
+    void addSelection(int start, int end) override { Text()->addSelection(start, end); }
+    void removeSelection(int index) override { Text()->removeSelection(index); }
+    void setSelection(int index, int start, int end) override { Text()->setSelection(index, start, end); }
+    int cursorPosition() const override { return Text()->cursorPosition(); }
+    void setCursorPosition(int position) override { Text()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return Text()->text(start, end); }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    {
+        return Text()->textBeforeOffset(offset, type, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    {
+        return Text()->textAfterOffset(offset, type, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    {
+        return Text()->textAtOffset(offset, type, start, end);
+    }
+    int characterCount() const override { return Text()->characterCount(); }
+    QRect characterRect(int offset) const override { return Text()->characterRect(offset); }
+    int offsetAtPoint(const QPoint& point) const override { return Text()->offsetAtPoint(point); }
+    void scrollToSubstring(int start, int end) override { Text()->scrollToSubstring(start, end); }
+    QString attributes(int offset, int* start, int* end) const override { return Text()->attributes(offset, start, end); }
+    void deleteText(int start, int end) override { EditableText()->deleteText(start, end); }
+    void insertText(int offset, const QString& text) override { EditableText()->insertText(offset, text); }
+    void replaceText(int start, int end, const QString& text) override
+    {
+        EditableText()->replaceText(start, end, text);
+    }
+
+private:
+    QAccessibleTextInterface* Text() const { return QAccessible::queryAccessibleInterface(m_editor)->textInterface(); }
+    QAccessibleEditableTextInterface* EditableText() const
+    {
+        return QAccessible::queryAccessibleInterface(m_editor)->editableTextInterface();
+    }
+
+    TSpinEdit& m_spinEdit;
+    QLineEdit* m_editor;
+};
+
+}
+
+QAccessibleInterface* QtSpinEdit::AccessibleFor(QObject* object)
+{
+    auto* spinEdit = dynamic_cast<QtSpinEdit*>(object);
+    return spinEdit ? new SpinEditAccessible(spinEdit, spinEdit->m_spinEdit) : nullptr;
 }
 
 QtSpinEdit::QtSpinEdit(TSpinEdit& SpinEdit, QtForm& Parent)
     : QWidget(&Parent)
     , m_spinEdit(SpinEdit)
     , m_editor(new SpinLineEdit(SpinEdit, this))
-    , m_up(ArrowButton(Qt::UpArrow, this))
-    , m_down(ArrowButton(Qt::DownArrow, this))
+    , m_up(ArrowButton(Qt::UpArrow, TSpinEdit::UpArrowName, this))
+    , m_down(ArrowButton(Qt::DownArrow, TSpinEdit::DownArrowName, this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_editor);
     // The text is not limited: a paste of any length arrives whole.
     m_editor->setMaxLength(std::numeric_limits<int>::max());
-    connect(m_editor, &QLineEdit::textChanged, this, [&SpinEdit](const QString& text) {
+    m_editor->setAccessibleName(QString::fromUtf8(TSpinEdit::AccessibleName));
+    connect(m_editor, &QLineEdit::textChanged, this, [this, &SpinEdit](const QString& text) {
         Application->Deliver([&] { SpinEdit.TextChanged(text.toStdString()); });
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent changed(this, SpinEdit.Value());
+            QAccessible::updateAccessibility(&changed);
+        }
     });
-    connect(m_up, &QToolButton::pressed, this, [this, &SpinEdit] { StartRepeat([&SpinEdit] { SpinEdit.UpClick(); }); });
-    connect(m_down, &QToolButton::pressed, this, [this, &SpinEdit] { StartRepeat([&SpinEdit] { SpinEdit.DownClick(); }); });
-    connect(m_up, &QToolButton::released, this, &QtSpinEdit::StopRepeat);
-    connect(m_down, &QToolButton::released, this, &QtSpinEdit::StopRepeat);
+    // The arrows' own pressed and released signals follow the pointer in and out; the spin box's
+    // rule wants the press, the pointer's place and the release as they are.
+    m_up->installEventFilter(this);
+    m_down->installEventFilter(this);
     m_repeatTimer.setSingleShot(true);
     m_repeatTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_repeatTimer, &QTimer::timeout, this, &QtSpinEdit::Repeat);
+    connect(&m_repeatTimer, &QTimer::timeout, this, &QtSpinEdit::RepeatWhenDue);
 }
 
-void QtSpinEdit::StartRepeat(std::function<void()> step)
+bool QtSpinEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    m_step = std::move(step);
-    m_heldFor.start();
-    m_nextRepeat = RepeatDelay;
-    Application->Deliver(m_step);
-    m_repeatTimer.start(int(std::max<qint64>(0, m_nextRepeat - m_heldFor.elapsed())));
+    auto* arrow = qobject_cast<QToolButton*>(watched);
+    if (!arrow || (arrow != m_up && arrow != m_down))
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return true;
+        arrow->setDown(true);
+        Application->Deliver([&] {
+            m_spinEdit.ArrowPressed(arrow == m_up ? TSpinArrow::Up : TSpinArrow::Down, TSpinEdit::TClock::now());
+        });
+        RepeatWhenDue();
+        return true;
+    case QEvent::MouseMove: {
+        if (!arrow->isDown() && !m_repeatTimer.isActive())
+            return false;
+        const bool over = arrow->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
+        m_spinEdit.PointerMoved(over ? TPointer::OverArrow : TPointer::OffArrow);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return true;
+        arrow->setDown(false);
+        m_spinEdit.ArrowReleased();
+        m_repeatTimer.stop();
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
 }
 
-void QtSpinEdit::StopRepeat()
+void QtSpinEdit::RepeatWhenDue()
 {
-    m_repeatTimer.stop();
-    m_step = nullptr;
+    std::optional<TSpinEdit::TClock::time_point> next;
+    Application->Deliver([&] { next = m_spinEdit.RepeatDue(TSpinEdit::TClock::now()); });
+    if (next)
+        StartTimerFor(*next);
 }
 
-void QtSpinEdit::Repeat()
+void QtSpinEdit::StartTimerFor(TSpinEdit::TClock::time_point due)
 {
-    if (!m_step)
-        return;
-    Application->Deliver(m_step);
-    // The next repeat is due at its place in the schedule, however long this one took.
-    m_nextRepeat += RepeatInterval;
-    m_repeatTimer.start(int(std::max<qint64>(0, m_nextRepeat - m_heldFor.elapsed())));
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - TSpinEdit::TClock::now());
+    m_repeatTimer.start(int(std::max<std::int64_t>(0, wait.count())));
+}
+
+void QtSpinEdit::wheelEvent(QWheelEvent* event)
+{
+    const int delta = event->angleDelta().y();
+    Application->Deliver([&] { m_spinEdit.WheelTurned(delta); });
+    event->accept();
 }
 
 void QtSpinEdit::SetBounds(int Left, int Top, int Width, int Height)

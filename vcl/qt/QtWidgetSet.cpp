@@ -9,6 +9,7 @@
 #include "vcl/qt/QtSpeedButton.h"
 #include "vcl/qt/QtSpinEdit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
@@ -105,6 +106,16 @@ QtWidgetSet::QtWidgetSet(int& argc, char** argv)
     const QIcon icon = EmbeddedIcon();
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
+    // What screen readers are told of the components' own widgets; once for every widget set.
+    static const bool accessible = [] {
+        QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+            if (QAccessibleInterface* spinEdit = QtSpinEdit::AccessibleFor(object))
+                return spinEdit;
+            return QtImage::AccessibleFor(object);
+        });
+        return true;
+    }();
+    (void)accessible;
     // Qt's own texts, such as the edit box's menu, in the user's language where Qt has them.
     m_translator = std::make_unique<QTranslator>();
     if (m_translator->load(QLocale::system(), QStringLiteral("qt"), QStringLiteral("_"),

@@ -2,8 +2,11 @@
 
 #include "gdi/Bitmap.h"
 #include "vcl/TImage.h"
+#include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Form.h"
 #include "vcl/win32/Win32WidgetSet.h"
+
+#include <cstring>
 
 namespace vcl {
 
@@ -22,6 +25,60 @@ void Win32Image::SetBounds(int Left, int Top, int Width, int Height)
 void Win32Image::Invalidate()
 {
     InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+LRESULT Win32Image::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
+{
+    if (Message == WM_CONTEXTMENU) {
+        POINT at {short(LOWORD(LParam)), short(HIWORD(LParam))};
+        if (at.x == -1 && at.y == -1) {
+            at = {0, 0};
+            ClientToScreen(Handle(), &at);
+        }
+        constexpr UINT CopyCommand = 1;
+        HMENU menu = CreatePopupMenu();
+        AppendMenuW(menu, MF_STRING, CopyCommand, Widen(TImage::CopyPictureCaption).c_str());
+        const UINT chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr));
+        DestroyMenu(menu);
+        if (chosen == CopyCommand)
+            CopyPicture();
+        return 0;
+    }
+    return Win32Window::HandleMessage(Message, WParam, LParam);
+}
+
+void Win32Image::CopyPicture()
+{
+    const gdi::Bitmap* picture = m_image.Picture();
+    if (!picture || picture->Width() == 0 || picture->Height() == 0)
+        return;
+    const std::size_t pixelBytes = std::size_t(picture->Width()) * std::size_t(picture->Height()) * 4;
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, sizeof(BITMAPINFOHEADER) + pixelBytes);
+    if (!memory)
+        return;
+    auto* header = static_cast<BITMAPINFOHEADER*>(GlobalLock(memory));
+    *header = {};
+    header->biSize = sizeof *header;
+    header->biWidth = picture->Width();
+    // Bottom-up, the orientation every reader of the clipboard takes.
+    header->biHeight = picture->Height();
+    header->biPlanes = 1;
+    header->biBitCount = 32;
+    header->biCompression = BI_RGB;
+    auto* rows = reinterpret_cast<gdi::Color*>(header + 1);
+    for (int y = 0; y < picture->Height(); ++y) {
+        std::memcpy(rows + std::size_t(picture->Height() - 1 - y) * std::size_t(picture->Width()), picture->Scanline(y),
+            std::size_t(picture->Width()) * 4);
+    }
+    GlobalUnlock(memory);
+    if (!OpenClipboard(Handle())) {
+        GlobalFree(memory);
+        return;
+    }
+    EmptyClipboard();
+    if (!SetClipboardData(CF_DIB, memory))
+        GlobalFree(memory);
+    CloseClipboard();
 }
 
 void Win32Image::Paint(HDC Context, const RECT&)

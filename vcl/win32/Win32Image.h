@@ -15,11 +15,15 @@ public:
 
     void SetBounds(int Left, int Top, int Width, int Height) override;
     void Invalidate() override;
+    void SetDescription(const std::string&) override { }
 
 protected:
+    LRESULT HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) override;
     void Paint(HDC Context, const RECT& Dirty) override;
 
 private:
+    // Puts the picture on the clipboard as a device-independent bitmap.
+    void CopyPicture();
 
     TImage& m_image;
     Win32Form& m_parent;

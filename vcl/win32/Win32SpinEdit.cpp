@@ -86,6 +86,12 @@ bool Win32SpinEdit::Takes(char32_t Character)
 LRESULT Win32SpinEdit::EditorMessage(UINT Message, WPARAM WParam, LPARAM LParam)
 {
     switch (Message) {
+    case WM_PASTE:
+        Paste();
+        return 0;
+    case WM_MOUSEWHEEL:
+        Application->Deliver([&] { m_spinEdit.WheelTurned(GET_WHEEL_DELTA_WPARAM(WParam)); });
+        return 0;
     case WM_KEYDOWN: {
         bool stepped = false;
         Application->Deliver([&] { stepped = m_spinEdit.KeyDown(int(WParam)); });
@@ -121,6 +127,22 @@ LRESULT Win32SpinEdit::EditorMessage(UINT Message, WPARAM WParam, LPARAM LParam)
     return CallWindowProcW(m_editorProc, m_editor, Message, WParam, LParam);
 }
 
+void Win32SpinEdit::Paste()
+{
+    if (!OpenClipboard(m_editor))
+        return;
+    std::wstring pasted;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+            pasted = text;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    const std::string line(TSpinEdit::FirstLine(Narrow(pasted)));
+    SendMessageW(m_editor, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Widen(line).c_str()));
+}
+
 void Win32SpinEdit::Paint(HDC Context, const RECT&)
 {
     RECT client {};
@@ -129,73 +151,73 @@ void Win32SpinEdit::Paint(HDC Context, const RECT&)
     up.bottom = client.bottom / 2;
     RECT down = client;
     down.top = up.bottom;
-    DrawFrameControl(Context, &up, DFC_SCROLL, DFCS_SCROLLUP | (m_held == Arrow::Up ? DFCS_PUSHED : 0));
-    DrawFrameControl(Context, &down, DFC_SCROLL, DFCS_SCROLLDOWN | (m_held == Arrow::Down ? DFCS_PUSHED : 0));
+    DrawFrameControl(Context, &up, DFC_SCROLL, DFCS_SCROLLUP | (m_held == TSpinArrow::Up ? DFCS_PUSHED : 0));
+    DrawFrameControl(Context, &down, DFC_SCROLL, DFCS_SCROLLDOWN | (m_held == TSpinArrow::Down ? DFCS_PUSHED : 0));
 }
 
-void Win32SpinEdit::Step()
+TSpinArrow Win32SpinEdit::ArrowAt(int Y) const
 {
-    if (m_held == Arrow::Up)
-        Application->Deliver([this] { m_spinEdit.UpClick(); });
-    else if (m_held == Arrow::Down)
-        Application->Deliver([this] { m_spinEdit.DownClick(); });
+    RECT client {};
+    GetClientRect(Handle(), &client);
+    return Y < client.bottom / 2 ? TSpinArrow::Up : TSpinArrow::Down;
 }
 
-void Win32SpinEdit::Press(Arrow Held)
+void Win32SpinEdit::Press(TSpinArrow Held)
 {
     m_held = Held;
     SetCapture(Handle());
     InvalidateRect(Handle(), nullptr, FALSE);
-    m_pressedAt = std::chrono::steady_clock::now();
-    m_nextRepeat = RepeatDelay;
-    Step();
-    ScheduleRepeat();
+    Application->Deliver([&] { m_spinEdit.ArrowPressed(Held, TSpinEdit::TClock::now()); });
+    RepeatWhenDue();
 }
 
 void Win32SpinEdit::Release()
 {
-    if (m_held == Arrow::None)
+    if (!m_held)
         return;
-    m_held = Arrow::None;
+    m_held.reset();
+    m_spinEdit.ArrowReleased();
     KillTimer(Handle(), RepeatTimer);
     InvalidateRect(Handle(), nullptr, FALSE);
     if (GetCapture() == Handle())
         ReleaseCapture();
 }
 
-void Win32SpinEdit::Repeat()
+void Win32SpinEdit::RepeatWhenDue()
 {
-    if (m_held == Arrow::None)
+    std::optional<TSpinEdit::TClock::time_point> next;
+    Application->Deliver([&] { next = m_spinEdit.RepeatDue(TSpinEdit::TClock::now()); });
+    if (!next)
         return;
-    Step();
-    m_nextRepeat += RepeatInterval;
-    ScheduleRepeat();
-}
-
-void Win32SpinEdit::ScheduleRepeat()
-{
-    // The next repeat is due at its place in the schedule, however long the steps took.
-    const auto heldFor = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_pressedAt);
-    const auto wait = std::max(std::chrono::milliseconds(USER_TIMER_MINIMUM), m_nextRepeat - heldFor);
-    SetTimer(Handle(), RepeatTimer, UINT(wait.count()), nullptr);
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - TSpinEdit::TClock::now());
+    SetTimer(Handle(), RepeatTimer, UINT(std::max<long long>(USER_TIMER_MINIMUM, wait.count())), nullptr);
 }
 
 LRESULT Win32SpinEdit::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
 {
     switch (Message) {
-    case WM_LBUTTONDOWN: {
-        RECT client {};
-        GetClientRect(Handle(), &client);
-        Press(short(HIWORD(LParam)) < client.bottom / 2 ? Arrow::Up : Arrow::Down);
+    case WM_LBUTTONDOWN:
+        Press(ArrowAt(short(HIWORD(LParam))));
         return 0;
-    }
+    case WM_MOUSEMOVE:
+        if (m_held) {
+            RECT client {};
+            GetClientRect(Handle(), &client);
+            const POINT at {short(LOWORD(LParam)), short(HIWORD(LParam))};
+            const bool over = PtInRect(&client, at) && ArrowAt(at.y) == *m_held;
+            m_spinEdit.PointerMoved(over ? TPointer::OverArrow : TPointer::OffArrow);
+        }
+        return 0;
+    case WM_MOUSEWHEEL:
+        Application->Deliver([&] { m_spinEdit.WheelTurned(GET_WHEEL_DELTA_WPARAM(WParam)); });
+        return 0;
     case WM_LBUTTONUP:
     case WM_CAPTURECHANGED:
         Release();
         return 0;
     case WM_TIMER:
         if (WParam == RepeatTimer) {
-            Repeat();
+            RepeatWhenDue();
             return 0;
         }
         break;
