@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 run_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
+# The unit and window tests: no X server, no Wine.
+check_packages=("${run_packages[@]}" libgtest-dev qt6-translations-l10n locales)
 test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth xdotool openbox imagemagick x11-utils
     x11-xserver-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file locales python3
     weston qt6-wayland qt6-translations-l10n dbus at-spi2-core python3-pyatspi xclip)
@@ -72,11 +74,21 @@ fuzz() {
     done
 }
 
+# The build that check and test share, with its tests.
+build_tests() {
+    build build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
+}
+
 case "${1:-}" in
 run)
     install_missing "${run_packages[@]}"
-    build build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-    exec ./build/sierpinski
+    build build-run -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    exec ./build-run/sierpinski
+    ;;
+check)
+    install_missing "${check_packages[@]}"
+    build_tests
+    ctest --test-dir build --output-on-failure --parallel "$(nproc)" -L '^(unit|window)$'
     ;;
 test)
     install_missing "${test_packages[@]}"
@@ -84,7 +96,7 @@ test)
     fuzz
     build build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DSIERPINSKI_SANITIZE=ON
     ctest --test-dir build-sanitize --output-on-failure
-    build build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
+    build_tests
     ctest --test-dir build --output-on-failure
     install_missing "${wine_packages[@]}"
     build_windows -DBUILD_TESTING=ON -DSIERPINSKI_REFERENCE_DRAWER="$PWD/build/tests/draw_picture"
@@ -97,11 +109,11 @@ windows)
     ;;
 bench)
     install_missing "${bench_packages[@]}"
-    build build -DCMAKE_BUILD_TYPE=Release -DSIERPINSKI_BENCH=ON
-    ./build/sierpinski_bench
+    build build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSIERPINSKI_BENCH=ON
+    ./build-bench/sierpinski_bench "${@:2}"
     ;;
 *)
-    echo "usage: $0 run|test|bench|windows" >&2
+    echo "usage: $0 run|check|test|bench|windows" >&2
     exit 2
     ;;
 esac

@@ -50,6 +50,12 @@ struct LineCase {
     Pixels expected;
 };
 
+// The case's name alone, so that a test's name stays the same from one run to the next.
+void PrintTo(const LineCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class LineRule : public testing::TestWithParam<LineCase> { };
 
 TEST_P(LineRule, LightsExactlyTheNearestPixels)

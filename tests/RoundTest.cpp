@@ -1,11 +1,14 @@
 #include "vcl/Exceptions.h"
 #include "vcl/Round.h"
+#include "vcl/TControl.h"
 
 #include <gtest/gtest.h>
 
 #include <cfenv>
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -14,6 +17,12 @@ struct RoundCase {
     double value;
     std::int64_t expected;
 };
+
+// The case's name alone, so that a test's name stays the same from one run to the next.
+void PrintTo(const RoundCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class RoundRule : public testing::TestWithParam<RoundCase> { };
 
@@ -44,6 +53,34 @@ INSTANTIATE_TEST_SUITE_P(Round, RoundRule,
         RoundCase {"LargestOddTie", 4503599627370495.5, 4503599627370496},
         RoundCase {"BeyondFractions", 9007199254740993.0, 9007199254740992}),
     [](const testing::TestParamInfo<RoundCase>& info) { return info.param.name; });
+
+struct MulDivCase {
+    const char* name;
+    int a, m, d, expected;
+};
+
+void PrintTo(const MulDivCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class MulDivRule : public testing::TestWithParam<MulDivCase> { };
+
+// Scaling a layout: a * m / d rounded to the nearest, halves away from zero, from the exact product.
+TEST_P(MulDivRule, RoundsTheExactQuotientToTheNearest)
+{
+    const MulDivCase& c = GetParam();
+    EXPECT_EQ(vcl::MulDiv(c.a, c.m, c.d), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(MulDiv, MulDivRule,
+    testing::Values(MulDivCase {"Exact", 653, 26, 13, 1306}, MulDivCase {"RoundsUp", 555, 14, 13, 598},
+        MulDivCase {"RoundsDown", 653, 14, 13, 703}, MulDivCase {"HalfGoesAway", 13, 3, 2, 20},
+        MulDivCase {"NegativeHalfGoesAway", -13, 3, 2, -20}, MulDivCase {"NegativeDivisor", 13, 3, -2, -20},
+        MulDivCase {"BothNegative", -13, 3, -2, 20}, MulDivCase {"JustBelowHalf", 7, 1, 15, 0},
+        MulDivCase {"ScaledDown", 618, 12, 13, 570}, MulDivCase {"ProductBeyond32Bits", 2000000000, 3, 4, 1500000000},
+        MulDivCase {"FontAt144", -11, 144, 96, -17}, MulDivCase {"FontAt120", -11, 120, 96, -14}),
+    [](const testing::TestParamInfo<MulDivCase>& info) { return std::string(info.param.name); });
 
 TEST(Round, RefusesWhatHasNoIntegerValue)
 {

@@ -1,15 +1,167 @@
-// The spin box's rules for pasted text, the wheel and a held arrow, on a spin box without a window.
+// The spin box's rules, on a spin box without a window: how it reads its text, which typed keys it
+// takes, how it steps, and what it does with pasted text, the wheel and a held arrow.
 
+#include "vcl/FormatSettings.h"
+#include "vcl/Peers.h"
+#include "vcl/TApplication.h"
+#include "vcl/TRect.h"
 #include "vcl/TSpinEdit.h"
+#include "vcl/TWidgetSet.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+
+struct ParseCase {
+    const char* name;
+    const char* text;
+    std::optional<std::int32_t> value;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ParseIntegerRule : public testing::TestWithParam<ParseCase> { };
+
+// Value is the parsed text, or MinValue (0 here) for a text that is no integer.
+TEST_P(ParseIntegerRule, ReadsAnOptionalSignAndDigitsWithinTheRange)
+{
+    EXPECT_EQ(vcl::TSpinEdit::ParseInteger(GetParam().text), GetParam().value);
+    vcl::TSpinEdit spinEdit(nullptr);
+    spinEdit.SetText(GetParam().text);
+    EXPECT_EQ(spinEdit.Value(), GetParam().value.value_or(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Value, ParseIntegerRule,
+    testing::Values(ParseCase {"Digits", "12", 12}, ParseCase {"PlusSign", "+7", 7}, ParseCase {"MinusSign", "-3", -3},
+        ParseCase {"LeadingZeros", "007", 7}, ParseCase {"Largest", "2147483647", INT_MAX},
+        ParseCase {"Smallest", "-2147483648", INT_MIN}, ParseCase {"Empty", "", std::nullopt},
+        ParseCase {"LoneMinus", "-", std::nullopt}, ParseCase {"LonePlus", "+", std::nullopt},
+        ParseCase {"SignAfterDigit", "1-", std::nullopt}, ParseCase {"DecimalComma", "1,5", std::nullopt},
+        ParseCase {"DecimalPoint", "1.5", std::nullopt}, ParseCase {"JustAboveRange", "2147483648", std::nullopt},
+        ParseCase {"JustBelowRange", "-2147483649", std::nullopt},
+        ParseCase {"FarBeyondRange", "99999999999999999999", std::nullopt},
+        ParseCase {"LeadingSpace", " 5", std::nullopt}, ParseCase {"TwoSigns", "--5", std::nullopt},
+        ParseCase {"Hexadecimal", "0x10", std::nullopt}),
+    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+
+// A window system that only counts its beeps.
+class BeepCounter final : public vcl::TWidgetSet {
+public:
+    std::unique_ptr<vcl::TFormPeer> CreateFormPeer(vcl::TForm&) override { return nullptr; }
+    std::unique_ptr<vcl::TImagePeer> CreateImagePeer(vcl::TImage&, vcl::TFormPeer&) override { return nullptr; }
+    std::unique_ptr<vcl::TSpeedButtonPeer> CreateSpeedButtonPeer(vcl::TSpeedButton&, vcl::TFormPeer&) override
+    {
+        return nullptr;
+    }
+    std::unique_ptr<vcl::TSpinEditPeer> CreateSpinEditPeer(vcl::TSpinEdit&, vcl::TFormPeer&) override { return nullptr; }
+    int TextHeight(const vcl::TFont&) override { return 13; }
+    int ScreenPixelsPerInch() override { return 96; }
+    vcl::TRect WorkArea(int, int) override { return {0, 0, 1280, 1024}; }
+    int RunLoop() override { return 0; }
+    void Beep() override { ++beeps; }
+    void ShowError(const std::string&, const std::string&) override { }
+
+    int beeps = 0;
+};
+
+struct KeyCase {
+    const char* name;
+    char32_t separator;
+    char32_t key;
+    bool taken;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class KeyFilterRule : public testing::TestWithParam<KeyCase> { };
+
+TEST_P(KeyFilterRule, TakesDigitsSignsTheSeparatorAndControlKeysButEnter)
+{
+    auto counter = std::make_unique<BeepCounter>();
+    BeepCounter* beeps = counter.get();
+    vcl::TApplication application(std::move(counter));
+    const char32_t separator = vcl::FormatSettings.DecimalSeparator;
+    vcl::FormatSettings.DecimalSeparator = GetParam().separator;
+    vcl::TSpinEdit spinEdit(nullptr);
+    EXPECT_EQ(spinEdit.KeyPress(GetParam().key), GetParam().taken);
+    vcl::FormatSettings.DecimalSeparator = separator;
+    EXPECT_EQ(beeps->beeps, GetParam().taken ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyFilterRule,
+    testing::Values(KeyCase {"Digit", U'.', U'5', true}, KeyCase {"Zero", U'.', U'0', true},
+        KeyCase {"Nine", U'.', U'9', true}, KeyCase {"Plus", U'.', U'+', true}, KeyCase {"Minus", U'.', U'-', true},
+        KeyCase {"PointWherePoint", U'.', U'.', true}, KeyCase {"CommaWherePoint", U'.', U',', false},
+        KeyCase {"CommaWhereComma", U',', U',', true}, KeyCase {"PointWhereComma", U',', U'.', false},
+        KeyCase {"Backspace", U'.', U'\b', true}, KeyCase {"CtrlA", U'.', U'\x01', true},
+        KeyCase {"Delete", U'.', U'\x7F', true}, KeyCase {"Enter", U'.', U'\r', false},
+        KeyCase {"Letter", U'.', U'a', false}, KeyCase {"CyrillicLetter", U'.', U'ж', false},
+        KeyCase {"Space", U'.', U' ', false}, KeyCase {"ArabicIndicDigit", U'.', U'\u0665', false},
+        KeyCase {"BeyondTheBasicPlane", U'.', U'\U0001F600', false}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+struct StepCase {
+    const char* name;
+    const char* start;
+    int minValue;
+    int maxValue;
+    vcl::TSpinKey key;
+    int value;
+};
+
+void PrintTo(const StepCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class StepRule : public testing::TestWithParam<StepCase> { };
+
+// The Up and Down keys step as the arrows do; the limits are the 32-bit ones unless MinValue and
+// MaxValue differ.
+TEST_P(StepRule, StepsByOneWithinTheLimits)
+{
+    vcl::TSpinEdit spinEdit(nullptr);
+    spinEdit.SetMinValue(GetParam().minValue);
+    spinEdit.SetMaxValue(GetParam().maxValue);
+    spinEdit.SetText(GetParam().start);
+    EXPECT_TRUE(spinEdit.KeyDown(GetParam().key));
+    EXPECT_EQ(spinEdit.Value(), GetParam().value);
+    EXPECT_EQ(spinEdit.Text(), std::to_string(GetParam().value));
+}
+
+using vcl::TSpinKey;
+INSTANTIATE_TEST_SUITE_P(Steps, StepRule,
+    testing::Values(StepCase {"Up", "5", 0, 0, TSpinKey::Up, 6}, StepCase {"Down", "5", 0, 0, TSpinKey::Down, 4},
+        StepCase {"DownThroughZero", "0", 0, 0, TSpinKey::Down, -1},
+        StepCase {"UpAtTheLargest", "2147483647", 0, 0, TSpinKey::Up, INT_MAX},
+        StepCase {"DownAtTheSmallest", "-2147483648", 0, 0, TSpinKey::Down, INT_MIN},
+        StepCase {"UpFromNoNumber", "", 0, 0, TSpinKey::Up, 1}, StepCase {"DownFromNoNumber", "-", 0, 0, TSpinKey::Down, -1},
+        StepCase {"UpAtTheMaximum", "10", 1, 10, TSpinKey::Up, 10},
+        StepCase {"DownAtTheMinimum", "1", 1, 10, TSpinKey::Down, 1},
+        StepCase {"NoNumberReadsAsTheMinimum", "x", 3, 10, TSpinKey::Up, 4},
+        StepCase {"BeyondTheMaximumComesBack", "50", 1, 10, TSpinKey::Down, 9}),
+    [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+
+TEST(SpinKeys, OtherKeysAreNotTheSpinBoxs)
+{
+    vcl::TSpinEdit spinEdit(nullptr);
+    spinEdit.SetText("5");
+    EXPECT_FALSE(spinEdit.KeyDown(TSpinKey::Other));
+    EXPECT_EQ(spinEdit.Text(), "5");
+}
 
 using vcl::TPointer;
 using vcl::TSpinArrow;

@@ -188,10 +188,9 @@ TEST_P(Win32KeyFilter, TakesDigitsSignsAndControlKeysAndBeepsAtTheRest)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, Win32KeyFilter,
-    testing::Values(TypedKey {"Digit", L'5', "15", 0}, TypedKey {"Minus", L'-', "1-", 0},
-        TypedKey {"Plus", L'+', "1+", 0}, TypedKey {"Letter", L'a', "1", 1}, TypedKey {"Enter", L'\r', "1", 1},
-        TypedKey {"Space", L' ', "1", 1}, TypedKey {"Cyrillic", L'ж', "1", 1},
-        TypedKey {"Backspace", L'\b', "", 0}),
+    // The rule itself is the spin box's; these rows show the edit control's characters reaching it.
+    testing::Values(TypedKey {"Digit", L'5', "15", 0}, TypedKey {"Enter", L'\r', "1", 1},
+        TypedKey {"Cyrillic", L'ж', "1", 1}, TypedKey {"Backspace", L'\b', "", 0}),
     [](const testing::TestParamInfo<TypedKey>& info) { return std::string(info.param.name); });
 
 TEST_F(Win32Window, TypingRedrawsAtEachNewText)

@@ -299,24 +299,11 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");
+        // The rule itself is the spin box's; these rows show the edit box's text reaching it.
         QTest::newRow("digits") << "12" << 12;
-        QTest::newRow("plus sign") << "+7" << 7;
-        QTest::newRow("minus sign") << "-3" << -3;
-        QTest::newRow("leading zeros") << "007" << 7;
         QTest::newRow("largest") << "2147483647" << INT_MAX;
-        QTest::newRow("smallest") << "-2147483648" << INT_MIN;
         QTest::newRow("empty") << "" << 0;
-        QTest::newRow("lone minus") << "-" << 0;
-        QTest::newRow("lone plus") << "+" << 0;
-        QTest::newRow("sign after digit") << "1-" << 0;
-        QTest::newRow("decimal comma") << "1,5" << 0;
-        QTest::newRow("decimal point") << "1.5" << 0;
         QTest::newRow("just above range") << "2147483648" << 0;
-        QTest::newRow("just below range") << "-2147483649" << 0;
-        QTest::newRow("far beyond range") << "99999999999999999999" << 0;
-        QTest::newRow("space") << " 5" << 0;
-        QTest::newRow("two signs") << "--5" << 0;
-        QTest::newRow("hexadecimal") << "0x10" << 0;
     }
 
     void valueReadsTheText()
@@ -338,9 +325,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("beeps");
+        // The rule itself is the spin box's; these rows show Qt's keys reaching it.
         QTest::newRow("digit") << int(Qt::Key_5) << "5" << "15" << 0;
-        QTest::newRow("plus") << int(Qt::Key_Plus) << "+" << "1+" << 0;
-        QTest::newRow("minus") << int(Qt::Key_Minus) << "-" << "1-" << 0;
         // The locale's decimal separator is let through, the other one is not.
         const bool comma = QLocale::system().decimalPoint() == QStringLiteral(",");
         const QString separator = comma ? QStringLiteral(",") : QStringLiteral(".");
@@ -349,9 +335,7 @@ private slots:
         QTest::newRow("decimal separator") << keyOf(separator) << separator << "1" + separator << 0;
         QTest::newRow("other separator") << keyOf(other) << other << "1" << 1;
         QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << "" << 0;
-        QTest::newRow("letter") << int(Qt::Key_A) << "a" << "1" << 1;
         QTest::newRow("cyrillic letter") << int(Qt::Key_unknown) << "ж" << "1" << 1;
-        QTest::newRow("space") << int(Qt::Key_Space) << " " << "1" << 1;
         QTest::newRow("enter") << int(Qt::Key_Return) << "\r" << "1" << 1;
         QTest::newRow("keypad enter") << int(Qt::Key_Enter) << "\r" << "1" << 1;
     }

@@ -12,10 +12,16 @@
 namespace vcl {
 
 struct TReader::TNode {
+    struct TProperty {
+        int Line;
+        std::string Name;
+        TPropertyValue Value;
+    };
+
     int Line = 0;
     std::string Name;
     std::string ClassName;
-    std::vector<std::pair<std::string, TPropertyValue>> Properties;
+    std::vector<TProperty> Properties;
     std::vector<std::unique_ptr<TNode>> Children;
 };
 
@@ -164,7 +170,7 @@ TReader::TReader(std::string_view Text)
             const std::string_view name = Trimmed(current.substr(0, equals));
             if (!IsIdentifier(name, true))
                 Fail(line, "bad property name");
-            open.back()->Properties.emplace_back(std::string(name), ParseValue(Trimmed(current.substr(equals + 1)), line));
+            open.back()->Properties.push_back({line, std::string(name), ParseValue(Trimmed(current.substr(equals + 1)), line)});
         }
         if (Text.empty())
             break;
@@ -205,12 +211,12 @@ void TReader::ReadForm(TForm& Form, const TPublished& Published)
 
 void TReader::ReadProperties(TComponent& Component, const TNode& Node) const
 {
-    for (const auto& [name, value] : Node.Properties) {
+    for (const TNode::TProperty& property : Node.Properties) {
         try {
-            if (!Component.ReadProperty(name, value, *this))
-                throw EReadError("property " + name + " does not exist");
+            if (!Component.ReadProperty(property.Name, property.Value, *this))
+                throw EReadError("property " + property.Name + " does not exist");
         } catch (const EReadError& error) {
-            Fail(Node.Line, Node.Name + "." + name + ": " + error.what());
+            Fail(property.Line, Node.Name + "." + property.Name + ": " + error.what());
         }
     }
 }

@@ -93,15 +93,19 @@ bool TSpinEdit::KeyPress(char32_t Key)
     return taken;
 }
 
-bool TSpinEdit::KeyDown(int Key)
+bool TSpinEdit::KeyDown(TSpinKey Key)
 {
-    if (Key == VK_UP)
+    switch (Key) {
+    case TSpinKey::Up:
         UpClick();
-    else if (Key == VK_DOWN)
+        return true;
+    case TSpinKey::Down:
         DownClick();
-    else
+        return true;
+    case TSpinKey::Other:
         return false;
-    return true;
+    }
+    return false;
 }
 
 void TSpinEdit::Step(long long Delta)

@@ -13,11 +13,8 @@ namespace vcl {
 
 class TSpinEditPeer;
 
-// The arrow keys' virtual-key codes, which the Windows headers define themselves.
-#ifndef VK_UP
-constexpr int VK_UP = 0x26;
-constexpr int VK_DOWN = 0x28;
-#endif
+// The keys that step the value; the window systems translate theirs.
+enum class TSpinKey { Up, Down, Other };
 
 // The spin box's arrows, and where the pointer is while one of them is held.
 enum class TSpinArrow { Up, Down };
@@ -53,7 +50,7 @@ public:
     // other than Enter; anything else is refused with a beep. Returns whether the key was taken.
     bool KeyPress(char32_t Key);
     // Up and Down step the value; returns whether the key was one of them.
-    bool KeyDown(int Key);
+    bool KeyDown(TSpinKey Key);
     // Steps by Increment, stopping at the 32-bit limits.
     void UpClick();
     void DownClick();

@@ -42,8 +42,10 @@ protected:
             event->accept();
             return;
         }
-        const int key = event->key() == Qt::Key_Up ? VK_UP : event->key() == Qt::Key_Down ? VK_DOWN : 0;
-        if (key != 0) {
+        const TSpinKey key = event->key() == Qt::Key_Up ? TSpinKey::Up
+            : event->key() == Qt::Key_Down              ? TSpinKey::Down
+                                                        : TSpinKey::Other;
+        if (key != TSpinKey::Other) {
             Application->Deliver([&] { m_spinEdit.KeyDown(key); });
             event->accept();
             return;

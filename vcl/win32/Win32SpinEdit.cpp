@@ -94,7 +94,8 @@ LRESULT Win32SpinEdit::EditorMessage(UINT Message, WPARAM WParam, LPARAM LParam)
         return 0;
     case WM_KEYDOWN: {
         bool stepped = false;
-        Application->Deliver([&] { stepped = m_spinEdit.KeyDown(int(WParam)); });
+        const TSpinKey key = WParam == VK_UP ? TSpinKey::Up : WParam == VK_DOWN ? TSpinKey::Down : TSpinKey::Other;
+        Application->Deliver([&] { stepped = m_spinEdit.KeyDown(key); });
         if (stepped)
             return 0;
         break;

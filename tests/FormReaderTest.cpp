@@ -1,0 +1,74 @@
+// The reader of stored form descriptions: each malformed one fails with EReadError naming its line.
+
+#include "Unit1.h"
+#include "vcl/Exceptions.h"
+#include "vcl/TReader.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct MalformedCase {
+    const char* name;
+    const char* description;
+    const char* message;
+};
+
+void PrintTo(const MalformedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class MalformedDescription : public testing::TestWithParam<MalformedCase> { };
+
+TEST_P(MalformedDescription, FailsNamingTheLine)
+{
+    TForm1 form(nullptr);
+    try {
+        vcl::TReader(GetParam().description).ReadForm(form, TForm1::Published);
+        ADD_FAILURE() << "read without an error";
+    } catch (const vcl::EReadError& error) {
+        EXPECT_EQ(std::string(error.what()), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, MalformedDescription,
+    testing::Values(MalformedCase {"Empty", "", "Form description, line 1: no object"},
+        MalformedCase {"NoEnd", "object Form1: TForm1\n  Left = 1\n", "Form description, line 2: missing 'end'"},
+        MalformedCase {"EndWithoutObject", "end\n", "Form description, line 1: 'end' without 'object'"},
+        MalformedCase {"NoClass", "object Form1\nend\n", "Form description, line 1: expected 'object Name: Class'"},
+        MalformedCase {"OtherFormClass", "object Form2: TForm2\nend\n",
+            "Form description, line 1: the description is of TForm2, not of TForm1"},
+        MalformedCase {"SecondRoot", "object Form1: TForm1\nend\nobject Form2: TForm1\nend\n",
+            "Form description, line 3: a second root object"},
+        MalformedCase {"NoEquals", "object Form1: TForm1\n  Caption\nend\n",
+            "Form description, line 2: expected 'Property = Value'"},
+        MalformedCase {"MissingValue", "object Form1: TForm1\n  Left =\nend\n", "Form description, line 2: missing value"},
+        MalformedCase {"UnterminatedString", "object Form1: TForm1\n  Caption = 'abc\nend\n",
+            "Form description, line 2: unterminated string"},
+        MalformedCase {"UnterminatedSet", "object Form1: TForm1\n  Font.Style = [fsBold\nend\n",
+            "Form description, line 2: unterminated set"},
+        MalformedCase {"UnknownProperty", "object Form1: TForm1\n  Colour = clRed\nend\n",
+            "Form description, line 2: Form1.Colour: property Colour does not exist"},
+        MalformedCase {"StringForInteger", "object Form1: TForm1\n  Left = 'a'\nend\n",
+            "Form description, line 2: Form1.Left: an integer was expected"},
+        MalformedCase {"IntegerOutOfRange", "object Form1: TForm1\n  Left = 99999999999\nend\n",
+            "Form description, line 2: Form1.Left: the integer is out of range"},
+        MalformedCase {"UnknownColour", "object Form1: TForm1\n  Color = clPlaid\nend\n",
+            "Form description, line 2: Form1.Color: unknown colour clPlaid"},
+        MalformedCase {"ZeroTextHeight", "object Form1: TForm1\n  TextHeight = 0\nend\n",
+            "Form description, line 2: Form1.TextHeight: TextHeight must be positive"},
+        MalformedCase {"UnknownMethod", "object Form1: TForm1\n  OnActivate = Nothing\nend\n",
+            "Form description, line 2: Form1.OnActivate: the form has no method Nothing"},
+        MalformedCase {"UnknownClass", "object Form1: TForm1\n  object Image1: TPicture\n  end\nend\n",
+            "Form description, line 2: class TPicture not found"},
+        MalformedCase {"NoSuchField", "object Form1: TForm1\n  object Image2: TImage\n  end\nend\n",
+            "Form description, line 2: the form has no field Image2 of class TImage"},
+        MalformedCase {"FieldOfAnotherClass", "object Form1: TForm1\n  object Image1: TSpinEdit\n  end\nend\n",
+            "Form description, line 2: the form has no field Image1 of class TSpinEdit"}),
+    [](const testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
+
+}
