@@ -88,6 +88,14 @@ void Canvas::DrawInside(int x0, int y0, int x1, int y1)
     if (dx == 0 && dy == 0)
         return;
     Color* start = m_target.Scanline(y0) + x0;
+    // A row's span, as the program's pictures are drawn: its pixels from the start, end excluded.
+    if (dy == 0) {
+        if (dx > 0)
+            std::fill(start, start + dx, m_pen.color);
+        else
+            std::fill(start + dx + 1, start + 1, m_pen.color);
+        return;
+    }
     const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
     const long long major = xMajor ? dx : dy;
     const long long minor = xMajor ? dy : dx;

@@ -1,71 +1,25 @@
 #include "SubdivisionLevels.h"
 
+#include "gdi/Color.h"
 #include "vcl/TBitmap.h"
 #include "vcl/TCanvas.h"
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cmath>
-#include <functional>
 #include <utility>
 
 namespace {
 
 using Triangle = SubdivisionLevels::Triangle;
-
-// A 128-bit key as two 64-bit halves, with the little arithmetic that packing needs; not every
-// target's compiler has a 128-bit integer.
-struct Key128 {
-    std::uint64_t high = 0;
-    std::uint64_t low = 0;
-
-    constexpr Key128() = default;
-    constexpr Key128(std::uint64_t value)
-        : low(value)
-    {
-    }
-    constexpr Key128(std::uint64_t high, std::uint64_t low)
-        : high(high)
-        , low(low)
-    {
-    }
-    explicit constexpr operator std::int64_t() const { return std::int64_t(low); }
-    explicit constexpr operator std::int32_t() const { return std::int32_t(low); }
-
-    // Shifts by 0 < bits < 64, the only ones packing uses.
-    friend constexpr Key128 operator<<(Key128 key, int bits) { return {(key.high << bits) | (key.low >> (64 - bits)), key.low << bits}; }
-    friend constexpr Key128 operator>>(Key128 key, int bits) { return {key.high >> bits, (key.low >> bits) | (key.high << (64 - bits))}; }
-    friend constexpr Key128 operator|(Key128 a, Key128 b) { return {a.high | b.high, a.low | b.low}; }
-    friend constexpr Key128 operator&(Key128 a, Key128 b) { return {a.high & b.high, a.low & b.low}; }
-    friend constexpr Key128 operator~(Key128 key) { return {~key.high, ~key.low}; }
-    friend constexpr bool operator==(Key128 a, Key128 b) = default;
-    Key128& operator>>=(int bits) { return *this = *this >> bits; }
-};
-
-std::uint64_t Mix(std::uint64_t value)
-{
-    value ^= value >> 31;
-    value *= 0x9E3779B97F4A7C15ull;
-    value ^= value >> 29;
-    value *= 0xBF58476D1CE4E5B9ull;
-    return value ^ (value >> 32);
-}
-
-std::uint64_t Hash(std::uint64_t key)
-{
-    return Mix(key);
-}
-
-std::uint64_t Hash(Key128 key)
-{
-    return Mix(key.low ^ Mix(key.high));
-}
+using Picture = SubdivisionLevels::Picture;
 
 // Round((u + v) / 2) in whole numbers: the half-sum, halves going to the even neighbour.
-std::int64_t Midpoint(std::int64_t u, std::int64_t v)
+std::int32_t Midpoint(std::int32_t u, std::int32_t v)
 {
-    const std::int64_t sum = u + v;
-    const std::int64_t half = sum >> 1;
+    const std::int32_t sum = u + v;
+    const std::int32_t half = sum >> 1;
     if ((sum & 1) == 0)
         return half;
     return (half & 1) == 0 ? half : half + 1;
@@ -74,76 +28,84 @@ std::int64_t Midpoint(std::int64_t u, std::int64_t v)
 // The corner triangles in the order the recursion visits them: at P1, at P2, at P3.
 std::array<Triangle, 3> Corners(const Triangle& t)
 {
-    const auto mid = [](std::int32_t u, std::int32_t v) { return std::int32_t(Midpoint(u, v)); };
-    const std::int32_t ax = mid(t[0], t[2]), ay = mid(t[1], t[3]);
-    const std::int32_t bx = mid(t[2], t[4]), by = mid(t[3], t[5]);
-    const std::int32_t cx = mid(t[0], t[4]), cy = mid(t[1], t[5]);
+    const std::int32_t ax = Midpoint(t[0], t[2]), ay = Midpoint(t[1], t[3]);
+    const std::int32_t bx = Midpoint(t[2], t[4]), by = Midpoint(t[3], t[5]);
+    const std::int32_t cx = Midpoint(t[0], t[4]), cy = Midpoint(t[1], t[5]);
     return {{{t[0], t[1], ax, ay, cx, cy}, {ax, ay, t[2], t[3], bx, by}, {cx, cy, bx, by, t[4], t[5]}}};
 }
 
-// A triangle as one integer: its six coordinates, counted from an even origin at or below the
-// outer triangle's smallest ones, Bits bits each. Every triangle of the subdivision lies within
-// the outer one's box, and an even origin keeps each coordinate's parity, which the rounding of
-// midpoints depends on.
-template <typename Key, int Bits>
-struct Packing {
-    std::int64_t originX;
-    std::int64_t originY;
+// A triangle as one 64-bit key: its six coordinates, 10 bits each, counted from an even origin at or
+// below the outer triangle's smallest ones. Every triangle of the subdivision lies within the outer
+// one's box, and an even origin keeps each coordinate's parity, which the rounding of midpoints
+// depends on; so the corners can be found on the counted coordinates themselves.
+class Packing {
+public:
+    using Key = std::uint64_t;
+    static constexpr int Bits = 10;
+    static constexpr Key Mask = (Key(1) << Bits) - 1;
 
-    static constexpr Key Mask = Key((std::uint64_t(1) << Bits) - 1);
-
-    static bool Fits(const Triangle& outer, std::int64_t originX, std::int64_t originY)
+    explicit Packing(const Triangle& outer)
+        : m_originX(EvenOrigin(outer[0], outer[2], outer[4]))
+        , m_originY(EvenOrigin(outer[1], outer[3], outer[5]))
     {
-        for (std::size_t i = 0; i < 6; ++i) {
-            if (outer[i] - (i % 2 == 0 ? originX : originY) > std::int64_t(Mask))
-                return false;
-        }
-        return true;
     }
 
-    Key Pack(const std::array<std::int64_t, 6>& c) const
+    Key Pack(const Triangle& t) const
+    {
+        return Packed({t[0] - m_originX, t[1] - m_originY, t[2] - m_originX, t[3] - m_originY, t[4] - m_originX,
+            t[5] - m_originY});
+    }
+
+    Triangle Unpack(Key key) const
+    {
+        Triangle t = Counted(key);
+        for (std::size_t i = 0; i < 6; ++i)
+            t[i] += i % 2 == 0 ? m_originX : m_originY;
+        return t;
+    }
+
+    static std::array<Key, 3> Corners(Key key)
+    {
+        const std::array<Triangle, 3> corners = ::Corners(Counted(key));
+        return {Packed(corners[0]), Packed(corners[1]), Packed(corners[2])};
+    }
+
+private:
+    static std::int32_t EvenOrigin(std::int32_t a, std::int32_t b, std::int32_t c)
+    {
+        const std::int32_t smallest = std::min({a, b, c});
+        return smallest - (smallest & 1);
+    }
+
+    static Key Packed(const Triangle& counted)
     {
         Key key = 0;
-        for (std::size_t i = 0; i < 6; ++i)
-            key = (key << Bits) | Key(c[i] - (i % 2 == 0 ? originX : originY));
+        for (std::int32_t c : counted)
+            key = (key << Bits) | Key(c);
         return key;
     }
 
-    std::array<std::int64_t, 6> Unpack(Key key) const
-    {
-        std::array<std::int64_t, 6> c {};
-        for (std::size_t i = 6; i-- > 0;) {
-            c[i] = std::int64_t(key & Mask) + (i % 2 == 0 ? originX : originY);
-            key >>= Bits;
-        }
-        return c;
-    }
-
-    // The corner triangles in the order the recursion visits them: at P1, at P2, at P3. The
-    // midpoints keep their parity when counted from the even origin, so they are found in place.
-    std::array<Key, 3> Corners(Key key) const
+    static Triangle Counted(Key key)
     {
         Triangle t {};
         for (std::size_t i = 6; i-- > 0;) {
             t[i] = std::int32_t(key & Mask);
             key >>= Bits;
         }
-        const std::array<Triangle, 3> corners = ::Corners(t);
-        std::array<Key, 3> keys {};
-        for (std::size_t c = 0; c < 3; ++c) {
-            for (std::int32_t coordinate : corners[c])
-                keys[c] = (keys[c] << Bits) | Key(coordinate);
-        }
-        return keys;
+        return t;
     }
+
+    std::int32_t m_originX;
+    std::int32_t m_originY;
 };
 
 // The distinct triangles of one level in the order first seen, with an open-addressing table that
 // holds the keys themselves.
-template <typename Key>
-class Level {
+class TriangleSet {
 public:
-    // Empties the level, keeping its memory, for about this many triangles.
+    using Key = Packing::Key;
+
+    // Empties the set, keeping its memory, for about this many triangles.
     void Reset(std::size_t expected)
     {
         m_keys.clear();
@@ -169,9 +131,24 @@ public:
             Grow();
     }
 
+    bool operator==(const TriangleSet& other) const
+    {
+        return Size() == other.Size()
+            && std::all_of(m_keys.begin(), m_keys.end(), [&](Key key) { return other.Contains(key); });
+    }
+
 private:
-    // No key has all bits set: six coordinates leave the top bits clear.
+    // No key has all bits set: six coordinates of 10 bits leave the top bits clear.
     static constexpr Key Empty = ~Key(0);
+
+    static std::uint64_t Hash(Key key)
+    {
+        key ^= key >> 31;
+        key *= 0x9E3779B97F4A7C15ull;
+        key ^= key >> 29;
+        key *= 0xBF58476D1CE4E5B9ull;
+        return key ^ (key >> 32);
+    }
 
     std::size_t Find(Key key) const
     {
@@ -193,80 +170,80 @@ private:
     std::vector<Key> m_slots;
 };
 
-struct Computed {
-    std::int64_t level;
-    bool literal;
-    std::optional<std::int64_t> stableLevel;
-    std::int64_t literalLevels;
-    std::vector<Triangle> triangles;
-    // The level after this one has coinciding triangles; it was found, and left, on the way.
-    bool coincidesNext = false;
-};
-
-enum class Stop { AtLevel, AtLastDistinctLevel };
-
-// Finds the distinct triangles of the level, or of the first level whose set equals the next one's.
-// Where they are distinct, they are returned in the recursion's order; otherwise each is handed to
-// drawCoinciding, since only the picture they make matters.
-template <typename Key, int Bits>
-Computed Compute(const Packing<Key, Bits>& packing, const Triangle& outer, std::int64_t level, Stop stop,
-    const std::function<void(const Triangle&)>& drawCoinciding)
+// The next level's distinct triangles: each corner kept where it is first seen, which, where nothing
+// coincides, is the recursion's own order.
+void FindNextLevel(const TriangleSet& current, TriangleSet& next)
 {
-    Level<Key> current;
-    Level<Key> next;
-    current.Reset(1);
-    current.Add(packing.Pack({outer[0], outer[1], outer[2], outer[3], outer[4], outer[5]}));
-    Computed computed {1, true, std::nullopt, 1, {}};
-    while (computed.level < level) {
-        // Each corner is kept where it is first seen: where nothing coincides this is the
-        // recursion's own order.
-        next.Reset(computed.literal ? current.Size() * 3 : current.Size() + current.Size() / 4);
-        for (Key key : current.Keys()) {
-            const std::array<Key, 3> corners = packing.Corners(key);
-            next.Add(corners[0]);
-            if (corners[1] != corners[0])
-                next.Add(corners[1]);
-            if (corners[2] != corners[0] && corners[2] != corners[1])
-                next.Add(corners[2]);
-        }
-
-        const bool literal = computed.literal && next.Size() == current.Size() * 3;
-        if (literal)
-            computed.literalLevels = computed.level + 1;
-        if (!literal && computed.literal && stop == Stop::AtLastDistinctLevel) {
-            computed.coincidesNext = true;
-            break;
-        }
-        if (!literal && next.Size() == current.Size()) {
-            bool same = true;
-            for (Key key : next.Keys())
-                same = same && current.Contains(key);
-            if (same) {
-                computed.stableLevel = computed.level;
-                break;
-            }
-        }
-        std::swap(current, next);
-        computed.level += 1;
-        computed.literal = literal;
+    next.Reset(current.Size() * 3);
+    for (TriangleSet::Key key : current.Keys()) {
+        const std::array<TriangleSet::Key, 3> corners = Packing::Corners(key);
+        next.Add(corners[0]);
+        if (corners[1] != corners[0])
+            next.Add(corners[1]);
+        if (corners[2] != corners[0] && corners[2] != corners[1])
+            next.Add(corners[2]);
     }
-
-    if (computed.literal)
-        computed.triangles.reserve(current.Size());
-    for (Key key : current.Keys()) {
-        const std::array<std::int64_t, 6> c = packing.Unpack(key);
-        const Triangle t {std::int32_t(c[0]), std::int32_t(c[1]), std::int32_t(c[2]), std::int32_t(c[3]),
-            std::int32_t(c[4]), std::int32_t(c[5])};
-        if (computed.literal)
-            computed.triangles.push_back(t);
-        else
-            drawCoinciding(t);
-    }
-    return computed;
 }
 
-// The pixels the triangles' edges light, drawn on a bitmap just large enough for them.
-std::vector<SubdivisionLevels::Pixel> PixelsOf(const std::vector<Triangle>& triangles, const SubdivisionLevels::DrawTriangle& draw)
+std::vector<Triangle> Unpacked(const Packing& packing, const TriangleSet& set)
+{
+    std::vector<Triangle> triangles;
+    triangles.reserve(set.Size());
+    for (TriangleSet::Key key : set.Keys())
+        triangles.push_back(packing.Unpack(key));
+    return triangles;
+}
+
+// The place of a bitmap's pixels in the picture.
+struct Box {
+    std::int32_t left, top, width, height;
+};
+
+// The spans of a bitmap's pixels that are not white, in the picture's coordinates.
+Picture SpansOf(const vcl::TBitmap& bitmap, const Box& box)
+{
+    // White has every bit set, so eight pixels are all white when their bits and to white.
+    constexpr std::uint32_t white = gdi::White;
+    static_assert(white == 0xFFFFFFFFu);
+    Picture spans;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        const std::uint32_t* row = bitmap.ScanLine(y);
+        for (int x = 0; x < bitmap.Width();) {
+            if (x + 8 <= bitmap.Width()) {
+                std::uint32_t all = row[x];
+                for (int i = 1; i < 8; ++i)
+                    all &= row[x + i];
+                if (all == white) {
+                    x += 8;
+                    continue;
+                }
+            }
+            if (row[x] == white) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < bitmap.Width() && row[x] != white)
+                ++x;
+            spans.push_back({y + box.top, start + box.left, x - 1 + box.left});
+        }
+    }
+    return spans;
+}
+
+// The spans that the triangles' edges light, drawn on a white bitmap covering the box.
+Picture Drawn(const SubdivisionLevels::DrawTriangle& draw, const std::vector<Triangle>& triangles, const Box& box)
+{
+    vcl::TBitmap bitmap(box.width, box.height);
+    for (const Triangle& t : triangles) {
+        draw(bitmap.Canvas(),
+            {t[0] - box.left, t[1] - box.top, t[2] - box.left, t[3] - box.top, t[4] - box.left, t[5] - box.top});
+    }
+    return SpansOf(bitmap, box);
+}
+
+// The smallest box that holds every vertex.
+Box BoundsOf(const std::vector<Triangle>& triangles)
 {
     std::int32_t left = triangles[0][0], top = triangles[0][1], right = left, bottom = top;
     for (const Triangle& t : triangles) {
@@ -277,18 +254,7 @@ std::vector<SubdivisionLevels::Pixel> PixelsOf(const std::vector<Triangle>& tria
             bottom = std::max(bottom, t[i + 1]);
         }
     }
-    vcl::TBitmap bitmap(right - left + 1, bottom - top + 1);
-    for (const Triangle& t : triangles)
-        draw(bitmap.Canvas(), {t[0] - left, t[1] - top, t[2] - left, t[3] - top, t[4] - left, t[5] - top});
-    const std::uint32_t white = vcl::ColorToRGB(vcl::clWhite);
-    std::vector<SubdivisionLevels::Pixel> pixels;
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        for (int x = 0; x < bitmap.Width(); ++x) {
-            if (bitmap.ScanLine(y)[x] != white)
-                pixels.push_back({x + left, y + top});
-        }
-    }
-    return pixels;
+    return {left, top, right - left + 1, bottom - top + 1};
 }
 
 }
@@ -321,6 +287,7 @@ SubdivisionLevels::SubdivisionLevels(
     , m_draw(std::move(draw))
     , m_shapeLevels(shapeLevels)
 {
+    assert(WholeTriangle(outer[0], outer[1], outer[2], outer[3], outer[4], outer[5]) && "the outer triangle must pack");
 }
 
 bool SubdivisionLevels::IsFor(const Triangle& outer, int width, int height) const
@@ -328,66 +295,67 @@ bool SubdivisionLevels::IsFor(const Triangle& outer, int width, int height) cons
     return outer == m_outer && width == m_width && height == m_height;
 }
 
-const SubdivisionLevels::Drawing& SubdivisionLevels::DrawingOf(std::int64_t level)
+const SubdivisionLevels::Picture& SubdivisionLevels::PictureOf(std::int64_t level)
 {
-    if (m_stableLevel && level > *m_stableLevel)
-        level = *m_stableLevel;
-    if (auto known = m_drawings.find(level); known != m_drawings.end())
+    assert(level >= 1);
+    const auto settledOrSooner = [this](std::int64_t l) { return m_settledLevel ? std::min(l, *m_settledLevel) : l; };
+    level = settledOrSooner(level);
+    if (auto known = m_pictures.find(level); known != m_pictures.end())
         return known->second;
 
-    // The packing's origin: even, at or below the smallest coordinates.
-    const auto origin = [this](std::size_t first) {
-        const std::int64_t smallest = std::min({m_outer[first], m_outer[first + 2], m_outer[first + 4]});
-        return smallest - (smallest & 1);
-    };
-    const std::int64_t originX = origin(0);
-    const std::int64_t originY = origin(1);
-    const bool small = Packing<std::uint64_t, 10>::Fits(m_outer, originX, originY);
-    // The picture of coinciding triangles is drawn off-screen as they come, then kept as runs.
-    std::optional<vcl::TBitmap> scratch;
-    const auto draw = [&](const Triangle& t) {
-        if (!scratch)
-            scratch.emplace(m_width, m_height);
-        m_draw(scratch->Canvas(), t);
-    };
-    const auto compute = [&](Stop stop) {
-        Computed computed = small ? Compute(Packing<std::uint64_t, 10> {originX, originY}, m_outer, level, stop, draw)
-                                  : Compute(Packing<Key128, 21> {originX, originY}, m_outer, level, stop, draw);
-        m_literalLevels = std::max(m_literalLevels, computed.literalLevels);
-        if (computed.stableLevel)
-            m_stableLevel = computed.stableLevel;
-        return computed;
-    };
-
-    if (m_lastDistinctLevel == 0 || level <= m_lastDistinctLevel) {
-        Computed computed = compute(Stop::AtLastDistinctLevel);
-        if (computed.coincidesNext) {
-            m_lastDistinctLevel = computed.level;
-            m_lastDistinct = computed.triangles;
-        }
-        if (computed.literal && (computed.level == level || !computed.coincidesNext))
-            return Remember(computed.level, {std::move(computed.triangles), {}});
-    }
-    if (std::optional<std::vector<Run>> runs = PictureFromShapes(level)) {
-        // Settled at a level whose triangles are all distinct: that level is drawn as it is.
-        if (*m_stableLevel <= m_lastDistinctLevel)
-            return DrawingOf(*m_stableLevel);
-        return Remember(std::min(level, *m_stableLevel), {{}, std::move(*runs)});
-    }
-
-    // A shape that does not settle soon: the levels are found all the way down instead.
-    Computed computed = compute(Stop::AtLevel);
-    Drawing drawing;
-    if (computed.literal)
-        drawing.triangles = std::move(computed.triangles);
-    else if (scratch)
-        drawing.runs = Runs(*scratch);
-    return Remember(computed.level, std::move(drawing));
+    const Box whole {0, 0, m_width, m_height};
+    Picture picture;
+    if (std::optional<std::vector<Triangle>> distinct = DistinctTrianglesOf(level))
+        picture = Drawn(m_draw, *distinct, whole);
+    else if (std::optional<Picture> fromShapes = PictureFromShapes(level))
+        picture = std::move(*fromShapes);
+    else
+        picture = Drawn(m_draw, TrianglesOf(level), whole);
+    // Finding the picture may have found the settled level, under which it is kept.
+    return m_pictures.emplace(settledOrSooner(level), std::move(picture)).first->second;
 }
 
-const SubdivisionLevels::Drawing& SubdivisionLevels::Remember(std::int64_t level, Drawing drawing)
+std::optional<std::vector<Triangle>> SubdivisionLevels::DistinctTrianglesOf(std::int64_t level)
 {
-    return m_drawings.insert_or_assign(level, std::move(drawing)).first->second;
+    if (m_lastDistinctLevel && level > *m_lastDistinctLevel)
+        return std::nullopt;
+    if (m_lastDistinctLevel && level == *m_lastDistinctLevel)
+        return m_lastDistinct;
+    const Packing packing(m_outer);
+    TriangleSet current;
+    TriangleSet next;
+    current.Reset(1);
+    current.Add(packing.Pack(m_outer));
+    for (std::int64_t reached = 1; reached < level; ++reached) {
+        FindNextLevel(current, next);
+        if (next.Size() != current.Size() * 3) {
+            m_lastDistinctLevel = reached;
+            m_lastDistinct = Unpacked(packing, current);
+            if (next == current)
+                m_settledLevel = reached;
+            return std::nullopt;
+        }
+        std::swap(current, next);
+    }
+    return Unpacked(packing, current);
+}
+
+std::vector<Triangle> SubdivisionLevels::TrianglesOf(std::int64_t level)
+{
+    const Packing packing(m_outer);
+    TriangleSet current;
+    TriangleSet next;
+    current.Reset(1);
+    current.Add(packing.Pack(m_outer));
+    for (std::int64_t reached = 1; reached < level; ++reached) {
+        FindNextLevel(current, next);
+        if (next == current) {
+            m_settledLevel = reached;
+            break;
+        }
+        std::swap(current, next);
+    }
+    return Unpacked(packing, current);
 }
 
 const SubdivisionLevels::Subtree& SubdivisionLevels::SubtreeOf(const Triangle& shape)
@@ -396,9 +364,10 @@ const SubdivisionLevels::Subtree& SubdivisionLevels::SubtreeOf(const Triangle& s
         return known->second;
     Subtree subtree;
     std::vector<Triangle> current {shape};
-    subtree.pixels.push_back(PixelsOf(current, m_draw));
+    subtree.pictures.push_back(Drawn(m_draw, current, BoundsOf(current)));
     for (std::int64_t below = 0; below < m_shapeLevels; ++below) {
         std::vector<Triangle> next;
+        next.reserve(current.size() * 3);
         for (const Triangle& t : current) {
             for (const Triangle& corner : Corners(t))
                 next.push_back(corner);
@@ -406,16 +375,16 @@ const SubdivisionLevels::Subtree& SubdivisionLevels::SubtreeOf(const Triangle& s
         std::sort(next.begin(), next.end());
         next.erase(std::unique(next.begin(), next.end()), next.end());
         if (next == current) {
-            subtree.stable = below;
+            subtree.settled = below;
             break;
         }
         current = std::move(next);
-        subtree.pixels.push_back(PixelsOf(current, m_draw));
+        subtree.pictures.push_back(Drawn(m_draw, current, BoundsOf(current)));
     }
     return m_subtrees.emplace(shape, std::move(subtree)).first->second;
 }
 
-std::optional<std::vector<SubdivisionLevels::Run>> SubdivisionLevels::PictureFromShapes(std::int64_t level)
+std::optional<SubdivisionLevels::Picture> SubdivisionLevels::PictureFromShapes(std::int64_t level)
 {
     struct Placed {
         const Subtree* subtree;
@@ -425,50 +394,31 @@ std::optional<std::vector<SubdivisionLevels::Run>> SubdivisionLevels::PictureFro
     placed.reserve(m_lastDistinct.size());
     std::int64_t settled = 0;
     for (const Triangle& t : m_lastDistinct) {
-        // Moved by an even number of pixels, so that its first vertex lands on 0 or 1.
         const std::int32_t dx = t[0] - (t[0] & 1);
         const std::int32_t dy = t[1] - (t[1] & 1);
         const Subtree& subtree = SubtreeOf({t[0] - dx, t[1] - dy, t[2] - dx, t[3] - dy, t[4] - dx, t[5] - dy});
-        if (!subtree.stable)
+        if (!subtree.settled)
             return std::nullopt;
-        settled = std::max(settled, *subtree.stable);
+        settled = std::max(settled, *subtree.settled);
         placed.push_back({&subtree, dx, dy});
     }
     // Every subtree has settled by this level, so every deeper one draws its picture.
-    m_stableLevel = m_lastDistinctLevel + settled;
-    const std::int64_t below = std::min(level, *m_stableLevel) - m_lastDistinctLevel;
+    m_settledLevel = *m_lastDistinctLevel + settled;
+    const std::int64_t below = std::min(level, *m_settledLevel) - *m_lastDistinctLevel;
 
-    vcl::TBitmap picture(m_width, m_height);
+    vcl::TBitmap bitmap(m_width, m_height);
     const std::uint32_t black = vcl::ColorToRGB(vcl::clBlack);
     for (const Placed& p : placed) {
-        const auto& pixels = p.subtree->pixels[std::size_t(std::min<std::int64_t>(below, *p.subtree->stable))];
-        for (const Pixel& pixel : pixels) {
-            const std::int64_t x = std::int64_t(pixel.x) + p.dx;
-            const std::int64_t y = std::int64_t(pixel.y) + p.dy;
-            if (x >= 0 && y >= 0 && x < m_width && y < m_height)
-                picture.ScanLine(int(y))[x] = black;
-        }
-    }
-    return Runs(picture);
-}
-
-std::vector<SubdivisionLevels::Run> SubdivisionLevels::Runs(const vcl::TBitmap& picture)
-{
-    const std::uint32_t white = vcl::ColorToRGB(vcl::clWhite);
-    std::vector<Run> runs;
-    for (int y = 0; y < picture.Height(); ++y) {
-        const std::uint32_t* row = picture.ScanLine(y);
-        int x = 0;
-        while (x < picture.Width()) {
-            if (row[x] == white) {
-                ++x;
+        const Picture& spans = p.subtree->pictures[std::size_t(std::min(below, *p.subtree->settled))];
+        for (const Span& span : spans) {
+            const std::int64_t y = std::int64_t(span.y) + p.dy;
+            const std::int64_t x0 = std::max<std::int64_t>(0, std::int64_t(span.x0) + p.dx);
+            const std::int64_t x1 = std::min<std::int64_t>(m_width - 1, std::int64_t(span.x1) + p.dx);
+            if (y < 0 || y >= m_height)
                 continue;
-            }
-            const int start = x;
-            while (x < picture.Width() && row[x] != white)
-                ++x;
-            runs.push_back({y, start, x - 1});
+            std::uint32_t* row = bitmap.ScanLine(int(y));
+            std::fill(row + x0, row + std::max(x0, x1 + 1), black);
         }
     }
-    return runs;
+    return SpansOf(bitmap, {0, 0, m_width, m_height});
 }

@@ -94,17 +94,14 @@ void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, doub
     if (!Levels || !Levels->IsFor(*outer, bounds.Right, bounds.Bottom))
         Levels = std::make_unique<SubdivisionLevels>(*outer, bounds.Right, bounds.Bottom, DrawWholeTriangle);
 
-    const SubdivisionLevels::Drawing& drawing = Levels->DrawingOf(levels);
-    for (const SubdivisionLevels::Triangle& triangle : drawing.triangles) {
-        DrawWholeTriangle(Form1->Image1->Canvas(), triangle);
-        Form1->Image1->Canvas()->Refresh();
-    }
-    for (const SubdivisionLevels::Run& run : drawing.runs) {
+    // The level's picture is what its triangles' edges light, drawn row span by row span.
+    const SubdivisionLevels::Picture& picture = Levels->PictureOf(levels);
+    for (const SubdivisionLevels::Span& span : picture) {
         TCanvas* canvas = Form1->Image1->Canvas();
-        canvas->MoveTo(run.x0, run.y);
-        canvas->LineTo(run.x1 + 1, run.y);
+        canvas->MoveTo(span.x0, span.y);
+        canvas->LineTo(span.x1 + 1, span.y);
     }
-    if (!drawing.runs.empty())
+    if (!picture.empty())
         Form1->Image1->Canvas()->Refresh();
 }
 

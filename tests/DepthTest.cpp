@@ -26,25 +26,38 @@ TEST_F(DeepForm, EveryDepthUpToFifteenIsThePictureOfTheLiteralRecursion)
     }
 }
 
-TEST_F(DeepForm, DepthsBeyondTheDeepestDistinctLevelDrawItsPicture)
+TEST_F(DeepForm, DepthsBeyondTheSettledLevelDrawItsPicture)
 {
-    const std::int32_t deepest = reference::DeepestDistinctLevel();
-    ASSERT_EQ(deepest, 13);
+    const std::int32_t settled = reference::SettledLevel();
+    ASSERT_EQ(settled, 13);
     for (int depth : {20, 1000, INT_MAX, 14}) {
         Redraw(std::to_string(depth));
         EXPECT_EQ(TargetDepth, depth);
-        EXPECT_TRUE(ShowsPicture(reference::Picture(deepest))) << "depth " << depth;
+        EXPECT_TRUE(ShowsPicture(reference::Picture(settled))) << "depth " << depth;
     }
 }
 
-TEST_F(DeepForm, DistinctLevelsAreDrawnInDepthFirstOrder)
+// An outer triangle that does not pack is subdivided as written: every triangle, depth-first, each
+// drawn P1-P2, P2-P3, P3-P1.
+TEST_F(DeepForm, TrianglesThatDoNotPackAreDrawnInTheRecursionsOrder)
 {
-    for (int depth : {4, 10}) {
-        std::vector<Triangle> expected;
-        reference::ForEachTriangle(depth, 0, 5, 5, 325, 554, 645, 5, [&](double x1, double y1, double x2, double y2, double x3, double y3) {
-            expected.push_back({{{int(x1), int(y1)}, {int(x2), int(y2)}, {int(x3), int(y3)}}});
-        });
-        EXPECT_TRUE(DrawnTriangles(std::to_string(depth)) == expected) << "depth " << depth;
+    for (const std::array<double, 6>& t : {std::array<double, 6> {100.5, 7.25, 3, 44, 90, 90},
+             std::array<double, 6> {0, 0, 2000, 10, 40, 1500}}) {
+        for (int depth : {1, 2, 4}) {
+            std::vector<Triangle> expected;
+            reference::ForEachTriangle(depth, 0, t[0], t[1], t[2], t[3], t[4], t[5],
+                [&](double x1, double y1, double x2, double y2, double x3, double y3) {
+                    const auto at = [](double x, double y) {
+                        return gdi::Point {int(vcl::Round(x)), int(vcl::Round(y))};
+                    };
+                    expected.push_back({at(x1, y1), at(x2, y2), at(x3, y3)});
+                });
+            const std::vector<Triangle> drawn = DrawnTriangles([&] {
+                TargetDepth = depth;
+                SubdivideTriangle(0, t[0], t[1], t[2], t[3], t[4], t[5]);
+            });
+            EXPECT_TRUE(drawn == expected) << "outer " << t[0] << "," << t[1] << " depth " << depth;
+        }
     }
 }
 
@@ -70,11 +83,11 @@ TEST_F(DeepForm, OtherOuterTrianglesFollowTheLiteralRecursionToo)
     for (const auto& t : outers) {
         // A triangle with fractional corners is drawn by the plain recursion, so only to shallow depths.
         const bool whole = std::all_of(t.begin(), t.end(), [](double c) { return c == std::floor(c); });
-        const std::int32_t deepest = whole ? reference::DeepestDistinctLevel({std::llround(t[0]), std::llround(t[1]),
+        const std::int32_t settled = whole ? reference::SettledLevel({std::llround(t[0]), std::llround(t[1]),
                                                  std::llround(t[2]), std::llround(t[3]), std::llround(t[4]), std::llround(t[5])})
                                            : 12;
         for (int depth : {1, 3, 6, 9, 11, 12, INT_MAX}) {
-            if (depth > deepest && !whole)
+            if (depth > settled && !whole)
                 continue;
             TargetDepth = depth;
             Form1->Image1->Canvas()->Rectangle(0, 0, 653, 555);
@@ -83,61 +96,58 @@ TEST_F(DeepForm, OtherOuterTrianglesFollowTheLiteralRecursionToo)
             gdi::Bitmap expected(653, 555);
             gdi::Canvas canvas(expected);
             canvas.Rectangle(0, 0, 653, 555);
-            reference::Subdivide(canvas, std::min(depth, deepest), 0, t[0], t[1], t[2], t[3], t[4], t[5]);
+            reference::Subdivide(canvas, std::min(depth, settled), 0, t[0], t[1], t[2], t[3], t[4], t[5]);
             EXPECT_TRUE(ShowsPicture(expected)) << "outer " << t[0] << "," << t[1] << " " << t[2] << "," << t[3] << " "
                                                << t[4] << "," << t[5] << " depth " << depth;
         }
     }
 }
 
+void DrawEdges(vcl::TCanvas* canvas, const SubdivisionLevels::Triangle& t)
+{
+    DrawSegment(canvas, t[0], t[1], t[2], t[3]);
+    DrawSegment(canvas, t[2], t[3], t[4], t[5]);
+    DrawSegment(canvas, t[4], t[5], t[0], t[1]);
+}
+
 TEST(SubdivisionLevels, FindsItsLevelsAtRunTime)
 {
-    SubdivisionLevels levels({5, 5, 325, 554, 645, 5}, 653, 555, [](vcl::TCanvas*, const SubdivisionLevels::Triangle&) {});
-    EXPECT_EQ(levels.DrawingOf(1).triangles.size(), 1u);
-    EXPECT_EQ(levels.DrawingOf(10).triangles.size(), 19683u);
-    EXPECT_EQ(levels.LiteralLevels(), 10);
-    EXPECT_FALSE(levels.StableLevel());
+    SubdivisionLevels levels({5, 5, 325, 554, 645, 5}, 653, 555, DrawEdges);
+    EXPECT_FALSE(levels.PictureOf(1).empty());
+    EXPECT_FALSE(levels.PictureOf(10).empty());
+    // Nothing has coincided yet.
+    EXPECT_FALSE(levels.LastDistinctLevel());
+    EXPECT_FALSE(levels.SettledLevel());
 
-    const SubdivisionLevels::Drawing* eleven = &levels.DrawingOf(11);
-    EXPECT_TRUE(eleven->triangles.empty());
-    EXPECT_EQ(levels.LiteralLevels(), 10);
-    const SubdivisionLevels::Drawing* deepest = &levels.DrawingOf(INT_MAX);
-    EXPECT_EQ(levels.StableLevel(), 13);
-    EXPECT_EQ(&levels.DrawingOf(20), deepest);
-    EXPECT_EQ(&levels.DrawingOf(13), deepest);
-    EXPECT_NE(&levels.DrawingOf(12), deepest);
-    EXPECT_EQ(&levels.DrawingOf(11), eleven);
+    const SubdivisionLevels::Picture* eleven = &levels.PictureOf(11);
+    EXPECT_EQ(levels.LastDistinctLevel(), 10);
+    EXPECT_EQ(levels.SettledLevel(), 13);
+    const SubdivisionLevels::Picture* settled = &levels.PictureOf(INT_MAX);
+    EXPECT_EQ(&levels.PictureOf(20), settled);
+    EXPECT_EQ(&levels.PictureOf(13), settled);
+    EXPECT_NE(&levels.PictureOf(12), settled);
+    EXPECT_EQ(&levels.PictureOf(11), eleven);
 
-    // A triangle whose corners coincide is stable from its first level on, which is drawn for all,
-    // triangle by triangle since it has but one.
-    SubdivisionLevels point({7, 7, 7, 7, 7, 7}, 20, 20, [](vcl::TCanvas*, const SubdivisionLevels::Triangle&) {});
-    EXPECT_EQ(point.DrawingOf(5).triangles.size(), 1u);
-    EXPECT_EQ(&point.DrawingOf(1), &point.DrawingOf(1000));
-    EXPECT_EQ(point.LiteralLevels(), 1);
-    EXPECT_EQ(point.StableLevel(), 1);
+    // A triangle whose corners coincide has settled at its first level, which is drawn for all.
+    SubdivisionLevels point({7, 7, 7, 7, 7, 7}, 20, 20, DrawEdges);
+    EXPECT_EQ(&point.PictureOf(1), &point.PictureOf(1000));
+    EXPECT_EQ(point.LastDistinctLevel(), 1);
+    EXPECT_EQ(point.SettledLevel(), 1);
 }
 
 // The way every level is found one after another, for shapes that do not settle soon, draws the same.
 TEST(SubdivisionLevels, LevelByLevelDrawsWhatTheShapesDraw)
 {
-    const auto draw = [](vcl::TCanvas* canvas, const SubdivisionLevels::Triangle& t) {
-        DrawSegment(canvas, t[0], t[1], t[2], t[3]);
-        DrawSegment(canvas, t[2], t[3], t[4], t[5]);
-        DrawSegment(canvas, t[4], t[5], t[0], t[1]);
-    };
-    SubdivisionLevels levelByLevel({5, 5, 325, 554, 645, 5}, 653, 555, draw, 0);
+    SubdivisionLevels levelByLevel({5, 5, 325, 554, 645, 5}, 653, 555, DrawEdges, 0);
     for (int depth : {10, 11, 12, 13, 14, INT_MAX}) {
         gdi::Bitmap expected(653, 555);
         gdi::Canvas canvas(expected);
-        reference::Subdivide(canvas, std::min(depth, reference::DeepestDistinctLevel()), 0, 5, 5, 325, 554, 645, 5);
+        reference::Subdivide(canvas, std::min(depth, reference::SettledLevel()), 0, 5, 5, 325, 554, 645, 5);
 
-        const SubdivisionLevels::Drawing& drawing = levelByLevel.DrawingOf(depth);
         vcl::TBitmap target(653, 555);
-        for (const auto& t : drawing.triangles)
-            draw(target.Canvas(), t);
-        for (const auto& run : drawing.runs) {
-            target.Canvas()->MoveTo(run.x0, run.y);
-            target.Canvas()->LineTo(run.x1 + 1, run.y);
+        for (const SubdivisionLevels::Span& span : levelByLevel.PictureOf(depth)) {
+            target.Canvas()->MoveTo(span.x0, span.y);
+            target.Canvas()->LineTo(span.x1 + 1, span.y);
         }
         bool same = true;
         for (int y = 0; y < 555 && same; ++y) {
@@ -146,7 +156,7 @@ TEST(SubdivisionLevels, LevelByLevelDrawsWhatTheShapesDraw)
         }
         EXPECT_TRUE(same) << "depth " << depth;
     }
-    EXPECT_EQ(levelByLevel.StableLevel(), 13);
+    EXPECT_EQ(levelByLevel.SettledLevel(), 13);
 }
 
 TEST(SubdivisionLevels, TakesOnlyWholeCoordinatesWithinItsLimit)

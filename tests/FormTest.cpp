@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,25 +37,38 @@ TEST_F(HeadlessForm, IsBuiltFromItsDescriptionWithoutDrawing)
     EXPECT_TRUE(Form1->OnActivate && Form1->SpeedButton1->OnClick && Form1->SpinEdit1->OnChange);
 }
 
-TEST_F(HeadlessForm, DepthOneIsTheOuterTriangle)
+// The subdivision as written, on the form's triangle: which triangles it reaches, in which order.
+// The handler draws the same pixels from the level's picture (below).
+class Recursion : public HeadlessForm {
+protected:
+    static std::vector<Triangle> Reaches(std::int32_t depth)
+    {
+        return DrawnTriangles([depth] {
+            TargetDepth = depth;
+            SubdivideLiterally(0, 5, 5, 325, 554, 645, 5);
+        });
+    }
+};
+
+TEST_F(Recursion, DepthOneIsTheOuterTriangle)
 {
     const std::vector<Triangle> expected {{{{5, 5}, {325, 554}, {645, 5}}}};
-    EXPECT_EQ(DrawnTriangles("1"), expected);
+    EXPECT_EQ(Reaches(1), expected);
 }
 
-TEST_F(HeadlessForm, DepthTwoRoundsTheTieToEven)
+TEST_F(Recursion, DepthTwoRoundsTheTieToEven)
 {
     const std::vector<Triangle> expected {
         {{{5, 5}, {165, 280}, {325, 5}}},
         {{{165, 280}, {325, 554}, {485, 280}}},
         {{{325, 5}, {485, 280}, {645, 5}}},
     };
-    EXPECT_EQ(DrawnTriangles("2"), expected);
+    EXPECT_EQ(Reaches(2), expected);
 }
 
-TEST_F(HeadlessForm, DepthThreeDrawsNineTrianglesDepthFirst)
+TEST_F(Recursion, DepthThreeDrawsNineTrianglesDepthFirst)
 {
-    const std::vector<Triangle> drawn = DrawnTriangles("3");
+    const std::vector<Triangle> drawn = Reaches(3);
     ASSERT_EQ(drawn.size(), 9u);
     EXPECT_EQ(drawn.front(), (Triangle {{{5, 5}, {85, 142}, {165, 5}}}));
     EXPECT_EQ(drawn[1], (Triangle {{{85, 142}, {165, 280}, {245, 142}}}));
@@ -64,20 +78,30 @@ TEST_F(HeadlessForm, DepthThreeDrawsNineTrianglesDepthFirst)
 
 TEST_F(HeadlessForm, PictureMatchesTheLiteralRecursion)
 {
-    for (int depth : {1, 2, 5, 9}) {
+    for (int depth : {1, 2, 3, 5, 9}) {
         Redraw(std::to_string(depth));
         EXPECT_TRUE(ShowsPicture(reference::Picture(depth))) << "depth " << depth;
     }
 }
 
-class HeadlessClearing : public HeadlessForm, public testing::WithParamInterface<std::string> { };
+struct ClearingText {
+    const char* name;
+    const char* text;
+};
+
+void PrintTo(const ClearingText& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HeadlessClearing : public HeadlessForm, public testing::WithParamInterface<ClearingText> { };
 
 TEST_P(HeadlessClearing, LeavesOnlyTheFrame)
 {
     Redraw("4");
     ASSERT_EQ(TargetDepth, 4);
 
-    Redraw(GetParam());
+    Redraw(GetParam().text);
     gdi::Bitmap frameOnly(653, 555, gdi::Black);
     for (int y = 1; y < 554; ++y) {
         for (int x = 1; x < 652; ++x)
@@ -87,12 +111,10 @@ TEST_P(HeadlessClearing, LeavesOnlyTheFrame)
     EXPECT_EQ(TargetDepth, 4) << "a cleared picture leaves the depth as it was";
 }
 
-INSTANTIATE_TEST_SUITE_P(Form, HeadlessClearing, testing::Values("0", "-3", "", "-", "abc", "1.5", "-2147483648"),
-    [](const testing::TestParamInfo<std::string>& info) {
-        std::string name;
-        for (char c : info.param)
-            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return "Text_" + name + "_" + std::to_string(info.index);
-    });
+INSTANTIATE_TEST_SUITE_P(Form, HeadlessClearing,
+    testing::Values(ClearingText {"Zero", "0"}, ClearingText {"Negative", "-3"}, ClearingText {"Empty", ""},
+        ClearingText {"LoneMinus", "-"}, ClearingText {"Letters", "abc"}, ClearingText {"Decimal", "1.5"},
+        ClearingText {"Smallest", "-2147483648"}),
+    [](const testing::TestParamInfo<ClearingText>& info) { return std::string(info.param.name); });
 
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,11 +44,10 @@ protected:
         return testing::AssertionSuccess();
     }
 
-    // Redraws for this text and returns each triangle drawn. A triangle P1 P2 P3 is drawn as the lines
-    // P1-P2, P2-P3, P3-P1, so the pen ends its three lines at P2, P3 and P1.
-    static std::vector<Triangle> DrawnTriangles(const std::string& text)
+    // Clears the picture, draws, and returns each triangle drawn. A triangle P1 P2 P3 is drawn as the
+    // lines P1-P2, P2-P3, P3-P1, so the pen ends its three lines at P2, P3 and P1.
+    static std::vector<Triangle> DrawnTriangles(const std::function<void()>& draw)
     {
-        Form1->SpinEdit1->SetText(text);
         vcl::TCanvas* canvas = Form1->Image1->Canvas();
         std::vector<gdi::Point> ends;
         canvas->SetOnChange([&] {
@@ -55,7 +55,8 @@ protected:
             canvas->MarkChangesSeen();
         });
         canvas->MarkChangesSeen();
-        Form1->SpeedButton1Click(Form1->SpeedButton1);
+        canvas->Rectangle(0, 0, Form1->Image1->Width(), Form1->Image1->Height());
+        draw();
         canvas->SetOnChange(nullptr);
 
         EXPECT_EQ(ends.size() % 3, 1u) << "one clearing, then three lines per triangle";

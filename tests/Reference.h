@@ -48,9 +48,10 @@ inline void Subdivide(gdi::Canvas& canvas, std::int32_t target, std::int32_t dep
     });
 }
 
-// The first level of a triangle with whole coordinates whose set of distinct triangles equals the
-// next level's, so that every deeper level draws its picture. Found by brute force over ordered sets.
-inline std::int32_t DeepestDistinctLevel(const std::array<long long, 6>& outer)
+// The settled level of a triangle with whole coordinates: the first level whose set of distinct
+// triangles is also the next level's, so that every deeper level draws its picture. Found by brute
+// force over ordered sets.
+inline std::int32_t SettledLevel(const std::array<long long, 6>& outer)
 {
     using T = std::array<long long, 6>;
     const auto mid = [](long long u, long long v) { return static_cast<long long>(vcl::Round((u + v) / 2.0)); };
@@ -72,21 +73,21 @@ inline std::int32_t DeepestDistinctLevel(const std::array<long long, 6>& outer)
 }
 
 // The same for the form's triangle.
-inline std::int32_t DeepestDistinctLevel()
+inline std::int32_t SettledLevel()
 {
-    static const std::int32_t level = DeepestDistinctLevel({5, 5, 325, 554, 645, 5});
+    static const std::int32_t level = SettledLevel({5, 5, 325, 554, 645, 5});
     return level;
 }
 
 // The whole picture the form shows at this depth: white in a black frame, and the triangle. Depths
-// past the deepest distinct level draw that level's picture.
+// past the settled level draw that level's picture.
 inline gdi::Bitmap Picture(std::int32_t depth, int width = 653, int height = 555)
 {
     gdi::Bitmap bitmap(width, height);
     gdi::Canvas canvas(bitmap);
     canvas.Rectangle(0, 0, width, height);
     if (depth > 0)
-        Subdivide(canvas, std::min(depth, DeepestDistinctLevel()), 0, 5, 5, 325, 554, 645, 5);
+        Subdivide(canvas, std::min(depth, SettledLevel()), 0, 5, 5, 325, 554, 645, 5);
     return bitmap;
 }
 

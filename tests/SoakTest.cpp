@@ -88,7 +88,7 @@ private slots:
 
     void tenThousandChangesDrawExactPicturesWithinBoundedMemory()
     {
-        const std::int32_t deepest = reference::DeepestDistinctLevel();
+        const std::int32_t deepest = reference::SettledLevel();
         std::vector<gdi::Bitmap> pictures;
         for (std::int32_t depth = 0; depth <= deepest; ++depth)
             pictures.push_back(reference::Picture(depth));
