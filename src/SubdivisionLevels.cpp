@@ -170,29 +170,49 @@ private:
     std::vector<Key> m_slots;
 };
 
-// The next level's distinct triangles: each corner kept where it is first seen, which, where nothing
-// coincides, is the recursion's own order.
-void FindNextLevel(const TriangleSet& current, TriangleSet& next)
-{
-    next.Reset(current.Size() * 3);
-    for (TriangleSet::Key key : current.Keys()) {
-        const std::array<TriangleSet::Key, 3> corners = Packing::Corners(key);
-        next.Add(corners[0]);
-        if (corners[1] != corners[0])
-            next.Add(corners[1]);
-        if (corners[2] != corners[0] && corners[2] != corners[1])
-            next.Add(corners[2]);
+// A walk down the levels from the outer triangle, a level at a time, coinciding triangles merged.
+class LevelWalk {
+public:
+    explicit LevelWalk(const Triangle& outer)
+        : m_packing(outer)
+    {
+        m_current.Reset(1);
+        m_current.Add(m_packing.Pack(outer));
     }
-}
 
-std::vector<Triangle> Unpacked(const Packing& packing, const TriangleSet& set)
-{
-    std::vector<Triangle> triangles;
-    triangles.reserve(set.Size());
-    for (TriangleSet::Key key : set.Keys())
-        triangles.push_back(packing.Unpack(key));
-    return triangles;
-}
+    // Finds the next level's triangles: each corner kept where it is first seen, which, where nothing
+    // coincides, is the recursion's own order.
+    void FindNext()
+    {
+        m_next.Reset(m_current.Size() * 3);
+        for (TriangleSet::Key key : m_current.Keys()) {
+            const std::array<TriangleSet::Key, 3> corners = Packing::Corners(key);
+            m_next.Add(corners[0]);
+            if (corners[1] != corners[0])
+                m_next.Add(corners[1]);
+            if (corners[2] != corners[0] && corners[2] != corners[1])
+                m_next.Add(corners[2]);
+        }
+    }
+
+    bool NextCoincides() const { return m_next.Size() != m_current.Size() * 3; }
+    bool NextIsTheSame() const { return m_next == m_current; }
+    void Descend() { std::swap(m_current, m_next); }
+
+    std::vector<Triangle> Triangles() const
+    {
+        std::vector<Triangle> triangles;
+        triangles.reserve(m_current.Size());
+        for (TriangleSet::Key key : m_current.Keys())
+            triangles.push_back(m_packing.Unpack(key));
+        return triangles;
+    }
+
+private:
+    Packing m_packing;
+    TriangleSet m_current;
+    TriangleSet m_next;
+};
 
 // The place of a bitmap's pixels in the picture.
 struct Box {
@@ -321,41 +341,33 @@ std::optional<std::vector<Triangle>> SubdivisionLevels::DistinctTrianglesOf(std:
         return std::nullopt;
     if (m_lastDistinctLevel && level == *m_lastDistinctLevel)
         return m_lastDistinct;
-    const Packing packing(m_outer);
-    TriangleSet current;
-    TriangleSet next;
-    current.Reset(1);
-    current.Add(packing.Pack(m_outer));
+    LevelWalk walk(m_outer);
     for (std::int64_t reached = 1; reached < level; ++reached) {
-        FindNextLevel(current, next);
-        if (next.Size() != current.Size() * 3) {
+        walk.FindNext();
+        if (walk.NextCoincides()) {
             m_lastDistinctLevel = reached;
-            m_lastDistinct = Unpacked(packing, current);
-            if (next == current)
+            m_lastDistinct = walk.Triangles();
+            if (walk.NextIsTheSame())
                 m_settledLevel = reached;
             return std::nullopt;
         }
-        std::swap(current, next);
+        walk.Descend();
     }
-    return Unpacked(packing, current);
+    return walk.Triangles();
 }
 
 std::vector<Triangle> SubdivisionLevels::TrianglesOf(std::int64_t level)
 {
-    const Packing packing(m_outer);
-    TriangleSet current;
-    TriangleSet next;
-    current.Reset(1);
-    current.Add(packing.Pack(m_outer));
+    LevelWalk walk(m_outer);
     for (std::int64_t reached = 1; reached < level; ++reached) {
-        FindNextLevel(current, next);
-        if (next == current) {
+        walk.FindNext();
+        if (walk.NextIsTheSame()) {
             m_settledLevel = reached;
             break;
         }
-        std::swap(current, next);
+        walk.Descend();
     }
-    return Unpacked(packing, current);
+    return walk.Triangles();
 }
 
 const SubdivisionLevels::Subtree& SubdivisionLevels::SubtreeOf(const Triangle& shape)
