@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <random>
@@ -134,6 +135,32 @@ TEST(Canvas, LinesFromFarOutsideAreClippedExactly)
         EXPECT_EQ(Line(s[0], s[1], s[2], s[3], 9, 7), expected) << s[0] << "," << s[1] << " to " << s[2] << "," << s[3];
     }
     EXPECT_FALSE(Line(INT_MIN, INT_MIN, INT_MAX, INT_MAX, 9, 7).empty());
+#endif
+}
+
+// Random lines against the model: short ones from the bitmap's interior, where the canvas takes its
+// shortcut for lines of a pixel or two, longer ones inside it, and lines that leave it.
+TEST(Canvas, RandomLinesLightTheModelsPixels)
+{
+#ifdef SIERPINSKI_HAS_LINE_MODEL
+    std::mt19937 random(2024);
+    const auto within = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    struct Kind {
+        const char* name;
+        int reach, spread;
+    };
+    for (const Kind& kind : {Kind {"short from the interior", 2, 0}, Kind {"inside", 40, 0}, Kind {"leaving", 40, 30}}) {
+        for (int i = 0; i < 700; ++i) {
+            const int x0 = within(2 - kind.spread, 45 + kind.spread);
+            const int y0 = within(2 - kind.spread, 29 + kind.spread);
+            const int x1 = std::clamp(x0 + within(-kind.reach, kind.reach), -kind.spread, 47 + kind.spread);
+            const int y1 = std::clamp(y0 + within(-kind.reach, kind.reach), -kind.spread, 31 + kind.spread);
+            ASSERT_EQ(Line(x0, y0, x1, y1, 48, 32), model::LinePixels(x0, y0, x1, y1, 0, 0, 48, 32))
+                << kind.name << ": " << x0 << "," << y0 << " to " << x1 << "," << y1;
+        }
+    }
+#else
+    GTEST_SKIP() << "the model needs a 128-bit integer";
 #endif
 }
 

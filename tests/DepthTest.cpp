@@ -135,6 +135,40 @@ TEST(SubdivisionLevels, FindsItsLevelsAtRunTime)
     EXPECT_EQ(point.SettledLevel(), 1);
 }
 
+// Pictures of triangles that reach past the picture's edges, on white with no frame, so that a pixel
+// clipped a column or a row off shows: by the shapes and level by level.
+TEST(SubdivisionLevels, PicturesCrossingTheEdgesAreClippedExactly)
+{
+    const std::array<SubdivisionLevels::Triangle, 3> outers {{
+        {-30, -20, 700, 100, 300, 600},
+        {600, 500, 680, 10, 20, 580},
+        {-9, 300, 330, -7, 660, 562},
+    }};
+    for (const SubdivisionLevels::Triangle& t : outers) {
+        const std::int32_t settled = reference::SettledLevel({t[0], t[1], t[2], t[3], t[4], t[5]});
+        for (std::int64_t shapeLevels : {64, 0}) {
+            SubdivisionLevels levels(t, 653, 555, DrawEdges, shapeLevels);
+            for (int depth : {1, 7, settled - 2, settled - 1, settled, INT_MAX}) {
+                gdi::Bitmap expected(653, 555, gdi::White);
+                gdi::Canvas canvas(expected);
+                reference::Subdivide(canvas, std::min(depth, settled), 0, t[0], t[1], t[2], t[3], t[4], t[5]);
+                vcl::TBitmap drawn(653, 555);
+                for (const SubdivisionLevels::Span& span : levels.PictureOf(depth)) {
+                    drawn.Canvas()->MoveTo(span.x0, span.y);
+                    drawn.Canvas()->LineTo(span.x1 + 1, span.y);
+                }
+                int differing = 0;
+                for (int y = 0; y < 555; ++y) {
+                    for (int x = 0; x < 653; ++x)
+                        differing += drawn.Canvas()->Pixels(x, y) != vcl::RGBToColor(expected.Pixel(x, y));
+                }
+                EXPECT_EQ(differing, 0) << "outer " << t[0] << "," << t[1] << " depth " << depth << " shape levels "
+                                        << shapeLevels;
+            }
+        }
+    }
+}
+
 // The way every level is found one after another, for shapes that do not settle soon, draws the same.
 TEST(SubdivisionLevels, LevelByLevelDrawsWhatTheShapesDraw)
 {

@@ -120,7 +120,7 @@ private:
 
     bool ShowsDepth(int depth) const
     {
-        const gdi::Bitmap* picture = Form1->Image1->TakePictureForPaint();
+        const gdi::Bitmap* picture = Form1->Image1->Picture();
         return picture && SamePixels(*picture, reference::Picture(depth));
     }
 
@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(Form1->Image1->Width(), 1306);
         QCOMPARE(Form1->Image1->Height(), 1110);
         QCOMPARE(Button()->geometry(), QRect(904, 1116, 254, 44));
-        const gdi::Bitmap* picture = Form1->Image1->TakePictureForPaint();
+        const gdi::Bitmap* picture = Form1->Image1->Picture();
         QVERIFY(picture);
         QCOMPARE(picture->Width(), 1306);
 
@@ -265,6 +265,28 @@ private slots:
                 QSize(qRound(control->width() * ratio), qRound(control->height() * ratio)));
             QVERIFY2(device.top() >= height, qPrintable(control->metaObject()->className()));
             QVERIFY(device.right() < shown.width() && device.bottom() < shown.height());
+        }
+    }
+
+    // A part of the picture repainted on its own shows that part's pixels, in its place.
+    void partialRepaintShowsItsOwnPixels()
+    {
+        CreateForm();
+        ShowForm();
+        Editor()->setText(QStringLiteral("4"));
+        const gdi::Bitmap expected = reference::Picture(4);
+        QWidget* image = Window()->childAt(10, 10);
+        QVERIFY(image);
+        for (const QRect part : {QRect(0, 0, 40, 30), QRect(163, 271, 37, 19), QRect(600, 500, 53, 55), QRect(321, 9, 1, 1)}) {
+            QImage shown(part.size(), QImage::Format_RGB32);
+            shown.fill(Qt::red);
+            image->render(&shown, QPoint(), QRegion(part));
+            for (int y = 0; y < part.height(); ++y) {
+                for (int x = 0; x < part.width(); ++x) {
+                    QVERIFY2((shown.pixel(x, y) & 0xFFFFFF) == (expected.Pixel(part.x() + x, part.y() + y) & 0xFFFFFF),
+                        qPrintable(QStringLiteral("at %1, %2 of the part at %3, %4").arg(x).arg(y).arg(part.x()).arg(part.y())));
+                }
+            }
         }
     }
 

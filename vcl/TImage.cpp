@@ -21,7 +21,7 @@ TCanvas* TImage::CreatePicture()
     return m_picture->Canvas();
 }
 
-const gdi::Bitmap* TImage::TakePictureForPaint()
+const gdi::Bitmap* TImage::PictureToPaint()
 {
     m_repaintRequested = false;
     if (!m_picture)

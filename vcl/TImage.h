@@ -22,9 +22,9 @@ public:
 
     // The picture's pixels, or null before anything asked for the canvas. Painting reads them through
     // here, and a later change asks for a repaint again.
-    const gdi::Bitmap* TakePictureForPaint();
+    const gdi::Bitmap* PictureToPaint();
     bool RepaintRequested() const { return m_repaintRequested; }
-    // The picture's pixels as they are, for copying; null before anything asked for the canvas.
+    // The picture's pixels as they are, for copying and checking; null before anything asked for the canvas.
     const gdi::Bitmap* Picture() const;
 
     // What the picture shows, in words, for those who cannot see it.

@@ -96,7 +96,7 @@ void QtImage::Invalidate()
 
 void QtImage::paintEvent(QPaintEvent* event)
 {
-    const gdi::Bitmap* picture = m_image.TakePictureForPaint();
+    const gdi::Bitmap* picture = m_image.PictureToPaint();
     if (!picture || picture->Width() == 0 || picture->Height() == 0)
         return;
     const QImage pixels = PixelsOf(*picture);

@@ -85,7 +85,7 @@ void Win32Image::Paint(HDC Context, const RECT&)
 {
     RECT client {};
     GetClientRect(Handle(), &client);
-    if (const gdi::Bitmap* picture = m_image.TakePictureForPaint(); picture && picture->Width() > 0 && picture->Height() > 0) {
+    if (const gdi::Bitmap* picture = m_image.PictureToPaint(); picture && picture->Width() > 0 && picture->Height() > 0) {
         // The bitmap's 0xAARRGGBB words are a top-down 32-bit DIB as they lie in memory.
         BITMAPINFO format {};
         format.bmiHeader.biSize = sizeof format.bmiHeader;
