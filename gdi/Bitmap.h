@@ -19,8 +19,8 @@ public:
     Color Pixel(int x, int y) const { return m_pixels[Index(x, y)]; }
     void SetPixel(int x, int y, Color color) { m_pixels[Index(x, y)] = color; }
 
-    Color* Scanline(int y) { return m_pixels.data() + Index(0, y); }
-    const Color* Scanline(int y) const { return m_pixels.data() + Index(0, y); }
+    Color* ScanLine(int y) { return m_pixels.data() + Index(0, y); }
+    const Color* ScanLine(int y) const { return m_pixels.data() + Index(0, y); }
 
 private:
     std::size_t Index(int x, int y) const { return std::size_t(y) * std::size_t(m_width) + std::size_t(x); }

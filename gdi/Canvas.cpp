@@ -27,7 +27,7 @@ Box Normalized(int left, int top, int right, int bottom)
 
 Canvas::Canvas(Bitmap& target)
     : m_target(target)
-    , m_bits(target.Height() > 0 ? target.Scanline(0) : nullptr)
+    , m_bits(target.Height() > 0 ? target.ScanLine(0) : nullptr)
     , m_stride(static_cast<std::size_t>(target.Width()))
     , m_innerWidth(static_cast<unsigned long long>(std::max(0, target.Width() - 4)))
     , m_innerHeight(static_cast<unsigned long long>(std::max(0, target.Height() - 4)))
@@ -45,7 +45,7 @@ void Canvas::Fill(long long left, long long top, long long right, long long bott
     if (left >= right || top >= bottom)
         return;
     for (long long y = top; y < bottom; ++y)
-        std::fill(m_target.Scanline(int(y)) + left, m_target.Scanline(int(y)) + right, color);
+        std::fill(m_target.ScanLine(int(y)) + left, m_target.ScanLine(int(y)) + right, color);
 }
 
 void Canvas::FillRect(int left, int top, int right, int bottom)
@@ -87,7 +87,7 @@ void Canvas::DrawInside(int x0, int y0, int x1, int y1)
     const long long dy = y1 - y0;
     if (dx == 0 && dy == 0)
         return;
-    Color* start = m_target.Scanline(y0) + x0;
+    Color* start = m_target.ScanLine(y0) + x0;
     // A row's span, as the program's pictures are drawn: its pixels from the start, end excluded.
     if (dy == 0) {
         if (dx > 0)

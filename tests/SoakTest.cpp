@@ -40,7 +40,7 @@ long long InUseKilobytes()
 bool SamePixels(const gdi::Bitmap& a, const gdi::Bitmap& b)
 {
     for (int y = 0; y < a.Height(); ++y) {
-        if (std::memcmp(a.Scanline(y), b.Scanline(y), std::size_t(a.Width()) * sizeof(gdi::Color)) != 0)
+        if (std::memcmp(a.ScanLine(y), b.ScanLine(y), std::size_t(a.Width()) * sizeof(gdi::Color)) != 0)
             return false;
     }
     return true;

@@ -261,10 +261,10 @@ TEST_P(HeldArrowRule, StepsOnTheScheduleOfThePress)
             spinEdit.ArrowPressed(TSpinArrow::Down, now);
             break;
         case ArrowEvent::PointerOff:
-            spinEdit.PointerMoved(TPointer::OffArrow);
+            spinEdit.PointerMoved(TPointer::Away);
             break;
         case ArrowEvent::PointerOn:
-            spinEdit.PointerMoved(TPointer::OverArrow);
+            spinEdit.PointerMoved(TPointer::Over);
             break;
         case ArrowEvent::Release:
             spinEdit.ArrowReleased();
@@ -310,7 +310,7 @@ TEST(HeldArrow, TellsWhenTheNextRepeatIsDueAndNothingOnceReleased)
     spinEdit.ArrowPressed(TSpinArrow::Up, start);
     EXPECT_EQ(spinEdit.RepeatDue(start + 10ms), start + 400ms);
     EXPECT_EQ(spinEdit.RepeatDue(start + 400ms), start + 500ms);
-    spinEdit.PointerMoved(TPointer::OffArrow);
+    spinEdit.PointerMoved(TPointer::Away);
     EXPECT_EQ(spinEdit.RepeatDue(start + 730ms), start + 800ms);
     spinEdit.ArrowReleased();
     EXPECT_FALSE(spinEdit.RepeatDue(start + 800ms).has_value());

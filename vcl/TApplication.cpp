@@ -60,6 +60,14 @@ void TApplication::ShowException(const std::string& Message)
         std::cerr << m_title << ": " << Message << '\n';
 }
 
+void DeliverEvent(const std::function<void()>& Event)
+{
+    if (Application)
+        Application->Deliver(Event);
+    else
+        Event();
+}
+
 void Beep()
 {
     if (Application && Application->WidgetSet())

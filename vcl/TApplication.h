@@ -33,10 +33,8 @@ public:
     // Shows the main form and processes messages until it closes; returns the exit code.
     int Run();
 
-    TForm* MainForm() const { return m_mainForm; }
     TWidgetSet* WidgetSet() const { return m_widgetSet.get(); }
     const std::string& Title() const { return m_title; }
-    void SetTitle(std::string Title) { m_title = std::move(Title); }
 
     // Runs one event's handling. What escapes it is shown in the error box, and the program goes on.
     void Deliver(const std::function<void()>& Event);
@@ -54,5 +52,10 @@ extern TApplication* Application;
 
 // Sounds the window system's beep.
 void Beep();
+
+// Runs one event that a window system reports, through the application where there is one, so that
+// what escapes it goes to the error box and the program goes on. The components' event entry points
+// use it, so that no window system needs to.
+void DeliverEvent(const std::function<void()>& Event);
 
 }

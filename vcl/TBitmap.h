@@ -16,8 +16,8 @@ public:
     int Height() const { return m_pixels.Height(); }
     TCanvas* Canvas() { return &m_canvas; }
     // The pixels of one row, as 32-bit 0xAARRGGBB values.
-    const std::uint32_t* ScanLine(int Row) const { return m_pixels.Scanline(Row); }
-    std::uint32_t* ScanLine(int Row) { return m_pixels.Scanline(Row); }
+    const std::uint32_t* ScanLine(int Row) const { return m_pixels.ScanLine(Row); }
+    std::uint32_t* ScanLine(int Row) { return m_pixels.ScanLine(Row); }
     const gdi::Bitmap& Pixels() const { return m_pixels; }
 
 private:

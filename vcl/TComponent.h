@@ -22,7 +22,6 @@ public:
     const std::string& Name() const { return m_name; }
     void SetName(std::string Name) { m_name = std::move(Name); }
     TComponent* Owner() const { return m_owner; }
-    int ComponentCount() const { return int(m_components.size()); }
     TComponent* Components(int Index) const { return m_components.at(std::size_t(Index)); }
     TComponent* FindComponent(std::string_view Name) const;
 

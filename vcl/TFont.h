@@ -3,13 +3,20 @@
 #include "vcl/TColor.h"
 #include "vcl/TObject.h"
 
+#include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace vcl {
 
 // Stored heights and places are pixels of a screen of this resolution.
 constexpr int DesignPixelsPerInch = 96;
+
+// A font's styles, as bits of a set.
+enum class TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+
+// The style of that stored name, or nothing.
+[[nodiscard]] std::optional<TFontStyle> IdentToFontStyle(std::string_view Name);
 
 // A font as a form stores it. A negative Height is the character height in pixels at
 // DesignPixelsPerInch, a positive one the cell height. It is rendered at PixelsPerInch, the screen's
@@ -23,8 +30,9 @@ public:
     int Height = -11;
     int PixelsPerInch = DesignPixelsPerInch;
     TColor Color = clWindowText;
-    std::string Charset = "DEFAULT_CHARSET";
-    std::vector<std::string> Style;
+    unsigned Style = 0;
+
+    [[nodiscard]] bool Has(TFontStyle Wanted) const { return (Style & unsigned(Wanted)) != 0; }
 };
 
 }

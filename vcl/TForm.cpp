@@ -140,7 +140,8 @@ bool TForm::ReadProperty(std::string_view Name, const TPropertyValue& Value, con
     } else if (Name == "Font.Height") {
         m_font.Height = Value.AsInteger();
     } else if (Name == "Font.Charset") {
-        m_font.Charset = Value.AsIdentifier();
+        // Fonts are found by name and text is Unicode: the stored character set chooses nothing.
+        (void)Value.AsIdentifier();
     } else if (Name == "Font.Color") {
         const auto color = IdentToColor(Value.AsIdentifier());
         if (!color)
@@ -149,7 +150,13 @@ bool TForm::ReadProperty(std::string_view Name, const TPropertyValue& Value, con
     } else if (Name == "Font.Style") {
         if (Value.Kind != TPropertyValue::TKind::Set)
             throw EReadError("a set was expected");
-        m_font.Style = Value.Items;
+        m_font.Style = 0;
+        for (const std::string& item : Value.Items) {
+            const std::optional<TFontStyle> style = IdentToFontStyle(item);
+            if (!style)
+                throw EReadError("unknown font style " + item);
+            m_font.Style |= unsigned(*style);
+        }
     } else if (Name == "PixelsPerInch") {
         m_pixelsPerInch = Value.AsInteger();
     } else if (Name == "TextHeight") {

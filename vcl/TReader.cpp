@@ -41,12 +41,15 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-bool IsIdentifier(std::string_view text, bool dotted)
+// Property names may be dotted (Font.Height); names of objects, classes and set items may not.
+enum class Dots { Allowed, Refused };
+
+bool IsIdentifier(std::string_view text, Dots dots)
 {
     if (text.empty() || std::isdigit(static_cast<unsigned char>(text.front())))
         return false;
     for (char c : text) {
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && !(dotted && c == '.'))
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && !(dots == Dots::Allowed && c == '.'))
             return false;
     }
     return true;
@@ -85,14 +88,14 @@ TPropertyValue ParseValue(std::string_view text, int line)
         while (!items.empty()) {
             const std::size_t comma = items.find(',');
             const std::string_view item = Trimmed(items.substr(0, comma));
-            if (!IsIdentifier(item, false))
+            if (!IsIdentifier(item, Dots::Refused))
                 Fail(line, "bad set element");
             value.Items.emplace_back(item);
             items = comma == std::string_view::npos ? std::string_view() : items.substr(comma + 1);
         }
         return value;
     }
-    if (IsIdentifier(text, true)) {
+    if (IsIdentifier(text, Dots::Allowed)) {
         value.Kind = TPropertyValue::TKind::Identifier;
         value.Text = text;
         return value;
@@ -148,7 +151,7 @@ TReader::TReader(std::string_view Text)
             node->Line = line;
             node->Name = Trimmed(header.substr(0, colon));
             node->ClassName = Trimmed(header.substr(colon + 1));
-            if (!IsIdentifier(node->Name, false) || !IsIdentifier(node->ClassName, false))
+            if (!IsIdentifier(node->Name, Dots::Refused) || !IsIdentifier(node->ClassName, Dots::Refused))
                 Fail(line, "expected 'object Name: Class'");
             TNode* added = node.get();
             if (open.empty()) {
@@ -168,7 +171,7 @@ TReader::TReader(std::string_view Text)
             if (open.empty() || equals == std::string_view::npos)
                 Fail(line, "expected 'Property = Value'");
             const std::string_view name = Trimmed(current.substr(0, equals));
-            if (!IsIdentifier(name, true))
+            if (!IsIdentifier(name, Dots::Allowed))
                 Fail(line, "bad property name");
             open.back()->Properties.push_back({line, std::string(name), ParseValue(Trimmed(current.substr(equals + 1)), line)});
         }

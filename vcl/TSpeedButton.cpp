@@ -1,5 +1,7 @@
 #include "vcl/TSpeedButton.h"
 
+#include "vcl/TApplication.h"
+
 #include "vcl/Peers.h"
 #include "vcl/TPropertyValue.h"
 #include "vcl/TReader.h"
@@ -21,6 +23,11 @@ void TSpeedButton::SetCaption(std::string Caption)
     m_caption = std::move(Caption);
     if (m_peer)
         m_peer->SetCaption(m_caption);
+}
+
+void TSpeedButton::Clicked()
+{
+    DeliverEvent([this] { Click(); });
 }
 
 void TSpeedButton::Click()

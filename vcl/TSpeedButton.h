@@ -20,6 +20,8 @@ public:
 
     TNotifyEvent OnClick;
     void Click();
+    // The peer reports the user's click here.
+    void Clicked();
 
     void CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent) override;
     bool ReadProperty(std::string_view Name, const TPropertyValue& Value, const TReader& Reader) override;

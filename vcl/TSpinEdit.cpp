@@ -79,7 +79,7 @@ void TSpinEdit::TextChanged(std::string Text)
         return;
     m_text = std::move(Text);
     if (OnChange)
-        OnChange(this);
+        DeliverEvent([this] { OnChange(this); });
 }
 
 bool TSpinEdit::KeyPress(char32_t Key)
@@ -95,17 +95,20 @@ bool TSpinEdit::KeyPress(char32_t Key)
 
 bool TSpinEdit::KeyDown(TSpinKey Key)
 {
-    switch (Key) {
-    case TSpinKey::Up:
-        UpClick();
-        return true;
-    case TSpinKey::Down:
-        DownClick();
-        return true;
-    case TSpinKey::Other:
+    if (Key == TSpinKey::Other)
         return false;
-    }
-    return false;
+    StepRequested(Key == TSpinKey::Up ? TSpinArrow::Up : TSpinArrow::Down);
+    return true;
+}
+
+void TSpinEdit::StepRequested(TSpinArrow Arrow)
+{
+    DeliverEvent([&] { Arrow == TSpinArrow::Up ? UpClick() : DownClick(); });
+}
+
+void TSpinEdit::ValueRequested(int Value)
+{
+    DeliverEvent([&] { SetValue(Value); });
 }
 
 void TSpinEdit::Step(long long Delta)
@@ -126,9 +129,9 @@ void TSpinEdit::DownClick()
 void TSpinEdit::ArrowPressed(TSpinArrow Arrow, TClock::time_point Now)
 {
     m_heldArrow = Arrow;
-    m_pointer = TPointer::OverArrow;
+    m_pointer = TPointer::Over;
     m_nextRepeat = Now + RepeatDelay;
-    Arrow == TSpinArrow::Up ? UpClick() : DownClick();
+    StepRequested(Arrow);
 }
 
 void TSpinEdit::PointerMoved(TPointer Where)
@@ -147,14 +150,14 @@ std::optional<TSpinEdit::TClock::time_point> TSpinEdit::RepeatDue(TClock::time_p
         return std::nullopt;
     if (Now < m_nextRepeat)
         return m_nextRepeat;
-    if (m_pointer == TPointer::OffArrow) {
+    if (m_pointer == TPointer::Away) {
         while (m_nextRepeat <= Now)
             m_nextRepeat += RepeatInterval;
         return m_nextRepeat;
     }
     // Behind its schedule, the next repeat is due at once; the steps catch up one at a time.
     m_nextRepeat += RepeatInterval;
-    *m_heldArrow == TSpinArrow::Up ? UpClick() : DownClick();
+    StepRequested(*m_heldArrow);
     return m_nextRepeat;
 }
 
@@ -166,9 +169,9 @@ void TSpinEdit::WheelTurned(int Delta)
         m_wheel = 0;
     m_wheel += Delta;
     for (; m_wheel >= WheelNotch; m_wheel -= WheelNotch)
-        UpClick();
+        StepRequested(TSpinArrow::Up);
     for (; m_wheel <= -WheelNotch; m_wheel += WheelNotch)
-        DownClick();
+        StepRequested(TSpinArrow::Down);
 }
 
 std::string_view TSpinEdit::FirstLine(std::string_view Text)

@@ -16,9 +16,8 @@ class TSpinEditPeer;
 // The keys that step the value; the window systems translate theirs.
 enum class TSpinKey { Up, Down, Other };
 
-// The spin box's arrows, and where the pointer is while one of them is held.
+// The spin box's arrows.
 enum class TSpinArrow { Up, Down };
-enum class TPointer { OverArrow, OffArrow };
 
 // A one-line edit box with up and down buttons that holds a signed 32-bit integer as text. When
 // MinValue equals MaxValue the value is not limited. Every change of the text raises OnChange.
@@ -38,7 +37,6 @@ public:
     void SetMinValue(int MinValue) { m_minValue = MinValue; }
     int MaxValue() const { return m_maxValue; }
     void SetMaxValue(int MaxValue) { m_maxValue = MaxValue; }
-    int Increment() const { return m_increment; }
     int TabOrder() const override { return m_tabOrder; }
 
     TNotifyEvent OnChange;
@@ -46,11 +44,16 @@ public:
     // The whole text is an optional sign and decimal digits within the 32-bit range.
     static std::optional<std::int32_t> ParseInteger(std::string_view Text);
 
+    // What the peer reports. Each call is one event: what escapes it goes to the error box.
+    //
     // A typed character is taken if it is a digit, a sign, the decimal separator or a control key
     // other than Enter; anything else is refused with a beep. Returns whether the key was taken.
     bool KeyPress(char32_t Key);
     // Up and Down step the value; returns whether the key was one of them.
     bool KeyDown(TSpinKey Key);
+    // A step or a value asked for otherwise, as a screen reader does.
+    void StepRequested(TSpinArrow Arrow);
+    void ValueRequested(int Value);
     // Steps by Increment, stopping at the 32-bit limits.
     void UpClick();
     void DownClick();
@@ -80,7 +83,7 @@ public:
     // The part of a pasted text that a one-line box takes: up to its first line break.
     [[nodiscard]] static std::string_view FirstLine(std::string_view Text);
 
-    // The peer reports every change of the text here.
+    // Every change of the text.
     void TextChanged(std::string Text);
 
     bool CanFocus() const override { return true; }
@@ -106,7 +109,7 @@ private:
     int m_tabOrder = -1;
     int m_arrowWidth = 15;
     std::optional<TSpinArrow> m_heldArrow;
-    TPointer m_pointer = TPointer::OverArrow;
+    TPointer m_pointer = TPointer::Over;
     TClock::time_point m_nextRepeat;
     int m_wheel = 0;
     std::unique_ptr<TSpinEditPeer> m_peer;

@@ -9,8 +9,7 @@
 
 namespace vcl {
 
-QtForm::QtForm(TForm& Form)
-    : m_form(Form)
+QtForm::QtForm()
 {
     setAutoFillBackground(true);
 }

@@ -7,13 +7,12 @@
 
 namespace vcl {
 
-class TForm;
 
 // A form's top-level window. Its outer size is the form's where the window system reports a frame,
 // and its client size where there is none, never smaller than the form's minimum client size.
 class QtForm final : public QWidget, public TFormPeer {
 public:
-    explicit QtForm(TForm& Form);
+    QtForm();
 
     void SetBounds(int Left, int Top, int Width, int Height) override;
     void SetCaption(const std::string& Caption) override;
@@ -28,7 +27,6 @@ protected:
 private:
     void FitClientToFrame();
 
-    TForm& m_form;
     QRect m_outer;
     QSize m_minimumClient;
     bool m_frameFitted = false;

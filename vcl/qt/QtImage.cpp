@@ -22,7 +22,7 @@ namespace {
 
 QImage PixelsOf(const gdi::Bitmap& picture)
 {
-    return QImage(reinterpret_cast<const uchar*>(picture.Scanline(0)), picture.Width(), picture.Height(),
+    return QImage(reinterpret_cast<const uchar*>(picture.ScanLine(0)), picture.Width(), picture.Height(),
         qsizetype(picture.Width()) * 4, QImage::Format_RGB32);
 }
 

@@ -1,6 +1,5 @@
 #include "vcl/qt/QtSpeedButton.h"
 
-#include "vcl/TApplication.h"
 #include "vcl/TSpeedButton.h"
 #include "vcl/qt/QtForm.h"
 #include "vcl/qt/QtWidgetSet.h"
@@ -12,7 +11,7 @@ QtSpeedButton::QtSpeedButton(TSpeedButton& Button, QtForm& Parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [&Button] { Application->Deliver([&Button] { Button.Click(); }); });
+    connect(this, &QPushButton::clicked, this, [&Button] { Button.Clicked(); });
 }
 
 void QtSpeedButton::SetBounds(int Left, int Top, int Width, int Height)

@@ -1,6 +1,5 @@
 #include "vcl/qt/QtSpinEdit.h"
 
-#include "vcl/TApplication.h"
 #include "vcl/TSpinEdit.h"
 #include "vcl/qt/QtForm.h"
 #include "vcl/qt/QtWidgetSet.h"
@@ -46,7 +45,7 @@ protected:
             : event->key() == Qt::Key_Down              ? TSpinKey::Down
                                                         : TSpinKey::Other;
         if (key != TSpinKey::Other) {
-            Application->Deliver([&] { m_spinEdit.KeyDown(key); });
+            m_spinEdit.KeyDown(key);
             event->accept();
             return;
         }
@@ -121,9 +120,8 @@ private:
     bool Takes(const QString& typed)
     {
         bool taken = true;
-        for (char32_t character : typed.toUcs4()) {
-            Application->Deliver([&] { taken = m_spinEdit.KeyPress(character) && taken; });
-        }
+        for (char32_t character : typed.toUcs4())
+            taken = m_spinEdit.KeyPress(character) && taken;
         return taken;
     }
 
@@ -177,7 +175,7 @@ public:
     QVariant currentValue() const override { return m_spinEdit.Value(); }
     void setCurrentValue(const QVariant& value) override
     {
-        Application->Deliver([&] { m_spinEdit.SetValue(value.toInt()); });
+        m_spinEdit.ValueRequested(value.toInt());
     }
     QVariant maximumValue() const override { return std::numeric_limits<std::int32_t>::max(); }
     QVariant minimumValue() const override { return std::numeric_limits<std::int32_t>::min(); }
@@ -187,9 +185,9 @@ public:
     void doAction(const QString& name) override
     {
         if (name == increaseAction())
-            Application->Deliver([&] { m_spinEdit.UpClick(); });
+            m_spinEdit.StepRequested(TSpinArrow::Up);
         else if (name == decreaseAction())
-            Application->Deliver([&] { m_spinEdit.DownClick(); });
+            m_spinEdit.StepRequested(TSpinArrow::Down);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -258,7 +256,7 @@ QtSpinEdit::QtSpinEdit(TSpinEdit& SpinEdit, QtForm& Parent)
     m_editor->setMaxLength(std::numeric_limits<int>::max());
     m_editor->setAccessibleName(QString::fromUtf8(TSpinEdit::AccessibleName));
     connect(m_editor, &QLineEdit::textChanged, this, [this, &SpinEdit](const QString& text) {
-        Application->Deliver([&] { SpinEdit.TextChanged(text.toStdString()); });
+        SpinEdit.TextChanged(text.toStdString());
         if (QAccessible::isActive()) {
             QAccessibleValueChangeEvent changed(this, SpinEdit.Value());
             QAccessible::updateAccessibility(&changed);
@@ -284,16 +282,14 @@ bool QtSpinEdit::eventFilter(QObject* watched, QEvent* event)
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
             return true;
         arrow->setDown(true);
-        Application->Deliver([&] {
-            m_spinEdit.ArrowPressed(arrow == m_up ? TSpinArrow::Up : TSpinArrow::Down, TSpinEdit::TClock::now());
-        });
+        m_spinEdit.ArrowPressed(arrow == m_up ? TSpinArrow::Up : TSpinArrow::Down, TSpinEdit::TClock::now());
         RepeatWhenDue();
         return true;
     case QEvent::MouseMove: {
         if (!arrow->isDown() && !m_repeatTimer.isActive())
             return false;
         const bool over = arrow->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
-        m_spinEdit.PointerMoved(over ? TPointer::OverArrow : TPointer::OffArrow);
+        m_spinEdit.PointerMoved(over ? TPointer::Over : TPointer::Away);
         return true;
     }
     case QEvent::MouseButtonRelease:
@@ -310,9 +306,7 @@ bool QtSpinEdit::eventFilter(QObject* watched, QEvent* event)
 
 void QtSpinEdit::RepeatWhenDue()
 {
-    std::optional<TSpinEdit::TClock::time_point> next;
-    Application->Deliver([&] { next = m_spinEdit.RepeatDue(TSpinEdit::TClock::now()); });
-    if (next)
+    if (const std::optional<TSpinEdit::TClock::time_point> next = m_spinEdit.RepeatDue(TSpinEdit::TClock::now()))
         StartTimerFor(*next);
 }
 
@@ -325,7 +319,7 @@ void QtSpinEdit::StartTimerFor(TSpinEdit::TClock::time_point due)
 void QtSpinEdit::wheelEvent(QWheelEvent* event)
 {
     const int delta = event->angleDelta().y();
-    Application->Deliver([&] { m_spinEdit.WheelTurned(delta); });
+    m_spinEdit.WheelTurned(delta);
     event->accept();
 }
 

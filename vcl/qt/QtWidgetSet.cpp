@@ -128,9 +128,9 @@ QtWidgetSet::QtWidgetSet(int& argc, char** argv)
 
 QtWidgetSet::~QtWidgetSet() = default;
 
-std::unique_ptr<TFormPeer> QtWidgetSet::CreateFormPeer(TForm& Form)
+std::unique_ptr<TFormPeer> QtWidgetSet::CreateFormPeer(TForm&)
 {
-    return std::make_unique<QtForm>(Form);
+    return std::make_unique<QtForm>();
 }
 
 std::unique_ptr<TImagePeer> QtWidgetSet::CreateImagePeer(TImage& Image, TFormPeer& Parent)
@@ -177,16 +177,10 @@ QFont QtWidgetSet::FontFor(const TFont& Font, FontPixels Pixels)
         font.setPixelSize(int(logicalPixels));
     else
         font.setPointSizeF(logicalPixels * 72.0 / screen->logicalDotsPerInchY());
-    for (const std::string& style : Font.Style) {
-        if (style == "fsBold")
-            font.setBold(true);
-        else if (style == "fsItalic")
-            font.setItalic(true);
-        else if (style == "fsUnderline")
-            font.setUnderline(true);
-        else if (style == "fsStrikeOut")
-            font.setStrikeOut(true);
-    }
+    font.setBold(Font.Has(TFontStyle::fsBold));
+    font.setItalic(Font.Has(TFontStyle::fsItalic));
+    font.setUnderline(Font.Has(TFontStyle::fsUnderline));
+    font.setStrikeOut(Font.Has(TFontStyle::fsStrikeOut));
     return font;
 }
 

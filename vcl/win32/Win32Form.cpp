@@ -138,20 +138,20 @@ LRESULT Win32Form::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
         return 0;
     case WM_MOUSEMOVE:
         if (m_mouseHolder)
-            m_mouseHolder->MouseMove(Contains(*m_mouseHolder, LParam));
+            m_mouseHolder->MouseMove(Contains(*m_mouseHolder, LParam) ? TPointer::Over : TPointer::Away);
         return 0;
     case WM_LBUTTONUP:
         if (Win32GraphicControl* control = m_mouseHolder) {
             m_mouseHolder = nullptr;
             ReleaseCapture();
-            control->MouseUp(Contains(*control, LParam));
+            control->MouseUp(Contains(*control, LParam) ? TPointer::Over : TPointer::Away);
         }
         return 0;
     case WM_CAPTURECHANGED:
         // Another window took the mouse: the held control is let go without a click.
         if (Win32GraphicControl* control = m_mouseHolder) {
             m_mouseHolder = nullptr;
-            control->MouseUp(false);
+            control->MouseUp(TPointer::Away);
         }
         return 0;
     case WM_COMMAND:

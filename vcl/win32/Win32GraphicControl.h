@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vcl/TControl.h"
 #include "vcl/win32/Win32Window.h"
 
 namespace vcl {
@@ -13,9 +14,9 @@ public:
     virtual RECT Bounds() const = 0;
     virtual void Paint(HDC Context) = 0;
     virtual void MouseDown() = 0;
-    // The held button moved; Inside tells whether it is over the control.
-    virtual void MouseMove(bool Inside) = 0;
-    virtual void MouseUp(bool Inside) = 0;
+    // The held button moved, or was let go, with the pointer over the control or away from it.
+    virtual void MouseMove(TPointer Where) = 0;
+    virtual void MouseUp(TPointer Where) = 0;
 };
 
 }

@@ -67,7 +67,7 @@ void Win32Image::CopyPicture()
     header->biCompression = BI_RGB;
     auto* rows = reinterpret_cast<gdi::Color*>(header + 1);
     for (int y = 0; y < picture->Height(); ++y) {
-        std::memcpy(rows + std::size_t(picture->Height() - 1 - y) * std::size_t(picture->Width()), picture->Scanline(y),
+        std::memcpy(rows + std::size_t(picture->Height() - 1 - y) * std::size_t(picture->Width()), picture->ScanLine(y),
             std::size_t(picture->Width()) * 4);
     }
     GlobalUnlock(memory);
@@ -95,7 +95,7 @@ void Win32Image::Paint(HDC Context, const RECT&)
         format.bmiHeader.biBitCount = 32;
         format.bmiHeader.biCompression = BI_RGB;
         SetDIBitsToDevice(Context, 0, 0, DWORD(picture->Width()), DWORD(picture->Height()), 0, 0, 0,
-            UINT(picture->Height()), picture->Scanline(0), &format, DIB_RGB_COLORS);
+            UINT(picture->Height()), picture->ScanLine(0), &format, DIB_RGB_COLORS);
         ExcludeClipRect(Context, 0, 0, picture->Width(), picture->Height());
     }
     // Where there is no picture the form shows through.

@@ -1,6 +1,5 @@
 #include "vcl/win32/Win32SpeedButton.h"
 
-#include "vcl/TApplication.h"
 #include "vcl/TSpeedButton.h"
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Form.h"
@@ -69,16 +68,16 @@ void Win32SpeedButton::MouseDown()
     SetDown(true);
 }
 
-void Win32SpeedButton::MouseMove(bool Inside)
+void Win32SpeedButton::MouseMove(TPointer Where)
 {
-    SetDown(Inside);
+    SetDown(Where == TPointer::Over);
 }
 
-void Win32SpeedButton::MouseUp(bool Inside)
+void Win32SpeedButton::MouseUp(TPointer Where)
 {
     SetDown(false);
-    if (Inside)
-        Application->Deliver([this] { m_button.Click(); });
+    if (Where == TPointer::Over)
+        m_button.Clicked();
 }
 
 }

@@ -23,8 +23,8 @@ public:
     RECT Bounds() const override { return m_bounds; }
     void Paint(HDC Context) override;
     void MouseDown() override;
-    void MouseMove(bool Inside) override;
-    void MouseUp(bool Inside) override;
+    void MouseMove(TPointer Where) override;
+    void MouseUp(TPointer Where) override;
 
 private:
     void SetDown(bool Down);

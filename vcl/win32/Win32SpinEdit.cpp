@@ -1,6 +1,5 @@
 #include "vcl/win32/Win32SpinEdit.h"
 
-#include "vcl/TApplication.h"
 #include "vcl/TSpinEdit.h"
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Form.h"
@@ -67,7 +66,7 @@ void Win32SpinEdit::Notify(HWND Control, WORD Code)
         return;
     std::wstring text(std::size_t(GetWindowTextLengthW(m_editor)) + 1, L'\0');
     text.resize(std::size_t(GetWindowTextW(m_editor, text.data(), int(text.size()))));
-    Application->Deliver([&] { m_spinEdit.TextChanged(Narrow(text)); });
+    m_spinEdit.TextChanged(Narrow(text));
 }
 
 LRESULT CALLBACK Win32SpinEdit::EditorProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
@@ -78,9 +77,7 @@ LRESULT CALLBACK Win32SpinEdit::EditorProc(HWND Window, UINT Message, WPARAM WPa
 
 bool Win32SpinEdit::Takes(char32_t Character)
 {
-    bool taken = false;
-    Application->Deliver([&] { taken = m_spinEdit.KeyPress(Character); });
-    return taken;
+    return m_spinEdit.KeyPress(Character);
 }
 
 LRESULT Win32SpinEdit::EditorMessage(UINT Message, WPARAM WParam, LPARAM LParam)
@@ -90,13 +87,11 @@ LRESULT Win32SpinEdit::EditorMessage(UINT Message, WPARAM WParam, LPARAM LParam)
         Paste();
         return 0;
     case WM_MOUSEWHEEL:
-        Application->Deliver([&] { m_spinEdit.WheelTurned(GET_WHEEL_DELTA_WPARAM(WParam)); });
+        m_spinEdit.WheelTurned(GET_WHEEL_DELTA_WPARAM(WParam));
         return 0;
     case WM_KEYDOWN: {
-        bool stepped = false;
         const TSpinKey key = WParam == VK_UP ? TSpinKey::Up : WParam == VK_DOWN ? TSpinKey::Down : TSpinKey::Other;
-        Application->Deliver([&] { stepped = m_spinEdit.KeyDown(key); });
-        if (stepped)
+        if (m_spinEdit.KeyDown(key))
             return 0;
         break;
     }
@@ -168,7 +163,7 @@ void Win32SpinEdit::Press(TSpinArrow Held)
     m_held = Held;
     SetCapture(Handle());
     InvalidateRect(Handle(), nullptr, FALSE);
-    Application->Deliver([&] { m_spinEdit.ArrowPressed(Held, TSpinEdit::TClock::now()); });
+    m_spinEdit.ArrowPressed(Held, TSpinEdit::TClock::now());
     RepeatWhenDue();
 }
 
@@ -186,8 +181,7 @@ void Win32SpinEdit::Release()
 
 void Win32SpinEdit::RepeatWhenDue()
 {
-    std::optional<TSpinEdit::TClock::time_point> next;
-    Application->Deliver([&] { next = m_spinEdit.RepeatDue(TSpinEdit::TClock::now()); });
+    const std::optional<TSpinEdit::TClock::time_point> next = m_spinEdit.RepeatDue(TSpinEdit::TClock::now());
     if (!next)
         return;
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - TSpinEdit::TClock::now());
@@ -206,11 +200,11 @@ LRESULT Win32SpinEdit::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
             GetClientRect(Handle(), &client);
             const POINT at {short(LOWORD(LParam)), short(HIWORD(LParam))};
             const bool over = PtInRect(&client, at) && ArrowAt(at.y) == *m_held;
-            m_spinEdit.PointerMoved(over ? TPointer::OverArrow : TPointer::OffArrow);
+            m_spinEdit.PointerMoved(over ? TPointer::Over : TPointer::Away);
         }
         return 0;
     case WM_MOUSEWHEEL:
-        Application->Deliver([&] { m_spinEdit.WheelTurned(GET_WHEEL_DELTA_WPARAM(WParam)); });
+        m_spinEdit.WheelTurned(GET_WHEEL_DELTA_WPARAM(WParam));
         return 0;
     case WM_LBUTTONUP:
     case WM_CAPTURECHANGED:

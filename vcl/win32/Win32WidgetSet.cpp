@@ -12,19 +12,6 @@
 
 namespace vcl {
 
-namespace {
-
-bool HasStyle(const TFont& Font, const char* Style)
-{
-    for (const std::string& style : Font.Style) {
-        if (style == Style)
-            return true;
-    }
-    return false;
-}
-
-}
-
 std::unique_ptr<TWidgetSet> CreateWidgetSet(int&, char**)
 {
     return std::make_unique<Win32WidgetSet>();
@@ -63,8 +50,8 @@ std::unique_ptr<TSpinEditPeer> Win32WidgetSet::CreateSpinEditPeer(TSpinEdit& Spi
 HFONT Win32WidgetSet::CreateFontFor(const TFont& Font)
 {
     // A negative height asks for the character height, a positive one for the cell height.
-    return CreateFontW(Font.ScreenHeight(), 0, 0, 0, HasStyle(Font, "fsBold") ? FW_BOLD : FW_NORMAL, HasStyle(Font, "fsItalic"),
-        HasStyle(Font, "fsUnderline"), HasStyle(Font, "fsStrikeOut"), DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+    return CreateFontW(Font.ScreenHeight(), 0, 0, 0, Font.Has(TFontStyle::fsBold) ? FW_BOLD : FW_NORMAL,
+        Font.Has(TFontStyle::fsItalic), Font.Has(TFontStyle::fsUnderline), Font.Has(TFontStyle::fsStrikeOut), DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Widen(Font.Name).c_str());
 }
 
