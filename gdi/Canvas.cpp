@@ -68,6 +68,19 @@ void Canvas::Rectangle(int left, int top, int right, int bottom)
     Changed();
 }
 
+void Canvas::DrawSpan(int y, int x0, int x1)
+{
+    if (y >= 0 && y < m_target.Height()) {
+        const int left = std::max(x0, 0);
+        const int right = std::min(x1, m_target.Width() - 1);
+        if (left <= right) {
+            Color* row = m_target.ScanLine(y);
+            std::fill(row + left, row + right + 1, m_pen.color);
+        }
+    }
+    Changed();
+}
+
 void Canvas::DrawLine(int x0, int y0, int x1, int y1)
 {
     if (m_target.Contains(x0, y0) && m_target.Contains(x1, y1)) {

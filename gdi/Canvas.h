@@ -22,9 +22,7 @@ public:
     Bitmap& Target() { return m_target; }
     const Bitmap& Target() const { return m_target; }
 
-    const Pen& GetPen() const { return m_pen; }
     void SetPen(const Pen& pen) { m_pen = pen; }
-    const Brush& GetBrush() const { return m_brush; }
     void SetBrush(const Brush& brush) { m_brush = brush; }
     Point PenPosition() const { return m_position; }
 
@@ -37,6 +35,10 @@ public:
 
     // Fills the same box as Rectangle with the brush, without an outline.
     void FillRect(int left, int top, int right, int bottom);
+
+    // Lights the pixels from x0 to x1 of row y, both included, with the pen: the pixels a line along
+    // the row lights from x0 to x1 + 1. The pen position stays where it is.
+    void DrawSpan(int y, int x0, int x1);
 
     void MoveTo(int x, int y)
     {

@@ -96,13 +96,11 @@ void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, doub
 
     // The level's picture is what its triangles' edges light, drawn row span by row span.
     const SubdivisionLevels::Picture& picture = Levels->PictureOf(levels);
-    for (const SubdivisionLevels::Span& span : picture) {
-        TCanvas* canvas = Form1->Image1->Canvas();
-        canvas->MoveTo(span.x0, span.y);
-        canvas->LineTo(span.x1 + 1, span.y);
-    }
+    TCanvas* canvas = Form1->Image1->Canvas();
+    for (const SubdivisionLevels::Span& span : picture)
+        canvas->DrawSpan(span.y, span.x0, span.x1);
     if (!picture.empty())
-        Form1->Image1->Canvas()->Refresh();
+        canvas->Refresh();
 }
 
 void ForgetSubdivisionLevels()

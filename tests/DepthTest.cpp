@@ -153,10 +153,8 @@ TEST(SubdivisionLevels, PicturesCrossingTheEdgesAreClippedExactly)
                 gdi::Canvas canvas(expected);
                 reference::Subdivide(canvas, std::min(depth, settled), 0, t[0], t[1], t[2], t[3], t[4], t[5]);
                 vcl::TBitmap drawn(653, 555);
-                for (const SubdivisionLevels::Span& span : levels.PictureOf(depth)) {
-                    drawn.Canvas()->MoveTo(span.x0, span.y);
-                    drawn.Canvas()->LineTo(span.x1 + 1, span.y);
-                }
+                for (const SubdivisionLevels::Span& span : levels.PictureOf(depth))
+                    drawn.Canvas()->DrawSpan(span.y, span.x0, span.x1);
                 int differing = 0;
                 for (int y = 0; y < 555; ++y) {
                     for (int x = 0; x < 653; ++x)
@@ -179,10 +177,8 @@ TEST(SubdivisionLevels, LevelByLevelDrawsWhatTheShapesDraw)
         reference::Subdivide(canvas, std::min(depth, reference::SettledLevel()), 0, 5, 5, 325, 554, 645, 5);
 
         vcl::TBitmap target(653, 555);
-        for (const SubdivisionLevels::Span& span : levelByLevel.PictureOf(depth)) {
-            target.Canvas()->MoveTo(span.x0, span.y);
-            target.Canvas()->LineTo(span.x1 + 1, span.y);
-        }
+        for (const SubdivisionLevels::Span& span : levelByLevel.PictureOf(depth))
+            target.Canvas()->DrawSpan(span.y, span.x0, span.x1);
         bool same = true;
         for (int y = 0; y < 555 && same; ++y) {
             for (int x = 0; x < 653 && same; ++x)
