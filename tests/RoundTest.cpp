@@ -84,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(MulDiv, MulDivRule,
 
 TEST(Round, RefusesWhatHasNoIntegerValue)
 {
-    EXPECT_THROW(vcl::Round(std::numeric_limits<double>::quiet_NaN()), vcl::EInvalidOp);
-    EXPECT_THROW(vcl::Round(std::numeric_limits<double>::infinity()), vcl::EInvalidOp);
-    EXPECT_THROW(vcl::Round(9.3e18), vcl::EInvalidOp);
+    EXPECT_THROW((void)vcl::Round(std::numeric_limits<double>::quiet_NaN()), vcl::EInvalidOp);
+    EXPECT_THROW((void)vcl::Round(std::numeric_limits<double>::infinity()), vcl::EInvalidOp);
+    EXPECT_THROW((void)vcl::Round(9.3e18), vcl::EInvalidOp);
     EXPECT_EQ(vcl::Round(-9223372036854775808.0), std::numeric_limits<std::int64_t>::min());
 }
 

@@ -10,7 +10,7 @@ namespace vcl {
 // 142, 7.5 gives 8). The result does not depend on the floating-point rounding mode: truncation and
 // the exact subtraction below are the same in every mode. Throws EInvalidOp for NaN, an infinity or
 // a value outside the 64-bit range.
-inline std::int64_t Round(double value)
+[[nodiscard]] inline std::int64_t Round(double value)
 {
     // Whole values in the int range, the common case, need no rounding; for a value that came from
     // an int the compiler sees that and drops the test.

@@ -46,6 +46,6 @@ private:
 };
 
 // a * M / D rounded to the nearest integer, halves away from zero.
-int MulDiv(int a, int M, int D);
+[[nodiscard]] int MulDiv(int a, int M, int D);
 
 }

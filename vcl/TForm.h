@@ -37,7 +37,7 @@ public:
     void InsertControl(TControl* Control) { m_controls.push_back(Control); }
 
     // The control that gets the keyboard focus when the form shows: the focusable one first in tab order.
-    TControl* ActiveControl() const;
+    [[nodiscard]] TControl* ActiveControl() const;
 
     TNotifyEvent OnActivate;
     bool Active() const { return m_active; }

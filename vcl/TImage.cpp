@@ -4,6 +4,8 @@
 #include "vcl/TBitmap.h"
 #include "vcl/TWidgetSet.h"
 
+#include <cassert>
+
 namespace vcl {
 
 TImage::TImage(TComponent* Owner)
@@ -53,6 +55,7 @@ void TImage::PictureChanged()
 
 void TImage::CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent)
 {
+    assert(Parent && "a control lives inside a form");
     m_peer = WidgetSet.CreateImagePeer(*this, *Parent);
     UpdatePeerBounds();
     m_peer->SetDescription(m_description);

@@ -22,10 +22,10 @@ public:
 
     // The picture's pixels, or null before anything asked for the canvas. Painting reads them through
     // here, and a later change asks for a repaint again.
-    const gdi::Bitmap* PictureToPaint();
+    [[nodiscard]] const gdi::Bitmap* PictureToPaint();
     bool RepaintRequested() const { return m_repaintRequested; }
     // The picture's pixels as they are, for copying and checking; null before anything asked for the canvas.
-    const gdi::Bitmap* Picture() const;
+    [[nodiscard]] const gdi::Bitmap* Picture() const;
 
     // What the picture shows, in words, for those who cannot see it.
     const std::string& Description() const { return m_description; }

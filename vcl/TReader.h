@@ -35,7 +35,7 @@ public:
     void ReadForm(TForm& Form, const TPublished& Published);
 
     // The form's handler of that name; throws EReadError if it has none.
-    TNotifyEvent Method(std::string_view Name) const;
+    [[nodiscard]] TNotifyEvent Method(std::string_view Name) const;
 
 private:
     struct TNode;

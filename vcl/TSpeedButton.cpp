@@ -7,6 +7,8 @@
 #include "vcl/TReader.h"
 #include "vcl/TWidgetSet.h"
 
+#include <cassert>
+
 namespace vcl {
 
 TSpeedButton::TSpeedButton(TComponent* Owner)
@@ -38,6 +40,7 @@ void TSpeedButton::Click()
 
 void TSpeedButton::CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent)
 {
+    assert(Parent && "a control lives inside a form");
     m_peer = WidgetSet.CreateSpeedButtonPeer(*this, *Parent);
     m_peer->SetCaption(m_caption);
     UpdatePeerBounds();

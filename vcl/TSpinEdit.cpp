@@ -8,6 +8,7 @@
 #include "vcl/TWidgetSet.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 namespace vcl {
@@ -193,6 +194,7 @@ void TSpinEdit::ScaleBy(int M, int D)
 
 void TSpinEdit::CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent)
 {
+    assert(Parent && "a control lives inside a form");
     m_peer = WidgetSet.CreateSpinEditPeer(*this, *Parent);
     // Sized first: an edit box scrolls its text to keep the caret in view, even at no width.
     UpdatePeerBounds();

@@ -30,7 +30,7 @@ public:
     void SetText(std::string Text);
 
     // The text as an integer, or MinValue for text that is none.
-    int Value() const;
+    [[nodiscard]] int Value() const;
     void SetValue(int Value);
 
     int MinValue() const { return m_minValue; }
@@ -42,7 +42,7 @@ public:
     TNotifyEvent OnChange;
 
     // The whole text is an optional sign and decimal digits within the 32-bit range.
-    static std::optional<std::int32_t> ParseInteger(std::string_view Text);
+    [[nodiscard]] static std::optional<std::int32_t> ParseInteger(std::string_view Text);
 
     // What the peer reports. Each call is one event: what escapes it goes to the error box.
     //
