@@ -308,10 +308,12 @@ TEST(HeldArrow, TellsWhenTheNextRepeatIsDueAndNothingOnceReleased)
     const TSpinEdit::TClock::time_point start;
     EXPECT_FALSE(spinEdit.RepeatDue(start).has_value());
     spinEdit.ArrowPressed(TSpinArrow::Up, start);
-    EXPECT_EQ(spinEdit.RepeatDue(start + 10ms), start + 400ms);
-    EXPECT_EQ(spinEdit.RepeatDue(start + 400ms), start + 500ms);
+    EXPECT_EQ(spinEdit.RepeatDue(start + 10ms), 390ms);
+    EXPECT_EQ(spinEdit.RepeatDue(start + 400ms), 100ms);
+    // Behind its schedule the next repeat is due at once.
+    EXPECT_EQ(spinEdit.RepeatDue(start + 650ms), 0ms);
     spinEdit.PointerMoved(TPointer::Away);
-    EXPECT_EQ(spinEdit.RepeatDue(start + 730ms), start + 800ms);
+    EXPECT_EQ(spinEdit.RepeatDue(start + 730ms), 70ms);
     spinEdit.ArrowReleased();
     EXPECT_FALSE(spinEdit.RepeatDue(start + 800ms).has_value());
 }

@@ -104,12 +104,7 @@ bool TSpinEdit::KeyDown(TSpinKey Key)
 
 void TSpinEdit::StepRequested(TSpinArrow Arrow)
 {
-    DeliverEvent([&] { Arrow == TSpinArrow::Up ? UpClick() : DownClick(); });
-}
-
-void TSpinEdit::ValueRequested(int Value)
-{
-    DeliverEvent([&] { SetValue(Value); });
+    Arrow == TSpinArrow::Up ? UpClick() : DownClick();
 }
 
 void TSpinEdit::Step(long long Delta)
@@ -145,21 +140,19 @@ void TSpinEdit::ArrowReleased()
     m_heldArrow.reset();
 }
 
-std::optional<TSpinEdit::TClock::time_point> TSpinEdit::RepeatDue(TClock::time_point Now)
+std::optional<std::chrono::milliseconds> TSpinEdit::RepeatDue(TClock::time_point Now)
 {
     if (!m_heldArrow)
         return std::nullopt;
-    if (Now < m_nextRepeat)
-        return m_nextRepeat;
-    if (m_pointer == TPointer::Away) {
+    if (Now >= m_nextRepeat && m_pointer == TPointer::Away) {
         while (m_nextRepeat <= Now)
             m_nextRepeat += RepeatInterval;
-        return m_nextRepeat;
+    } else if (Now >= m_nextRepeat) {
+        // Behind its schedule, the next repeat is due at once; the steps catch up one at a time.
+        m_nextRepeat += RepeatInterval;
+        StepRequested(*m_heldArrow);
     }
-    // Behind its schedule, the next repeat is due at once; the steps catch up one at a time.
-    m_nextRepeat += RepeatInterval;
-    StepRequested(*m_heldArrow);
-    return m_nextRepeat;
+    return std::max(std::chrono::milliseconds(0), std::chrono::ceil<std::chrono::milliseconds>(m_nextRepeat - Now));
 }
 
 void TSpinEdit::WheelTurned(int Delta)

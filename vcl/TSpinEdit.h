@@ -44,16 +44,16 @@ public:
     // The whole text is an optional sign and decimal digits within the 32-bit range.
     [[nodiscard]] static std::optional<std::int32_t> ParseInteger(std::string_view Text);
 
-    // What the peer reports. Each call is one event: what escapes it goes to the error box.
+    // What the peer reports. A change of the text runs OnChange as one event, so that what escapes
+    // the handler goes to the error box, however the change came about.
     //
     // A typed character is taken if it is a digit, a sign, the decimal separator or a control key
     // other than Enter; anything else is refused with a beep. Returns whether the key was taken.
     bool KeyPress(char32_t Key);
     // Up and Down step the value; returns whether the key was one of them.
     bool KeyDown(TSpinKey Key);
-    // A step or a value asked for otherwise, as a screen reader does.
+    // A step by one arrow, as a key, the wheel, a held arrow or a screen reader asks for it.
     void StepRequested(TSpinArrow Arrow);
-    void ValueRequested(int Value);
     // Steps by Increment, stopping at the 32-bit limits.
     void UpClick();
     void DownClick();
@@ -67,8 +67,9 @@ public:
     void ArrowPressed(TSpinArrow Arrow, TClock::time_point Now);
     void PointerMoved(TPointer Where);
     void ArrowReleased();
-    // Steps if a repeat is due by Now and returns when the next one is due; nothing when no arrow is held.
-    [[nodiscard]] std::optional<TClock::time_point> RepeatDue(TClock::time_point Now);
+    // Steps if a repeat is due by Now and returns how long after Now the next one is due, at least
+    // zero; nothing when no arrow is held.
+    [[nodiscard]] std::optional<std::chrono::milliseconds> RepeatDue(TClock::time_point Now);
 
     // Each full notch of the wheel, WheelNotch units, steps once: up for a turn away from the user.
     // Finer wheels and touchpads add up to notches; a turn the other way starts afresh.

@@ -89,7 +89,7 @@ protected:
     {
         if (event->mimeData()->hasText() && !isReadOnly()) {
             setCursorPosition(cursorPositionAt(event->position().toPoint()));
-            insert(QString::fromStdString(std::string(TSpinEdit::FirstLine(event->mimeData()->text().toStdString()))));
+            InsertFirstLine(event->mimeData()->text());
             event->acceptProposedAction();
             return;
         }
@@ -107,13 +107,16 @@ protected:
     }
 
 private:
-    // A one-line box takes a pasted text up to its first line break; the rest is dropped.
     void PasteFrom(QClipboard::Mode mode)
     {
-        if (isReadOnly())
-            return;
-        const std::string text = QGuiApplication::clipboard()->text(mode).toStdString();
-        insert(QString::fromStdString(std::string(TSpinEdit::FirstLine(text))));
+        if (!isReadOnly())
+            InsertFirstLine(QGuiApplication::clipboard()->text(mode));
+    }
+
+    // A one-line box takes a pasted or dropped text up to its first line break; the rest is dropped.
+    void InsertFirstLine(const QString& text)
+    {
+        insert(QString::fromStdString(std::string(TSpinEdit::FirstLine(text.toStdString()))));
     }
 
     // Every character typed must be taken; a refused one beeps and drops the whole key.
@@ -175,7 +178,7 @@ public:
     QVariant currentValue() const override { return m_spinEdit.Value(); }
     void setCurrentValue(const QVariant& value) override
     {
-        m_spinEdit.ValueRequested(value.toInt());
+        m_spinEdit.SetValue(value.toInt());
     }
     QVariant maximumValue() const override { return std::numeric_limits<std::int32_t>::max(); }
     QVariant minimumValue() const override { return std::numeric_limits<std::int32_t>::min(); }
@@ -286,7 +289,7 @@ bool QtSpinEdit::eventFilter(QObject* watched, QEvent* event)
         RepeatWhenDue();
         return true;
     case QEvent::MouseMove: {
-        if (!arrow->isDown() && !m_repeatTimer.isActive())
+        if (!arrow->isDown())
             return false;
         const bool over = arrow->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
         m_spinEdit.PointerMoved(over ? TPointer::Over : TPointer::Away);
@@ -306,14 +309,8 @@ bool QtSpinEdit::eventFilter(QObject* watched, QEvent* event)
 
 void QtSpinEdit::RepeatWhenDue()
 {
-    if (const std::optional<TSpinEdit::TClock::time_point> next = m_spinEdit.RepeatDue(TSpinEdit::TClock::now()))
-        StartTimerFor(*next);
-}
-
-void QtSpinEdit::StartTimerFor(TSpinEdit::TClock::time_point due)
-{
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - TSpinEdit::TClock::now());
-    m_repeatTimer.start(int(std::max<std::int64_t>(0, wait.count())));
+    if (const std::optional<std::chrono::milliseconds> wait = m_spinEdit.RepeatDue(TSpinEdit::TClock::now()))
+        m_repeatTimer.start(*wait);
 }
 
 void QtSpinEdit::wheelEvent(QWheelEvent* event)

@@ -37,7 +37,6 @@ protected:
 private:
     // Steps where the held arrow's repeat is due, and sets the timer for the next one.
     void RepeatWhenDue();
-    void StartTimerFor(TSpinEdit::TClock::time_point due);
 
     TSpinEdit& m_spinEdit;
     QLineEdit* m_editor;

@@ -181,11 +181,8 @@ void Win32SpinEdit::Release()
 
 void Win32SpinEdit::RepeatWhenDue()
 {
-    const std::optional<TSpinEdit::TClock::time_point> next = m_spinEdit.RepeatDue(TSpinEdit::TClock::now());
-    if (!next)
-        return;
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - TSpinEdit::TClock::now());
-    SetTimer(Handle(), RepeatTimer, UINT(std::max<long long>(USER_TIMER_MINIMUM, wait.count())), nullptr);
+    if (const std::optional<std::chrono::milliseconds> wait = m_spinEdit.RepeatDue(TSpinEdit::TClock::now()))
+        SetTimer(Handle(), RepeatTimer, UINT(std::max<long long>(USER_TIMER_MINIMUM, wait->count())), nullptr);
 }
 
 LRESULT Win32SpinEdit::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
