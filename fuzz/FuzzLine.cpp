@@ -19,12 +19,9 @@ namespace {
 int Coordinate(FuzzedDataProvider& input)
 {
     switch (input.ConsumeIntegralInRange<int>(0, 3)) {
-    case 0:
-        return input.ConsumeIntegral<int>();
-    case 1:
-        return input.PickValueInArray({INT_MIN, INT_MIN + 1, INT_MAX - 1, INT_MAX});
-    default:
-        return input.ConsumeIntegralInRange<int>(-24, 40);
+    case 0: return input.ConsumeIntegral<int>();
+    case 1: return input.PickValueInArray({INT_MIN, INT_MIN + 1, INT_MAX - 1, INT_MAX});
+    default: return input.ConsumeIntegralInRange<int>(-24, 40);
     }
 }
 
@@ -50,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int x = 0; x < width; ++x) {
                 const bool lit = bitmap.Pixel(x, y) == gdi::Black;
                 if (lit != (expected.count({x, y}) != 0)) {
-                    std::fprintf(stderr, "%d,%d to %d,%d on %dx%d: pixel %d,%d is %s\n", x0, y0, x1, y1, width,
-                        height, x, y, lit ? "lit" : "not lit");
+                    std::fprintf(stderr, "%d,%d to %d,%d on %dx%d: pixel %d,%d is %s\n", x0, y0, x1, y1, width, height,
+                        x, y, lit ? "lit" : "not lit");
                     std::abort();
                 }
                 if (!lit && bitmap.Pixel(x, y) != gdi::White)

@@ -33,7 +33,8 @@ Canvas::Canvas(Bitmap& target)
     , m_innerHeight(static_cast<unsigned long long>(std::max(0, target.Height() - 4)))
 {
     for (std::size_t i = 0; i < m_shortLineSecond.size(); ++i)
-        m_shortLineSecond[i] = detail::ShortLines[i].secondY * static_cast<long long>(target.Width()) + detail::ShortLines[i].secondX;
+        m_shortLineSecond[i]
+            = detail::ShortLines[i].secondY * static_cast<long long>(target.Width()) + detail::ShortLines[i].secondX;
 }
 
 void Canvas::Fill(long long left, long long top, long long right, long long bottom, Color color)

@@ -53,8 +53,8 @@ constexpr Division MinorOffset(std::int64_t t, std::int64_t db, std::int64_t len
 // Requires da != 0 and |db| <= |da|. With D = |da| the minor offset is floor((2 t db + D - 1) / 2D), kept
 // as a quotient and a remainder so that each step is one addition.
 template <typename Emit>
-void WalkMajorAxis(std::int64_t a0, std::int64_t b0, std::int64_t da, std::int64_t db,
-    std::int64_t majorLow, std::int64_t majorHigh, Emit&& emit)
+void WalkMajorAxis(std::int64_t a0, std::int64_t b0, std::int64_t da, std::int64_t db, std::int64_t majorLow,
+    std::int64_t majorHigh, Emit&& emit)
 {
     const std::int64_t step = da > 0 ? 1 : -1;
     const std::int64_t length = da * step;

@@ -1,6 +1,6 @@
-#include "gdi/Bitmap.h"
 #include "gdi/Canvas.h"
 #include "LineModel.h"
+#include "gdi/Bitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -68,9 +68,7 @@ TEST_P(LineRule, LightsExactlyTheNearestPixels)
 // One row per octant and the special cases. In the tie rows the ideal line passes exactly halfway
 // between two pixels: the upper one wins in a flat line, the left one in a steep line.
 INSTANTIATE_TEST_SUITE_P(Canvas, LineRule,
-    testing::Values(
-        LineCase {"ZeroLength", 3, 3, 3, 3, {}},
-        LineCase {"OnePixelRight", 3, 3, 4, 3, {{3, 3}}},
+    testing::Values(LineCase {"ZeroLength", 3, 3, 3, 3, {}}, LineCase {"OnePixelRight", 3, 3, 4, 3, {{3, 3}}},
         LineCase {"OnePixelDiagonal", 3, 3, 2, 2, {{3, 3}}},
         LineCase {"Horizontal", 1, 2, 5, 2, {{1, 2}, {2, 2}, {3, 2}, {4, 2}}},
         LineCase {"HorizontalLeft", 5, 2, 1, 2, {{5, 2}, {4, 2}, {3, 2}, {2, 2}}},
@@ -93,8 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Canvas, LineRule,
         LineCase {"SteepTieGoesLeftFromTheOtherEnd", 1, 2, 0, 0, {{1, 2}, {0, 1}}},
         LineCase {"SteepTieLeaningLeftGoesLeft", 1, 0, 0, 2, {{1, 0}, {0, 1}}},
         LineCase {"StartsOutsideLeft", -3, 1, 3, 1, {{0, 1}, {1, 1}, {2, 1}}},
-        LineCase {"EndsOutsideBelow", 1, 8, 1, 14, {{1, 8}, {1, 9}}},
-        LineCase {"EntirelyOutside", -5, -5, -1, -9, {}}),
+        LineCase {"EndsOutsideBelow", 1, 8, 1, 14, {{1, 8}, {1, 9}}}, LineCase {"EntirelyOutside", -5, -5, -1, -9, {}}),
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 TEST(Canvas, ReversedLineLightsTheSamePixelsButForItsEnds)
@@ -149,7 +146,8 @@ TEST(Canvas, RandomLinesLightTheModelsPixels)
         const char* name;
         int reach, spread;
     };
-    for (const Kind& kind : {Kind {"short from the interior", 2, 0}, Kind {"inside", 40, 0}, Kind {"leaving", 40, 30}}) {
+    for (const Kind& kind :
+        {Kind {"short from the interior", 2, 0}, Kind {"inside", 40, 0}, Kind {"leaving", 40, 30}}) {
         for (int i = 0; i < 700; ++i) {
             const int x0 = within(2 - kind.spread, 45 + kind.spread);
             const int y0 = within(2 - kind.spread, 29 + kind.spread);

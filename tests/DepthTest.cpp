@@ -41,8 +41,8 @@ TEST_F(DeepForm, DepthsBeyondTheSettledLevelDrawItsPicture)
 // drawn P1-P2, P2-P3, P3-P1.
 TEST_F(DeepForm, TrianglesThatDoNotPackAreDrawnInTheRecursionsOrder)
 {
-    for (const std::array<double, 6>& t : {std::array<double, 6> {100.5, 7.25, 3, 44, 90, 90},
-             std::array<double, 6> {0, 0, 2000, 10, 40, 1500}}) {
+    for (const std::array<double, 6>& t :
+        {std::array<double, 6> {100.5, 7.25, 3, 44, 90, 90}, std::array<double, 6> {0, 0, 2000, 10, 40, 1500}}) {
         for (int depth : {1, 2, 4}) {
             std::vector<Triangle> expected;
             reference::ForEachTriangle(depth, 0, t[0], t[1], t[2], t[3], t[4], t[5],
@@ -83,9 +83,10 @@ TEST_F(DeepForm, OtherOuterTrianglesFollowTheLiteralRecursionToo)
     for (const auto& t : outers) {
         // A triangle with fractional corners is drawn by the plain recursion, so only to shallow depths.
         const bool whole = std::all_of(t.begin(), t.end(), [](double c) { return c == std::floor(c); });
-        const std::int32_t settled = whole ? reference::SettledLevel({std::llround(t[0]), std::llround(t[1]),
-                                                 std::llround(t[2]), std::llround(t[3]), std::llround(t[4]), std::llround(t[5])})
-                                           : 12;
+        const std::int32_t settled = whole
+            ? reference::SettledLevel({std::llround(t[0]), std::llround(t[1]), std::llround(t[2]), std::llround(t[3]),
+                std::llround(t[4]), std::llround(t[5])})
+            : 12;
         for (int depth : {1, 3, 6, 9, 11, 12, INT_MAX}) {
             if (depth > settled && !whole)
                 continue;
@@ -98,7 +99,7 @@ TEST_F(DeepForm, OtherOuterTrianglesFollowTheLiteralRecursionToo)
             canvas.Rectangle(0, 0, 653, 555);
             reference::Subdivide(canvas, std::min(depth, settled), 0, t[0], t[1], t[2], t[3], t[4], t[5]);
             EXPECT_TRUE(ShowsPicture(expected)) << "outer " << t[0] << "," << t[1] << " " << t[2] << "," << t[3] << " "
-                                               << t[4] << "," << t[5] << " depth " << depth;
+                                                << t[4] << "," << t[5] << " depth " << depth;
         }
     }
 }

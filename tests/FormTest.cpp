@@ -22,7 +22,9 @@ TEST_F(HeadlessForm, IsBuiltFromItsDescriptionWithoutDrawing)
     EXPECT_EQ(Form1->Controls(1), Form1->SpeedButton1);
     EXPECT_EQ(Form1->Controls(2), Form1->SpinEdit1);
 
-    const auto bounds = [](const vcl::TControl* c) { return std::array {c->Left(), c->Top(), c->Width(), c->Height()}; };
+    const auto bounds = [](const vcl::TControl* c) {
+        return std::array {c->Left(), c->Top(), c->Width(), c->Height()};
+    };
     EXPECT_EQ(bounds(Form1->Image1), (std::array {0, 0, 653, 555}));
     EXPECT_EQ(bounds(Form1->SpeedButton1), (std::array {452, 558, 127, 22}));
     EXPECT_EQ(bounds(Form1->SpinEdit1), (std::array {328, 556, 115, 22}));

@@ -38,8 +38,8 @@ inline Int128 NearestTieDown(Int128 n, Int128 d)
 }
 
 // The pixels lit inside [left, right) x [top, bottom).
-inline Pixels LinePixels(long long x0, long long y0, long long x1, long long y1,
-    long long left, long long top, long long right, long long bottom)
+inline Pixels LinePixels(long long x0, long long y0, long long x1, long long y1, long long left, long long top,
+    long long right, long long bottom)
 {
     Pixels lit;
     const Int128 dx = x1 - x0;

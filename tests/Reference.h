@@ -41,11 +41,12 @@ void ForEachTriangle(std::int32_t target, std::int32_t depth, double x1, double 
 inline void Subdivide(gdi::Canvas& canvas, std::int32_t target, std::int32_t depth, double x1, double y1, double x2,
     double y2, double x3, double y3)
 {
-    ForEachTriangle(target, depth, x1, y1, x2, y2, x3, y3, [&](double ax, double ay, double bx, double by, double cx, double cy) {
-        Segment(canvas, ax, ay, bx, by);
-        Segment(canvas, bx, by, cx, cy);
-        Segment(canvas, cx, cy, ax, ay);
-    });
+    ForEachTriangle(
+        target, depth, x1, y1, x2, y2, x3, y3, [&](double ax, double ay, double bx, double by, double cx, double cy) {
+            Segment(canvas, ax, ay, bx, by);
+            Segment(canvas, bx, by, cx, cy);
+            Segment(canvas, cx, cy, ax, ay);
+        });
 }
 
 // The settled level of a triangle with whole coordinates: the first level whose set of distinct

@@ -1,5 +1,5 @@
-#include "vcl/Exceptions.h"
 #include "vcl/Round.h"
+#include "vcl/Exceptions.h"
 #include "vcl/TControl.h"
 
 #include <gtest/gtest.h>

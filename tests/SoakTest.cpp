@@ -117,7 +117,9 @@ private slots:
         for (int change = 0; change < 10000; ++change) {
             std::string text;
             switch (pick(0, 9)) {
-            case 0: case 1: case 2: text = std::to_string(pick(1, 16)); break;
+            case 0:
+            case 1:
+            case 2: text = std::to_string(pick(1, 16)); break;
             case 3: text = std::to_string(pick(INT_MIN, INT_MAX)); break;
             case 4: text = std::to_string(pick(-20, 0)); break;
             case 5: text = pick(0, 1) ? "2147483647" : "-2147483648"; break;
@@ -129,7 +131,7 @@ private slots:
                     const std::size_t length = std::size_t(pick(1, 1 << 20));
                     const int kind = pick(0, 2);
                     text = kind == 0 ? std::string(length, '7')
-                         : kind == 1 ? std::string(length, '0') + "9"
+                        : kind == 1  ? std::string(length, '0') + "9"
                                      : garbage(length);
                 } else {
                     text = garbage(std::size_t(pick(13, 40)));
@@ -147,7 +149,8 @@ private slots:
             QVERIFY(shown);
             if (!SamePixels(*shown, expected))
                 QFAIL(qPrintable(QStringLiteral("change %1 to a text of %2 bytes drew a wrong picture")
-                                     .arg(change).arg(text.size())));
+                                     .arg(change)
+                                     .arg(text.size())));
             if (change % 100 == 0)
                 QCoreApplication::processEvents();
         }

@@ -63,7 +63,10 @@ public:
     {
         return nullptr;
     }
-    std::unique_ptr<vcl::TSpinEditPeer> CreateSpinEditPeer(vcl::TSpinEdit&, vcl::TFormPeer&) override { return nullptr; }
+    std::unique_ptr<vcl::TSpinEditPeer> CreateSpinEditPeer(vcl::TSpinEdit&, vcl::TFormPeer&) override
+    {
+        return nullptr;
+    }
     int TextHeight(const vcl::TFont&) override { return 13; }
     int ScreenPixelsPerInch() override { return 96; }
     vcl::TRect WorkArea(int, int) override { return {0, 0, 1280, 1024}; }
@@ -148,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, StepRule,
         StepCase {"DownThroughZero", "0", 0, 0, TSpinKey::Down, -1},
         StepCase {"UpAtTheLargest", "2147483647", 0, 0, TSpinKey::Up, INT_MAX},
         StepCase {"DownAtTheSmallest", "-2147483648", 0, 0, TSpinKey::Down, INT_MIN},
-        StepCase {"UpFromNoNumber", "", 0, 0, TSpinKey::Up, 1}, StepCase {"DownFromNoNumber", "-", 0, 0, TSpinKey::Down, -1},
+        StepCase {"UpFromNoNumber", "", 0, 0, TSpinKey::Up, 1},
+        StepCase {"DownFromNoNumber", "-", 0, 0, TSpinKey::Down, -1},
         StepCase {"UpAtTheMaximum", "10", 1, 10, TSpinKey::Up, 10},
         StepCase {"DownAtTheMinimum", "1", 1, 10, TSpinKey::Down, 1},
         StepCase {"NoNumberReadsAsTheMinimum", "x", 3, 10, TSpinKey::Up, 4},
@@ -223,8 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Wheel, WheelRule,
         WheelCase {"TurningBackStartsAfresh", "1", {60, -60, 60}, 1},
         WheelCase {"RemainderCarriesOn", "1", {180, 60}, 3},
         WheelCase {"StopsAtTheLargest", "2147483647", {120}, INT_MAX},
-        WheelCase {"StopsAtTheSmallest", "-2147483648", {-120}, INT_MIN},
-        WheelCase {"FromNoNumber", "abc", {120}, 1}),
+        WheelCase {"StopsAtTheSmallest", "-2147483648", {-120}, INT_MIN}, WheelCase {"FromNoNumber", "abc", {120}, 1}),
     [](const testing::TestParamInfo<WheelCase>& info) { return std::string(info.param.name); });
 
 // One thing that happens to a held arrow, at a time after the start.
@@ -254,24 +257,12 @@ TEST_P(HeldArrowRule, StepsOnTheScheduleOfThePress)
     for (const ArrowEvent& event : GetParam().events) {
         const auto now = start + event.at;
         switch (event.kind) {
-        case ArrowEvent::PressUp:
-            spinEdit.ArrowPressed(TSpinArrow::Up, now);
-            break;
-        case ArrowEvent::PressDown:
-            spinEdit.ArrowPressed(TSpinArrow::Down, now);
-            break;
-        case ArrowEvent::PointerOff:
-            spinEdit.PointerMoved(TPointer::Away);
-            break;
-        case ArrowEvent::PointerOn:
-            spinEdit.PointerMoved(TPointer::Over);
-            break;
-        case ArrowEvent::Release:
-            spinEdit.ArrowReleased();
-            break;
-        case ArrowEvent::Timer:
-            (void)spinEdit.RepeatDue(now);
-            break;
+        case ArrowEvent::PressUp: spinEdit.ArrowPressed(TSpinArrow::Up, now); break;
+        case ArrowEvent::PressDown: spinEdit.ArrowPressed(TSpinArrow::Down, now); break;
+        case ArrowEvent::PointerOff: spinEdit.PointerMoved(TPointer::Away); break;
+        case ArrowEvent::PointerOn: spinEdit.PointerMoved(TPointer::Over); break;
+        case ArrowEvent::Release: spinEdit.ArrowReleased(); break;
+        case ArrowEvent::Timer: (void)spinEdit.RepeatDue(now); break;
         }
     }
     EXPECT_EQ(spinEdit.Value(), GetParam().value);

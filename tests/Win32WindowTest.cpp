@@ -7,8 +7,8 @@
 #include "vcl/TCanvas.h"
 #include "vcl/TImage.h"
 #include "vcl/TSpinEdit.h"
-#include "vcl/win32/Win32Form.h"
 #include "vcl/win32/WideText.h"
+#include "vcl/win32/Win32Form.h"
 #include "vcl/win32/Win32WidgetSet.h"
 
 #include <gtest/gtest.h>

@@ -17,8 +17,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSet>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -197,9 +197,10 @@ private slots:
         const QFontMetrics metrics(Button()->font());
         for (const QString& text : {Button()->text(), Window()->windowTitle()}) {
             for (char32_t letter : text.toUcs4())
-                QVERIFY2(metrics.inFontUcs4(letter), qPrintable(QStringLiteral("no glyph for U+%1 in %2")
-                                                         .arg(uint(letter), 4, 16, QChar('0'))
-                                                         .arg(QFontInfo(Button()->font()).family())));
+                QVERIFY2(metrics.inFontUcs4(letter),
+                    qPrintable(QStringLiteral("no glyph for U+%1 in %2")
+                                   .arg(uint(letter), 4, 16, QChar('0'))
+                                   .arg(QFontInfo(Button()->font()).family())));
         }
     }
 
@@ -246,7 +247,8 @@ private slots:
             for (int x = 0; x < width; ++x) {
                 const QRgb pixel = shown.pixel(x, y) & 0xFFFFFF;
                 colours.insert(pixel);
-                QVERIFY2(pixel == (expected.Pixel(x, y) & 0xFFFFFF), qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
+                QVERIFY2(
+                    pixel == (expected.Pixel(x, y) & 0xFFFFFF), qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
             }
         }
         QCOMPARE(colours.size(), 2);
@@ -277,14 +279,19 @@ private slots:
         const gdi::Bitmap expected = reference::Picture(4);
         QWidget* image = Window()->childAt(10, 10);
         QVERIFY(image);
-        for (const QRect part : {QRect(0, 0, 40, 30), QRect(163, 271, 37, 19), QRect(600, 500, 53, 55), QRect(321, 9, 1, 1)}) {
+        for (const QRect part :
+            {QRect(0, 0, 40, 30), QRect(163, 271, 37, 19), QRect(600, 500, 53, 55), QRect(321, 9, 1, 1)}) {
             QImage shown(part.size(), QImage::Format_RGB32);
             shown.fill(Qt::red);
             image->render(&shown, QPoint(), QRegion(part));
             for (int y = 0; y < part.height(); ++y) {
                 for (int x = 0; x < part.width(); ++x) {
                     QVERIFY2((shown.pixel(x, y) & 0xFFFFFF) == (expected.Pixel(part.x() + x, part.y() + y) & 0xFFFFFF),
-                        qPrintable(QStringLiteral("at %1, %2 of the part at %3, %4").arg(x).arg(y).arg(part.x()).arg(part.y())));
+                        qPrintable(QStringLiteral("at %1, %2 of the part at %3, %4")
+                                       .arg(x)
+                                       .arg(y)
+                                       .arg(part.x())
+                                       .arg(part.y())));
                 }
             }
         }
@@ -348,7 +355,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("beeps");
         // The rule itself is the spin box's; these rows show Qt's keys reaching it.
-        QTest::newRow("digit") << int(Qt::Key_5) << "5" << "15" << 0;
+        QTest::newRow("digit") << int(Qt::Key_5) << "5"
+                               << "15" << 0;
         // The locale's decimal separator is let through, the other one is not.
         const bool comma = QLocale::system().decimalPoint() == QStringLiteral(",");
         const QString separator = comma ? QStringLiteral(",") : QStringLiteral(".");
@@ -356,10 +364,14 @@ private slots:
         const auto keyOf = [](const QString& text) { return int(text == "," ? Qt::Key_Comma : Qt::Key_Period); };
         QTest::newRow("decimal separator") << keyOf(separator) << separator << "1" + separator << 0;
         QTest::newRow("other separator") << keyOf(other) << other << "1" << 1;
-        QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << "" << 0;
-        QTest::newRow("cyrillic letter") << int(Qt::Key_unknown) << "ж" << "1" << 1;
-        QTest::newRow("enter") << int(Qt::Key_Return) << "\r" << "1" << 1;
-        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << "\r" << "1" << 1;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b"
+                                   << "" << 0;
+        QTest::newRow("cyrillic letter") << int(Qt::Key_unknown) << "ж"
+                                         << "1" << 1;
+        QTest::newRow("enter") << int(Qt::Key_Return) << "\r"
+                               << "1" << 1;
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << "\r"
+                                      << "1" << 1;
     }
 
     void typedKeysAreFiltered()

@@ -173,7 +173,8 @@ TReader::TReader(std::string_view Text)
             const std::string_view name = Trimmed(current.substr(0, equals));
             if (!IsIdentifier(name, Dots::Allowed))
                 Fail(line, "bad property name");
-            open.back()->Properties.push_back({line, std::string(name), ParseValue(Trimmed(current.substr(equals + 1)), line)});
+            open.back()->Properties.push_back(
+                {line, std::string(name), ParseValue(Trimmed(current.substr(equals + 1)), line)});
         }
         if (Text.empty())
             break;
@@ -191,7 +192,8 @@ void TReader::ReadForm(TForm& Form, const TPublished& Published)
     m_form = &Form;
     m_published = &Published;
     if (m_root->ClassName != Published.ClassName())
-        Fail(m_root->Line, "the description is of " + m_root->ClassName + ", not of " + std::string(Published.ClassName()));
+        Fail(m_root->Line,
+            "the description is of " + m_root->ClassName + ", not of " + std::string(Published.ClassName()));
     Form.SetName(m_root->Name);
     ReadProperties(Form, *m_root);
 

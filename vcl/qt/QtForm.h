@@ -7,7 +7,6 @@
 
 namespace vcl {
 
-
 // A form's top-level window. Its outer size is the form's where the window system reports a frame,
 // and its client size where there is none, never smaller than the form's minimum client size.
 class QtForm final : public QWidget, public TFormPeer {

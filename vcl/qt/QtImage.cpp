@@ -105,7 +105,8 @@ void QtImage::paintEvent(QPaintEvent* event)
     const qreal ratio = devicePixelRatioF();
     QPainter painter(this);
     const QRectF logical = QRectF(event->rect()) & QRectF(QPointF(0, 0), QSizeF(pixels.size()) / ratio);
-    const QRect device = QRectF(logical.topLeft() * ratio, logical.bottomRight() * ratio).toAlignedRect() & pixels.rect();
+    const QRect device
+        = QRectF(logical.topLeft() * ratio, logical.bottomRight() * ratio).toAlignedRect() & pixels.rect();
     painter.drawImage(QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio), pixels, device);
 }
 

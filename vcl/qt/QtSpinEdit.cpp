@@ -157,14 +157,10 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         switch (type) {
-        case QAccessible::ValueInterface:
-            return static_cast<QAccessibleValueInterface*>(this);
-        case QAccessible::TextInterface:
-            return static_cast<QAccessibleTextInterface*>(this);
-        case QAccessible::EditableTextInterface:
-            return static_cast<QAccessibleEditableTextInterface*>(this);
-        default:
-            return QAccessibleWidget::interface_cast(type);
+        case QAccessible::ValueInterface: return static_cast<QAccessibleValueInterface*>(this);
+        case QAccessible::TextInterface: return static_cast<QAccessibleTextInterface*>(this);
+        case QAccessible::EditableTextInterface: return static_cast<QAccessibleEditableTextInterface*>(this);
+        default: return QAccessibleWidget::interface_cast(type);
         }
     }
 
@@ -176,10 +172,7 @@ public:
     }
 
     QVariant currentValue() const override { return m_spinEdit.Value(); }
-    void setCurrentValue(const QVariant& value) override
-    {
-        m_spinEdit.SetValue(value.toInt());
-    }
+    void setCurrentValue(const QVariant& value) override { m_spinEdit.SetValue(value.toInt()); }
     QVariant maximumValue() const override { return std::numeric_limits<std::int32_t>::max(); }
     QVariant minimumValue() const override { return std::numeric_limits<std::int32_t>::min(); }
     QVariant minimumStepSize() const override { return 1; }
@@ -219,7 +212,10 @@ public:
     QRect characterRect(int offset) const override { return Text()->characterRect(offset); }
     int offsetAtPoint(const QPoint& point) const override { return Text()->offsetAtPoint(point); }
     void scrollToSubstring(int start, int end) override { Text()->scrollToSubstring(start, end); }
-    QString attributes(int offset, int* start, int* end) const override { return Text()->attributes(offset, start, end); }
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        return Text()->attributes(offset, start, end);
+    }
     void deleteText(int start, int end) override { EditableText()->deleteText(start, end); }
     void insertText(int offset, const QString& text) override { EditableText()->insertText(offset, text); }
     void replaceText(int start, int end, const QString& text) override
@@ -302,8 +298,7 @@ bool QtSpinEdit::eventFilter(QObject* watched, QEvent* event)
         m_spinEdit.ArrowReleased();
         m_repeatTimer.stop();
         return true;
-    default:
-        return QWidget::eventFilter(watched, event);
+    default: return QWidget::eventFilter(watched, event);
     }
 }
 

@@ -38,7 +38,8 @@ LRESULT Win32Image::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
         constexpr UINT CopyCommand = 1;
         HMENU menu = CreatePopupMenu();
         AppendMenuW(menu, MF_STRING, CopyCommand, Widen(TImage::CopyPictureCaption).c_str());
-        const UINT chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr));
+        const UINT chosen
+            = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr));
         DestroyMenu(menu);
         if (chosen == CopyCommand)
             CopyPicture();
@@ -85,7 +86,8 @@ void Win32Image::Paint(HDC Context, const RECT&)
 {
     RECT client {};
     GetClientRect(Handle(), &client);
-    if (const gdi::Bitmap* picture = m_image.PictureToPaint(); picture && picture->Width() > 0 && picture->Height() > 0) {
+    if (const gdi::Bitmap* picture = m_image.PictureToPaint();
+        picture && picture->Width() > 0 && picture->Height() > 0) {
         // The bitmap's 0xAARRGGBB words are a top-down 32-bit DIB as they lie in memory.
         BITMAPINFO format {};
         format.bmiHeader.biSize = sizeof format.bmiHeader;

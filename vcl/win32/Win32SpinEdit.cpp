@@ -21,8 +21,8 @@ Win32SpinEdit::Win32SpinEdit(TSpinEdit& SpinEdit, Win32Form& Parent)
     : m_spinEdit(SpinEdit)
 {
     Create(Win32WidgetSet::SpinButtonClass, WS_CHILD | WS_VISIBLE, 0, Parent.Handle());
-    m_editor = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
-        0, 0, 0, 0, Parent.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    m_editor = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0,
+        0, 0, 0, Parent.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     Attach(m_editor);
     m_editorProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(m_editor, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32SpinEdit::EditorProc)));
@@ -83,12 +83,8 @@ bool Win32SpinEdit::Takes(char32_t Character)
 LRESULT Win32SpinEdit::EditorMessage(UINT Message, WPARAM WParam, LPARAM LParam)
 {
     switch (Message) {
-    case WM_PASTE:
-        Paste();
-        return 0;
-    case WM_MOUSEWHEEL:
-        m_spinEdit.WheelTurned(GET_WHEEL_DELTA_WPARAM(WParam));
-        return 0;
+    case WM_PASTE: Paste(); return 0;
+    case WM_MOUSEWHEEL: m_spinEdit.WheelTurned(GET_WHEEL_DELTA_WPARAM(WParam)); return 0;
     case WM_KEYDOWN: {
         const TSpinKey key = WParam == VK_UP ? TSpinKey::Up : WParam == VK_DOWN ? TSpinKey::Down : TSpinKey::Other;
         if (m_spinEdit.KeyDown(key))
@@ -188,9 +184,7 @@ void Win32SpinEdit::RepeatWhenDue()
 LRESULT Win32SpinEdit::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
 {
     switch (Message) {
-    case WM_LBUTTONDOWN:
-        Press(ArrowAt(short(HIWORD(LParam))));
-        return 0;
+    case WM_LBUTTONDOWN: Press(ArrowAt(short(HIWORD(LParam)))); return 0;
     case WM_MOUSEMOVE:
         if (m_held) {
             RECT client {};
@@ -200,13 +194,9 @@ LRESULT Win32SpinEdit::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
             m_spinEdit.PointerMoved(over ? TPointer::Over : TPointer::Away);
         }
         return 0;
-    case WM_MOUSEWHEEL:
-        m_spinEdit.WheelTurned(GET_WHEEL_DELTA_WPARAM(WParam));
-        return 0;
+    case WM_MOUSEWHEEL: m_spinEdit.WheelTurned(GET_WHEEL_DELTA_WPARAM(WParam)); return 0;
     case WM_LBUTTONUP:
-    case WM_CAPTURECHANGED:
-        Release();
-        return 0;
+    case WM_CAPTURECHANGED: Release(); return 0;
     case WM_TIMER:
         if (WParam == RepeatTimer) {
             RepeatWhenDue();

@@ -29,7 +29,6 @@ protected:
     void Paint(HDC Context, const RECT& Dirty) override;
 
 private:
-
     static LRESULT CALLBACK EditorProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
     LRESULT EditorMessage(UINT Message, WPARAM WParam, LPARAM LParam);
     // Every character typed must be taken; a refused one is dropped.

@@ -31,8 +31,8 @@ void Win32Window::RegisterWindowClass(const wchar_t* ClassName, UINT Style)
 
 void Win32Window::Create(const wchar_t* ClassName, DWORD Style, DWORD ExStyle, HWND Parent)
 {
-    CreateWindowExW(ExStyle, ClassName, L"", Style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-        Parent, nullptr, GetModuleHandleW(nullptr), this);
+    CreateWindowExW(ExStyle, ClassName, L"", Style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Parent,
+        nullptr, GetModuleHandleW(nullptr), this);
 }
 
 void Win32Window::Attach(HWND Window)
@@ -40,15 +40,18 @@ void Win32Window::Attach(HWND Window)
     SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
-void Win32Window::Notify(HWND, WORD) { }
+void Win32Window::Notify(HWND, WORD)
+{
+}
 
-void Win32Window::Paint(HDC, const RECT&) { }
+void Win32Window::Paint(HDC, const RECT&)
+{
+}
 
 LRESULT Win32Window::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
 {
     switch (Message) {
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
         PAINTSTRUCT paint {};
         HDC context = BeginPaint(m_handle, &paint);
