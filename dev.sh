@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets up a Debian 12 machine for this project, builds it, and runs the program, the tests or the
 # benchmark. Safe to run again: it installs only what is missing and builds only what changed.
 set -euo pipefail

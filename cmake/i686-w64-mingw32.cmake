@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-builds for 32-bit Windows with Debian's MinGW-w64 tool chain. The posix flavour has the
 # standard library's threads; everything is linked statically, so the executables need no DLL
 # beyond those Windows ships. Tests run under Wine.

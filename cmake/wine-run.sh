@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a Windows program under Wine in a prefix of its own, made on first use, quietly and without
 # the dialogs that offer to download Mono and Gecko.
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes the desktop entry with Exec naming the executable where this installation puts it.
 if(IS_ABSOLUTE "${SIERPINSKI_BINDIR}")
     set(CMAKE_INSTALL_FULL_BINDIR "${SIERPINSKI_BINDIR}")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws arbitrary segments, coordinates anywhere in the int range, on small bitmaps, and checks that
 // the pixels lit are exactly those of a slow, plainly correct statement of the line rule. Writes
 // outside the bitmap are caught by AddressSanitizer.

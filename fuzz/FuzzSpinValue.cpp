@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the spin box as its text and checks Value against a separate statement of
 // the rule: an optional sign and decimal digits making a signed 32-bit integer, else 0.
 

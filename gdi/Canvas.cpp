@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gdi/Canvas.h"
 
 #include "gdi/Bitmap.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes the text of INPUT into OUTPUT as the body of a function NAME returning a std::string_view.
 file(READ "${INPUT}" text)
 string(LENGTH "${text}" length)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SubdivisionLevels.h"
 
 #include "gdi/Color.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Reads and drives the running program through its accessible objects, as a screen reader does.
 
   Accessible.py set-text TEXT     replaces the spin box's text

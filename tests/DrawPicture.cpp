@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the picture the program's form draws for a spin box text, as a binary PPM file, by drawing
 // it on the form without a window: the standard the end-to-end test holds the real window to. A
 // size WIDTHxHEIGHT draws it on a picture of that size, as a scaled layout has it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the real program in its own X server, drives it with real key and mouse events, and checks the
 # window's title and pixels against the picture the drawing core makes. With "wm" it runs under a
 # window manager, with "bare" on an X server with none, with "wayland" in a headless Weston compositor,

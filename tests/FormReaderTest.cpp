@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reader of stored form descriptions: each malformed one fails with EReadError naming its line.
 
 #include "Unit1.h"

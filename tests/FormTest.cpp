@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "HeadlessForm.h"
 #include "Reference.h"
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the shell tests that run the real program: a work folder cleaned up on exit, servers of
 # their own, and the program's window found by its class. Everything here compares bytes, never
 # text through the caller's locale, so the tests pass whatever locale the shell has.

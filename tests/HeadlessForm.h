@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The program's form without a window system: built from its description and drawn on, never shown.

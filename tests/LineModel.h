@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A slow, plainly correct statement of the line rule, to check the canvas's fast walk against: for

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a staging folder and checks what lands there, validates the desktop entry,
 # builds the Debian package and checks its control fields and contents. As root, and where no such
 # package is installed yet, it also installs the package with apt-get, starts the program from its

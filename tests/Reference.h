@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The subdivision exactly as the literal recursion does it, drawing on a plain canvas: the standard

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/Round.h"
 #include "vcl/Exceptions.h"
 #include "vcl/TControl.h"

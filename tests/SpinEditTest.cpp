@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The spin box's rules, on a spin box without a window: how it reads its text, which typed keys it
 // takes, how it steps, and what it does with pasted text, the wheel and a held arrow.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A separate statement of how the spin box reads its text, to check it against: an optional sign

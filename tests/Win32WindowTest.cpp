@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows build's window, run under Wine in an X server: the messages a user's keys and mouse
 // make are sent to the very windows the program shows.
 

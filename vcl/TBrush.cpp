@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/TBrush.h"
 
 #include "gdi/Canvas.h"

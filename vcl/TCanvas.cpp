@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/TCanvas.h"
 
 #include "gdi/Bitmap.h"

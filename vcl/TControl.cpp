@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/TControl.h"
 
 #include "vcl/Peers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/TFont.h"
 
 #include "vcl/TControl.h"

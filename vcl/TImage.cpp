@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/TImage.h"
 
 #include "vcl/Peers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/TPen.h"
 
 #include "gdi/Canvas.h"

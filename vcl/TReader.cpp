@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/TReader.h"
 
 #include "vcl/Exceptions.h"

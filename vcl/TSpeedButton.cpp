@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/TSpeedButton.h"
 
 #include "vcl/TApplication.h"

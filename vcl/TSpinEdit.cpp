@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/TSpinEdit.h"
 
 #include "vcl/FormatSettings.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Renders the icon's PNG sizes and the Windows icon from sierpinski.svg with ImageMagick. The results
 # are kept in the repository, so that building needs no SVG renderer.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/qt/QtForm.h"
 
 #include "vcl/TForm.h"

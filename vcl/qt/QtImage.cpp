@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/qt/QtImage.h"
 
 #include "gdi/Bitmap.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/qt/QtSpeedButton.h"
 
 #include "vcl/TSpeedButton.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/qt/QtSpinEdit.h"
 
 #include "vcl/TSpinEdit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/qt/QtWidgetSet.h"
 
 #include "vcl/FormatSettings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/win32/WideText.h"
 
 #include <windows.h>

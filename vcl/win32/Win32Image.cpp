@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/win32/Win32Image.h"
 
 #include "gdi/Bitmap.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/win32/Win32Window.h"
 
 namespace vcl {
