@@ -18,6 +18,10 @@ fail() {
 }
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
+# The program shows its window on the servers started here, whichever display or Qt platform the
+# caller's shell names.
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
+tests=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 title="Треугольник Серпинского"
 
@@ -60,7 +64,7 @@ start_accessibility_bus() {
 
 # accessible COMMAND...: asks the running program's accessible objects (tests/Accessible.py).
 accessible() {
-    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/Accessible.py" "$@"
+    /usr/bin/python3 "$tests/Accessible.py" "$@"
 }
 
 # find_window CLASS: sets window to the visible X window of that class and checks its title.
@@ -85,20 +89,7 @@ find_window() {
 check_icon() {
     xprop -len 16000000 -id "$1" -notype 32c _NET_WM_ICON >"$work/icon.txt" 2>/dev/null || true
     mkdir -p "$work/icon"
-    /usr/bin/python3 - "$work/icon.txt" "$work/icon" <<'PYTHON'
-import sys
-text = open(sys.argv[1]).read().partition("=")[2]
-values = [int(v) for v in text.replace(",", " ").split()]
-while len(values) > 2:
-    width, height, rest = values[0], values[1], values[2:]
-    header = "P7\nWIDTH %d\nHEIGHT %d\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n" % (width, height)
-    pixels = bytearray()
-    for argb in rest[: width * height]:
-        pixels += bytes(((argb >> 16) & 255, (argb >> 8) & 255, argb & 255, (argb >> 24) & 255))
-    if width == height:
-        open("%s/%d.pam" % (sys.argv[2], width), "wb").write(header.encode() + pixels)
-    values = rest[width * height:]
-PYTHON
+    /usr/bin/python3 "$tests/WindowIcons.py" "$work/icon.txt" "$work/icon"
     local shown size differing compared=""
     for shown in "$work"/icon/*.pam; do
         size=$(basename "$shown" .pam)
@@ -112,45 +103,8 @@ PYTHON
     icon_sizes=$compared
 }
 
-# picture_frame IMAGE.ppm [X Y]: "X Y WIDTH HEIGHT" of the picture whose top-left corner is at X, Y, or
-# of the first one found: its frame runs black along its top row and left column, with no black just
-# left of the top row and white just inside the corner.
+# picture_frame IMAGE.ppm WIDTHxHEIGHT [X Y]: "X Y WIDTH HEIGHT" of the picture of at least that size
+# whose top-left corner is at X, Y, or of the first one found (tests/PictureFrame.py).
 picture_frame() {
-    /usr/bin/python3 - "$@" <<'PYTHON'
-import sys
-fields = open(sys.argv[1], "rb").read().split(maxsplit=4)
-width, height, pixels = int(fields[1]), int(fields[2]), fields[4]
-black = b"\0\0\0"
-def pixel(x, y):
-    return pixels[(y * width + x) * 3:(y * width + x) * 3 + 3] if 0 <= x < width and 0 <= y < height else b""
-def frame(x, y):
-    if pixel(x + 1, y + 1) != b"\xff\xff\xff":
-        return 0, 0
-    right = x
-    while pixel(right, y) == black:
-        right += 1
-    bottom = y
-    while pixel(x, bottom) == black:
-        bottom += 1
-    return right - x, bottom - y
-if len(sys.argv) == 4:
-    x, y = int(sys.argv[2]), int(sys.argv[3])
-    w, h = frame(x, y)
-    if w < 653 or h < 555:
-        sys.exit(1)
-    print(x, y, w, h)
-    sys.exit(0)
-row_bytes, top = width * 3, black * 653
-for y in range(height):
-    row = pixels[y * row_bytes:(y + 1) * row_bytes]
-    x = row.find(top)
-    while x >= 0 and (x % 3 or (x and row[x - 3:x] == black)):
-        x = row.find(top, x + 1)
-    if x >= 0:
-        w, h = frame(x // 3, y)
-        if h >= 555:
-            print(x // 3, y, w, h)
-            sys.exit(0)
-sys.exit(1)
-PYTHON
+    /usr/bin/python3 "$tests/PictureFrame.py" "$@"
 }

@@ -1,0 +1,301 @@
+# SPDX-License-Identifier: MIT
+# The steps of the end-to-end tests, which run the real program in a server of its own and check its
+# window's title and pixels against the picture the drawing core makes. Each mode's script runs them
+# in its order: EndToEndBare.sh (an X server with no window manager), EndToEndWindowManager.sh (under
+# Openbox), EndToEndWine.sh (the Windows build under Wine) and EndToEndWayland.sh (a headless Weston).
+# Each takes PROGRAM DRAW_PICTURE and, for Wine, the runner; it sets mode before it sources this.
+#
+# SCREEN sets the screen's size (1280x1024), SCALE its resolution: Xft.dpi on X11, LogPixels under
+# Wine, the output scale under Wayland. A scaled layout has a larger picture, found by its frame and
+# held to the core's picture of that size; the window must then lie on the screen.
+program=$1
+draw_picture=$2
+runner=${3:-}
+
+source "$(dirname "${BASH_SOURCE[0]}")/Harness.sh"
+
+screen=${SCREEN:-1280x1024}
+scale=${SCALE:-}
+scaled=""
+[ -n "$scale" ] && [ "$scale" != 96 ] && [ "$scale" != 1 ] && scaled=yes
+[ -n "${QT_SCALE_FACTOR:-}" ] && [ "$QT_SCALE_FACTOR" != 1 ] && scaled=yes
+launch=()
+
+# stored_bounds OBJECT: "LEFT TOP WIDTH HEIGHT" of an object of the program's stored form.
+stored_bounds() {
+    awk -v name="$1:" '
+        $1 == "object" { inside = $2 == name; next }
+        $1 == "end" { inside = 0; next }
+        inside && $2 == "=" && $1 ~ /^(Left|Top|Width|Height)$/ { bounds[$1] = $3 }
+        END {
+            if (!("Width" in bounds)) exit 1
+            print bounds["Left"] + 0, bounds["Top"] + 0, bounds["Width"], bounds["Height"]
+        }' "$tests/../src/Unit1.dfm" || fail "no $1 in the stored form"
+}
+read -r _ _ stored_picture_width stored_picture_height < <(stored_bounds Image1)
+
+# A drawer built for Windows runs through the same runner.
+draw() {
+    case "$draw_picture" in
+    *.exe) "$runner" "$draw_picture" "$@" ;;
+    *) "$draw_picture" "$@" ;;
+    esac
+}
+
+# Arguments other than the toolkit's own are ignored.
+launch_program() {
+    "${launch[@]}" "$program" --depth 5 extra >"$work/program.log" 2>&1 &
+    program_pid=$!
+    pids+=($program_pid)
+}
+
+# Waits until the picture in a screenshot taken by SHOOT is exactly the core's picture for this spin
+# box text, at the picture's size.
+expect_picture_in() {
+    local shoot=$1 text=$2 differing=""
+    draw "$text" "$work/expected.ppm" "${picture_width}x${picture_height}"
+    for _ in $(seq 50); do
+        "$shoot" "$work/shown.png" 2>/dev/null || true
+        differing=$(compare -metric AE "$work/expected.ppm" "$work/shown.png" null: 2>&1 || true)
+        [ "$differing" = 0 ] && {
+            echo "ok ($mode): picture for '$text'"
+            return
+        }
+        sleep 0.1
+    done
+    cp "$work/shown.png" "${TMPDIR:-/tmp}/sierpinski-e2e-$mode.png" 2>/dev/null || true
+    fail "picture for '$text' differs in $differing pixels"
+}
+
+# The picture is the stored one where nothing is scaled, and larger in both directions where the
+# layout is scaled.
+check_picture_size() {
+    local stored="${stored_picture_width}x${stored_picture_height}"
+    if [ -z "$scaled" ]; then
+        [ "${picture_width}x${picture_height}" = "$stored" ] || fail "the picture is ${picture_width}x${picture_height}"
+    elif [ "$picture_width" -le "$stored_picture_width" ] || [ "$picture_height" -le "$stored_picture_height" ]; then
+        fail "the scaled picture is ${picture_width}x${picture_height}"
+    fi
+}
+
+# find_picture SHOOT [X Y]: waits until a screenshot that SHOOT writes as a PPM file shows the
+# picture (at X, Y), and sets picture_x, picture_y, picture_width and picture_height.
+find_picture() {
+    local shoot=$1 frame=""
+    shift
+    for _ in $(seq 50); do
+        "$shoot" "$work/whole.ppm" 2>/dev/null \
+            && frame=$(picture_frame "$work/whole.ppm" "${stored_picture_width}x${stored_picture_height}" "$@" || true)
+        [ -n "$frame" ] && break
+        sleep 0.1
+    done
+    [ -n "$frame" ] || fail "no picture in the screenshot"
+    read -r picture_x picture_y picture_width picture_height <<<"$frame"
+    check_picture_size
+}
+
+# at X Y: the window's point at X, Y of the stored layout, at the window's scale.
+at() {
+    echo "$((client_x + ($1 * picture_width + stored_picture_width / 2) / stored_picture_width))" \
+        "$((client_y + ($2 * picture_height + stored_picture_height / 2) / stored_picture_height))"
+}
+
+# centre_of OBJECT: the window's point at the middle of an object of the stored form.
+centre_of() {
+    local left top width height
+    read -r left top width height < <(stored_bounds "$1")
+    at $((left + width / 2)) $((top + height / 2))
+}
+
+# up_arrow_of OBJECT: a spin box's up arrow, at its right end in its upper half.
+up_arrow_of() {
+    local left top width height
+    read -r left top width height < <(stored_bounds "$1")
+    at $((left + width - 7)) $((top + height / 4))
+}
+
+# An X server of the test's own, at the screen's resolution; a screen reader's view of the program is
+# read through the accessibility bus.
+start_x_screen() {
+    start_x_server "${screen}x24"
+    [ "$mode" = wine ] && return
+    start_accessibility_bus
+    if [ -n "$scale" ]; then
+        xrdb -nocpp -merge <<<"Xft.dpi: $scale" || fail "could not set Xft.dpi"
+    fi
+}
+
+# check_x_window CLASS: finds the program's window, and checks its title and its icon. Desktops group
+# the window with its menu entry, sierpinski.desktop, by its class, and show its icon.
+check_x_window() {
+    find_window "$1"
+    if [ "$mode" != wine ]; then
+        xprop -id "$window" WM_CLASS | grep -q '"sierpinski", "sierpinski"' || fail "window class: $(xprop -id "$window" WM_CLASS)"
+    fi
+    check_icon "$window" "$tests/../data/icons"
+    echo "ok ($mode): title, class and icon ($icon_sizes pixels)"
+}
+
+# The window is placed where the stored form says: the frame's where the window manager draws one,
+# the client area's on a bare server, and the whole window's, frame included, on Windows. Scaled, it
+# lies on the screen.
+check_outer_bounds() {
+    local left right top bottom geometry stored_left stored_top stored_width stored_height
+    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',') || true
+    left=${left:-0} right=${right:-0} top=${top:-0} bottom=${bottom:-0}
+    geometry=$(xwininfo -id "$window")
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")
+    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")
+    width=$(sed -n 's/^ *Width: *//p' <<<"$geometry")
+    height=$(sed -n 's/^ *Height: *//p' <<<"$geometry")
+    outer="$((x - left)),$((y - top)) $((width + left + right))x$((height + top + bottom))"
+    read -r stored_left stored_top stored_width stored_height < <(stored_bounds Form1)
+    if [ -z "$scaled" ]; then
+        [ "$outer" = "$stored_left,$stored_top ${stored_width}x$stored_height" ] || fail "outer bounds are $outer"
+    elif [ $((x - left)) -lt 0 ] || [ $((y - top)) -lt 0 ] || [ $((x + width + right)) -gt "${screen%x*}" ] \
+        || [ $((y + height + bottom)) -gt "${screen#*x}" ]; then
+        fail "outer bounds $outer leave the $screen screen"
+    fi
+}
+
+# find_window_picture [X Y]: finds the picture with its top-left corner at X, Y of the X window, where
+# its client area starts (0, 0 unless given).
+find_window_picture() {
+    client_x=${1:-0} client_y=${2:-0}
+    find_picture shoot_whole_window "$client_x" "$client_y"
+    echo "ok ($mode): outer bounds $outer, client area from ${client_x},${client_y} of ${width}x${height}," \
+        "picture ${picture_width}x${picture_height}"
+}
+shoot_whole_window() { import -window "$window" -depth 8 "$1"; }
+
+# The window takes the keyboard by itself, though a window manager may hand it over a moment later.
+wait_for_keyboard_focus() {
+    for _ in $(seq 50); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+        sleep 0.1
+    done
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] || fail "the window did not get the keyboard focus"
+}
+
+# Waits until the window's picture is exactly the core's picture for this spin box text.
+shoot_window() {
+    import -window "$window" -crop "${picture_width}x${picture_height}+${client_x}+${client_y}" +repage "$1"
+}
+expect_picture() {
+    expect_picture_in shoot_window "$1"
+}
+
+# Keys typed into the spin box and clicks on its arrow and on the button, each redrawing as the text
+# says; the button draws the same depth again.
+type_and_click() {
+    expect_picture 1
+    xdotool type --delay 50 2
+    expect_picture 12
+    xdotool key BackSpace BackSpace
+    expect_picture ""
+    xdotool type --delay 50 -
+    expect_picture -
+    xdotool key BackSpace
+    xdotool type --delay 50 5
+    expect_picture 5
+    xdotool key Up
+    expect_picture 6
+    xdotool mousemove --window "$window" $(up_arrow_of SpinEdit1) click 1
+    expect_picture 7
+    xdotool mousemove --window "$window" $(centre_of SpeedButton1) click 1
+    expect_picture 7
+    xdotool key ctrl+a
+    xdotool type --delay 20 2147483647
+    expect_picture 2147483647
+    xdotool key Up
+    expect_picture 2147483647
+    xdotool key ctrl+a
+    xdotool type --delay 20 3
+    expect_picture 3
+}
+
+# What a screen reader hears, and a value set through it: it redraws as typing does.
+check_screen_reader() {
+    [ "$(accessible spin)" = "spin button|Глубина|3|-2147483648|2147483647|3|Increase,Decrease" ] \
+        || fail "the spin box is told as $(accessible spin)"
+    [ "$(accessible picture)" = "image|Треугольник Серпинского|глубина 3" ] \
+        || fail "the picture is told as $(accessible picture)"
+    accessible set-value 6
+    expect_picture 6
+    accessible do decrease
+    expect_picture 5
+    accessible set-text 3
+    expect_picture 3
+    echo "ok ($mode): the spin button and the picture as a screen reader has them"
+}
+
+# A pasted line, the wheel, a held arrow and the picture's context menu, from a depth of 3.
+paste_wheel_hold_and_copy() {
+    # A line pasted from a terminal keeps its first line.
+    printf '4\n' | xclip -selection clipboard
+    xdotool key ctrl+a ctrl+v
+    expect_picture 4
+
+    # One notch of the wheel over the box steps once.
+    xdotool mousemove --window "$window" $(centre_of SpinEdit1)
+    xdotool click 4
+    expect_picture 5
+    xdotool click 5 click 5
+    expect_picture 3
+
+    # One quick press of the arrow, with the pointer leaving and coming back while it is held, steps once.
+    xdotool mousemove --window "$window" $(up_arrow_of SpinEdit1) mousedown 1
+    for _ in 1 2 3 4 5; do
+        xdotool mousemove --window "$window" $(centre_of Image1) mousemove --window "$window" $(up_arrow_of SpinEdit1)
+    done
+    xdotool mouseup 1
+    expect_picture 4
+    sleep 0.5
+    expect_picture 4
+
+    # The picture's context menu copies it, at its pixel size, to the clipboard.
+    xdotool mousemove --window "$window" $(centre_of Image1) click 3
+    sleep 0.5
+    import -window root "$work/menu.png" 2>/dev/null && cp "$work/menu.png" "${TMPDIR:-/tmp}/sierpinski-menu-$mode.png" 2>/dev/null || true
+    xdotool key Down Return
+    draw 4 "$work/expected.ppm" "${picture_width}x${picture_height}"
+    local copied="" type differing
+    for type in image/png image/bmp; do
+        for _ in $(seq 30); do
+            xclip -selection clipboard -t "$type" -o >"$work/copied.${type#image/}" 2>/dev/null && [ -s "$work/copied.${type#image/}" ] \
+                && copied="$work/copied.${type#image/}" && break 2
+            sleep 0.1
+        done
+    done
+    [ -n "$copied" ] || fail "no picture on the clipboard: $(xclip -selection clipboard -t TARGETS -o 2>&1 | tr '\n' ' ')"
+    differing=$(compare -metric AE "$work/expected.ppm" "$copied" null: 2>&1 || true)
+    [ "$differing" = 0 ] || fail "the copied picture differs from the core's in $differing pixels"
+    echo "ok ($mode): pasted line, wheel, held arrow and copied picture"
+}
+
+# The Qt program on X: its window found, placed and drawn, then typed into, clicked, read by a screen
+# reader, pasted into, wheeled, held and copied.
+run_qt_program_on_x() {
+    launch_program
+    check_x_window sierpinski
+    check_outer_bounds
+    find_window_picture
+    wait_for_keyboard_focus
+    type_and_click
+    check_screen_reader
+    paste_wheel_hold_and_copy
+}
+
+# Alt+F4, which a window manager or Windows turns into closing the window, ends the program with 0.
+close_with_alt_f4() {
+    xdotool key alt+F4 2>/dev/null || true
+    for _ in $(seq 50); do
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window closed"
+    local status=0
+    wait "$program_pid" || status=$?
+    [ "$status" = 0 ] || fail "the program ended with code $status"
+    echo "ok ($mode): closing the window ends the program with code 0"
+}

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The Windows build under Wine on an X server, through the runner given as the third argument, on a
+# Russian Windows in a Wine prefix of its own, which draws the window's frame itself; driven by real
+# keys and clicks, and closed with Alt+F4. Takes PROGRAM DRAW_PICTURE RUNNER.
+set -euo pipefail
+mode=wine
+source "$(dirname "$0")/EndToEndSteps.sh"
+
+start_x_screen
+export WINEPREFIX="$work/wine"
+launch=(env LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$runner")
+"${launch[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1 \
+    || fail "could not set up Wine"
+if [ -n "$scale" ]; then
+    "${launch[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$scale" /f >/dev/null 2>&1 \
+        || fail "could not set Wine's resolution"
+fi
+
+launch_program
+check_x_window 'sierpinski\.exe'
+check_outer_bounds
+
+# The client area starts inside the X window, whose frame Windows draws. The picture's top-left
+# corner, its frame and the first triangle's tip, is looked for in the window's corner.
+draw 1 "$work/first.ppm"
+convert "$work/first.ppm" -crop 24x24+0+0 +repage "$work/corner.png"
+found=""
+for _ in $(seq 50); do
+    import -window "$window" -crop 64x64+0+0 +repage "$work/window-corner.png" 2>/dev/null || true
+    found=$(compare -metric AE -subimage-search "$work/window-corner.png" "$work/corner.png" null: 2>&1 || true)
+    [[ "$found" == "0 @ "* ]] && break
+    sleep 0.1
+done
+[[ "$found" == "0 @ "* ]] || fail "no picture in the window's corner: $found"
+corner=${found#0 @ }
+find_window_picture "${corner%%,*}" "${corner##*,}"
+
+# Wine with no window manager leaves the X server's keyboard to follow the pointer; that the keys
+# typed below reach the spin box shows its focus there.
+xdotool mousemove --window "$window" $(centre_of Image1)
+type_and_click
+paste_wheel_hold_and_copy
+close_with_alt_f4
+echo "passed ($mode)"
