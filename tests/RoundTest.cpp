@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/Round.h"
 #include "vcl/Exceptions.h"
-#include "vcl/TControl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Reference.h"
 #include "Unit1.h"
+#include "vcl/Round.h"
 #include "vcl/TApplication.h"
 #include "vcl/TCanvas.h"
 #include "vcl/TImage.h"

@@ -35,4 +35,7 @@ namespace vcl {
     return truncated;
 }
 
+// a * M / D rounded to the nearest integer, halves away from zero.
+[[nodiscard]] int MulDiv(int a, int M, int D);
+
 }

@@ -4,18 +4,7 @@
 #include "vcl/Peers.h"
 #include "vcl/TPropertyValue.h"
 
-#include <cstdlib>
-
 namespace vcl {
-
-int MulDiv(int a, int M, int D)
-{
-    const long long product = static_cast<long long>(a) * M;
-    const long long half = std::llabs(D) / 2;
-    const long long rounded
-        = ((product < 0) != (D < 0)) ? (product - (D < 0 ? -half : half)) / D : (product + (D < 0 ? -half : half)) / D;
-    return static_cast<int>(rounded);
-}
 
 TControl::TControl(TComponent* Owner)
     : TComponent(Owner)
@@ -33,9 +22,15 @@ void TControl::SetBounds(int Left, int Top, int Width, int Height)
     UpdatePeerBounds();
 }
 
-void TControl::ScaleBy(int M, int D)
+TControlLayout TControl::ControlLayout() const
 {
-    SetBounds(MulDiv(m_left, M, D), MulDiv(m_top, M, D), MulDiv(m_width, M, D), MulDiv(m_height, M, D));
+    return {{m_left, m_top, m_left + m_width, m_top + m_height}, 0};
+}
+
+void TControl::SetControlLayout(const TControlLayout& Layout)
+{
+    const TRect& bounds = Layout.Bounds;
+    SetBounds(bounds.Left, bounds.Top, bounds.Right - bounds.Left, bounds.Bottom - bounds.Top);
 }
 
 void TControl::UpdatePeerBounds() const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vcl/TComponent.h"
+#include "vcl/TFormLayout.h"
 
 namespace vcl {
 
@@ -23,8 +24,9 @@ public:
     int Height() const { return m_height; }
     void SetBounds(int Left, int Top, int Width, int Height);
 
-    // Scales place and size by M / D, as a form does when its font renders at another height.
-    virtual void ScaleBy(int M, int D);
+    // The control's part of its form's layout, and its place in another.
+    [[nodiscard]] virtual TControlLayout ControlLayout() const;
+    virtual void SetControlLayout(const TControlLayout& Layout);
 
     virtual bool CanFocus() const { return false; }
     virtual int TabOrder() const { return 0; }
@@ -45,8 +47,5 @@ private:
     int m_width = 0;
     int m_height = 0;
 };
-
-// a * M / D rounded to the nearest integer, halves away from zero.
-[[nodiscard]] int MulDiv(int a, int M, int D);
 
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/TFont.h"
 
-#include "vcl/TControl.h"
+#include "vcl/Round.h"
 
 namespace vcl {
 

@@ -6,10 +6,10 @@
 #include "vcl/TPropertyValue.h"
 #include "vcl/TPublished.h"
 #include "vcl/TReader.h"
-#include "vcl/TRect.h"
+#include "vcl/TScreen.h"
 #include "vcl/TWidgetSet.h"
 
-#include <algorithm>
+#include <cassert>
 
 namespace vcl {
 
@@ -62,47 +62,54 @@ TControl* TForm::ActiveControl() const
 void TForm::ReadDescription(const TPublished& Published)
 {
     TReader(Published.Description()).ReadForm(*this, Published);
+    m_minimumClientWidth = Width() - FrameWidth;
+    m_minimumClientHeight = Height() - FrameHeight;
+    m_storedLayout = Layout();
+    // The stored layout was made for a font at the form's resolution, the lowest it is scaled to.
+    m_storedLayout.PixelsPerInch = m_pixelsPerInch;
 }
 
-int TForm::FittingTextHeight(TWidgetSet& WidgetSet, const TRect& Area)
+TFormLayout TForm::Layout() const
 {
-    m_font.PixelsPerInch = WidgetSet.ScreenPixelsPerInch();
-    int textHeight = WidgetSet.TextHeight(m_font);
-    const auto fits = [&](int height) {
-        return MulDiv(Width(), height, m_textHeight) <= Area.Right - Area.Left
-            && MulDiv(Height(), height, m_textHeight) <= Area.Bottom - Area.Top;
-    };
-    while (m_font.PixelsPerInch > m_pixelsPerInch && !fits(textHeight)) {
-        --m_font.PixelsPerInch;
-        textHeight = WidgetSet.TextHeight(m_font);
+    TFormLayout layout {m_font.PixelsPerInch, m_textHeight, {Left(), Top(), Left() + Width(), Top() + Height()},
+        m_minimumClientWidth, m_minimumClientHeight, {}};
+    for (const TControl* control : m_controls)
+        layout.Controls.push_back(control->ControlLayout());
+    return layout;
+}
+
+void TForm::LayOut(const TScreen& Screen)
+{
+    ApplyLayout(LayoutFor(m_storedLayout, m_font, Screen));
+}
+
+void TForm::ApplyLayout(const TFormLayout& Layout)
+{
+    assert(Layout.Controls.size() == m_controls.size() && "a layout of this form");
+    m_textHeight = Layout.TextHeight;
+    m_minimumClientWidth = Layout.MinimumClientWidth;
+    m_minimumClientHeight = Layout.MinimumClientHeight;
+    const bool fontChanged = Layout.PixelsPerInch != m_font.PixelsPerInch;
+    m_font.PixelsPerInch = Layout.PixelsPerInch;
+    if (m_peer) {
+        if (fontChanged)
+            m_peer->SetFont(m_font);
+        m_peer->SetMinimumClientSize(m_minimumClientWidth, m_minimumClientHeight);
     }
-    return textHeight;
+    const TRect& bounds = Layout.Bounds;
+    SetBounds(bounds.Left, bounds.Top, bounds.Right - bounds.Left, bounds.Bottom - bounds.Top);
+    for (std::size_t i = 0; i < m_controls.size(); ++i)
+        m_controls[i]->SetControlLayout(Layout.Controls[i]);
 }
 
 void TForm::CreatePeer(TWidgetSet& WidgetSet, TFormPeer*)
 {
-    int minimumClientWidth = Width() - FrameWidth;
-    int minimumClientHeight = Height() - FrameHeight;
-    const TRect area = WidgetSet.WorkArea(Left(), Top());
-    const int textHeight = FittingTextHeight(WidgetSet, area);
-    if (textHeight > 0 && textHeight != m_textHeight) {
-        ScaleBy(textHeight, m_textHeight);
-        for (TControl* control : m_controls)
-            control->ScaleBy(textHeight, m_textHeight);
-        minimumClientWidth = MulDiv(minimumClientWidth, textHeight, m_textHeight);
-        minimumClientHeight = MulDiv(minimumClientHeight, textHeight, m_textHeight);
-        m_textHeight = textHeight;
-    }
-    // Kept inside the work area where it fits, and at its top-left corner where it does not.
-    const int left = std::max(area.Left, std::min(Left(), area.Right - Width()));
-    const int top = std::max(area.Top, std::min(Top(), area.Bottom - Height()));
-    SetBounds(left, top, Width(), Height());
-
+    LayOut(ScreenAt(WidgetSet, m_storedLayout.Bounds.Left, m_storedLayout.Bounds.Top));
     m_peer = WidgetSet.CreateFormPeer(*this);
     m_peer->SetCaption(m_caption);
     m_peer->SetColor(ColorToRGB(m_color));
     m_peer->SetFont(m_font);
-    m_peer->SetMinimumClientSize(minimumClientWidth, minimumClientHeight);
+    m_peer->SetMinimumClientSize(m_minimumClientWidth, m_minimumClientHeight);
     UpdatePeerBounds();
     for (TControl* control : m_controls)
         control->CreatePeer(WidgetSet, m_peer.get());

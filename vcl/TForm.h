@@ -4,6 +4,7 @@
 #include "vcl/TColor.h"
 #include "vcl/TControl.h"
 #include "vcl/TFont.h"
+#include "vcl/TFormLayout.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +14,7 @@ namespace vcl {
 
 class TFormPeer;
 class TPublished;
-struct TRect;
+struct TScreen;
 
 // A top-level window holding controls at fixed places. Left, Top, Width and Height are the window's
 // outer bounds as laid out on a platform whose sizeable frame is FrameWidth x FrameHeight pixels.
@@ -31,6 +32,7 @@ public:
     void SetColor(TColor Color);
     TFont* Font() { return &m_font; }
     int PixelsPerInch() const { return m_pixelsPerInch; }
+    // The height of the font's lines in the current layout.
     int TextHeight() const { return m_textHeight; }
 
     int ControlCount() const { return int(m_controls.size()); }
@@ -43,16 +45,22 @@ public:
     TNotifyEvent OnActivate;
     bool Active() const { return m_active; }
 
-    // Builds the form's components from its stored description.
+    // Builds the form's components from its stored description, whose layout becomes the stored one.
     void ReadDescription(const TPublished& Published);
+
+    // The layout the form and its controls have now, and the one the description gave.
+    [[nodiscard]] TFormLayout Layout() const;
+    const TFormLayout& StoredLayout() const { return m_storedLayout; }
+    // Lays the form and its controls out for the screen, from the stored layout, however often it
+    // was laid out before; windows that exist already follow.
+    void LayOut(const TScreen& Screen);
+    void ApplyLayout(const TFormLayout& Layout);
+
     // Shows the window; the form then becomes the application's active form.
     void Show();
 
     TFormPeer* FormPeer() const { return m_peer.get(); }
-    // Creates the window and its controls', first scaling the layout where the font renders at another
-    // text height than the one the form was laid out with. A layout that would not fit the screen's
-    // work area is scaled less, font and all, but never below the stored one; the window is then
-    // moved inside the work area.
+    // Lays the form out for the screen at its stored place, then creates its window and its controls'.
     void CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent) override;
     bool ReadProperty(std::string_view Name, const TPropertyValue& Value, const TReader& Reader) override;
 
@@ -61,15 +69,15 @@ protected:
 
 private:
     void Activate();
-    // Sets the font's resolution to the screen's, or lower where the layout scaled to it would not fit
-    // Area, and returns the font's text height there.
-    int FittingTextHeight(TWidgetSet& WidgetSet, const TRect& Area);
 
     std::string m_caption;
     TColor m_color = clBtnFace;
     TFont m_font;
     int m_pixelsPerInch = 96;
     int m_textHeight = 13;
+    int m_minimumClientWidth = 0;
+    int m_minimumClientHeight = 0;
+    TFormLayout m_storedLayout;
     std::vector<TControl*> m_controls;
     std::unique_ptr<TFormPeer> m_peer;
     bool m_active = false;

@@ -9,6 +9,8 @@ struct TRect {
     int Top = 0;
     int Right = 0;
     int Bottom = 0;
+
+    friend bool operator==(const TRect&, const TRect&) = default;
 };
 
 }

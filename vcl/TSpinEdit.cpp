@@ -180,10 +180,22 @@ void TSpinEdit::SetFocus()
         m_peer->SetFocus();
 }
 
-void TSpinEdit::ScaleBy(int M, int D)
+TControlLayout TSpinEdit::ControlLayout() const
 {
-    m_arrowWidth = MulDiv(m_arrowWidth, M, D);
-    TControl::ScaleBy(M, D);
+    TControlLayout layout = TControl::ControlLayout();
+    layout.ArrowWidth = m_arrowWidth;
+    return layout;
+}
+
+void TSpinEdit::SetControlLayout(const TControlLayout& Layout)
+{
+    const bool arrowsChanged = Layout.ArrowWidth != m_arrowWidth;
+    m_arrowWidth = Layout.ArrowWidth;
+    const TControlLayout before = TControl::ControlLayout();
+    TControl::SetControlLayout(Layout);
+    // The peer places its arrows when it is given its bounds, so it is given them again.
+    if (arrowsChanged && before.Bounds == TControl::ControlLayout().Bounds)
+        UpdatePeerBounds();
 }
 
 void TSpinEdit::CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent)

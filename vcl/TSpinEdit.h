@@ -92,7 +92,8 @@ public:
     void SetFocus() override;
     // The width of the arrows at the spin box's right end; it scales with the layout.
     int ArrowWidth() const { return m_arrowWidth; }
-    void ScaleBy(int M, int D) override;
+    [[nodiscard]] TControlLayout ControlLayout() const override;
+    void SetControlLayout(const TControlLayout& Layout) override;
 
     void CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent) override;
     bool ReadProperty(std::string_view Name, const TPropertyValue& Value, const TReader& Reader) override;

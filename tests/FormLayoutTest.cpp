@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+// Which layout the program's form gets on a screen: the font's resolution that fits, every place and
+// size scaled from the stored layout, and the window moved inside the work area.
+
+#include "HeadlessForm.h"
+#include "vcl/Round.h"
+#include "vcl/TFont.h"
+#include "vcl/TForm.h"
+#include "vcl/TFormLayout.h"
+#include "vcl/TScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace vcl {
+
+void PrintTo(const TRect& r, std::ostream* out)
+{
+    *out << "[" << r.Left << ", " << r.Right << ") x [" << r.Top << ", " << r.Bottom << ")";
+}
+
+void PrintTo(const TFormLayout& layout, std::ostream* out)
+{
+    *out << layout.PixelsPerInch << " dpi, text " << layout.TextHeight << ", window ";
+    PrintTo(layout.Bounds, out);
+    *out << ", client at least " << layout.MinimumClientWidth << " x " << layout.MinimumClientHeight;
+    for (const TControlLayout& control : layout.Controls) {
+        *out << ", ";
+        PrintTo(control.Bounds, out);
+        if (control.ArrowWidth)
+            *out << " arrows " << control.ArrowWidth;
+    }
+}
+
+}
+
+namespace {
+
+// A screen whose font renders 13 pixels high at 96 dpi, in proportion elsewhere.
+vcl::TScreen Screen(int pixelsPerInch, vcl::TRect workArea)
+{
+    return {pixelsPerInch, workArea, [](const vcl::TFont& font) { return vcl::MulDiv(13, font.PixelsPerInch, 96); }};
+}
+
+struct LayoutCase {
+    const char* name;
+    int pixelsPerInch;
+    vcl::TRect workArea;
+    int fontPixelsPerInch;
+    int textHeight;
+    vcl::TRect window;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FormLayoutRule : public HeadlessForm, public testing::WithParamInterface<LayoutCase> { };
+
+// Every place and size is the stored one times the text height over 13, each rounded on its own.
+TEST_P(FormLayoutRule, ScalesTheStoredLayoutByTheFittingTextHeight)
+{
+    const LayoutCase& c = GetParam();
+    const vcl::TFormLayout& stored = Form1->StoredLayout();
+    const vcl::TFormLayout layout = vcl::LayoutFor(stored, *Form1->Font(), Screen(c.pixelsPerInch, c.workArea));
+    EXPECT_EQ(layout.PixelsPerInch, c.fontPixelsPerInch);
+    EXPECT_EQ(layout.TextHeight, c.textHeight);
+    EXPECT_EQ(layout.Bounds, c.window);
+    EXPECT_EQ(layout.MinimumClientWidth, vcl::MulDiv(662 - 8, c.textHeight, 13));
+    EXPECT_EQ(layout.MinimumClientHeight, vcl::MulDiv(618 - 34, c.textHeight, 13));
+    ASSERT_EQ(layout.Controls.size(), stored.Controls.size());
+    for (std::size_t i = 0; i < stored.Controls.size(); ++i) {
+        const vcl::TRect& from = stored.Controls[i].Bounds;
+        const vcl::TRect& to = layout.Controls[i].Bounds;
+        const auto scaled = [&](int value) { return vcl::MulDiv(value, c.textHeight, 13); };
+        EXPECT_EQ(to.Left, scaled(from.Left)) << i;
+        EXPECT_EQ(to.Top, scaled(from.Top)) << i;
+        EXPECT_EQ(to.Right - to.Left, scaled(from.Right - from.Left)) << i;
+        EXPECT_EQ(to.Bottom - to.Top, scaled(from.Bottom - from.Top)) << i;
+        EXPECT_EQ(layout.Controls[i].ArrowWidth, scaled(stored.Controls[i].ArrowWidth)) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, FormLayoutRule,
+    testing::Values(LayoutCase {"StoredPlaceFits", 96, {0, 0, 1280, 1024}, 96, 13, {299, 114, 961, 732}},
+        LayoutCase {"MovedUpAndLeft", 96, {0, 0, 800, 700}, 96, 13, {138, 82, 800, 700}},
+        LayoutCase {"BelowATopPanel", 96, {0, 200, 1280, 1024}, 96, 13, {299, 200, 961, 818}},
+        LayoutCase {"TooSmallStaysStored", 96, {0, 0, 640, 480}, 96, 13, {0, 0, 662, 618}},
+        LayoutCase {"DoubleResolution", 192, {0, 0, 3840, 2160}, 192, 26, {598, 228, 1922, 1464}},
+        // 618 * 23 / 13 rows would not fit 1080: the font is rendered at the highest resolution that does.
+        LayoutCase {"ScaledLessToFit", 192, {0, 0, 1920, 1080}, 166, 22, {506, 34, 1626, 1080}},
+        LayoutCase {"NeverBelowStored", 192, {0, 0, 640, 480}, 96, 13, {0, 0, 662, 618}}),
+    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
+// Laid out again for another screen, the form gets that screen's layout, not a rescaling of the last.
+TEST_F(HeadlessForm, LaysOutForEachScreenFromTheStoredLayout)
+{
+    Form1->LayOut(Screen(96, {0, 0, 3840, 2160}));
+    const vcl::TFormLayout at96 = Form1->Layout();
+    EXPECT_EQ(at96, Form1->StoredLayout());
+
+    Form1->LayOut(Screen(192, {0, 0, 3840, 2160}));
+    const vcl::TFormLayout at192 = Form1->Layout();
+    EXPECT_EQ(at192, vcl::LayoutFor(Form1->StoredLayout(), *Form1->Font(), Screen(192, {0, 0, 3840, 2160})));
+    EXPECT_EQ(Form1->TextHeight(), 26);
+    EXPECT_EQ(Form1->Font()->PixelsPerInch, 192);
+    EXPECT_EQ(Form1->Image1->Width(), 1306);
+    EXPECT_EQ(Form1->SpinEdit1->ArrowWidth(), 30);
+    EXPECT_EQ(at192.MinimumClientWidth, 1308);
+    EXPECT_EQ(at192.MinimumClientHeight, 1168);
+
+    Form1->LayOut(Screen(96, {0, 0, 3840, 2160}));
+    EXPECT_EQ(Form1->Layout(), at96);
+    EXPECT_EQ(Form1->Layout().MinimumClientWidth, 654);
+    EXPECT_EQ(Form1->Layout().MinimumClientHeight, 584);
+}
+
+}

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#include "vcl/TScreen.h"
+
+#include "vcl/TWidgetSet.h"
+
+namespace vcl {
+
+TScreen ScreenAt(TWidgetSet& WidgetSet, int Left, int Top)
+{
+    return {WidgetSet.ScreenPixelsPerInch(), WidgetSet.WorkArea(Left, Top),
+        [&WidgetSet](const TFont& Font) { return WidgetSet.TextHeight(Font); }};
+}
+
+}
