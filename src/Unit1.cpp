@@ -8,6 +8,7 @@
 #include "vcl/TImage.h"
 #include "vcl/TSpeedButton.h"
 #include "vcl/TSpinEdit.h"
+#include "vcl/Texts.h"
 
 #include <memory>
 #include <string>
@@ -38,13 +39,12 @@ void TForm1::SpeedButton1Click(TObject*)
 {
     Image1->Canvas()->Brush()->SetColor(clWhite);
     Image1->Canvas()->Rectangle(0, 0, Image1->Width(), Image1->Height());
-    // What a screen reader says the picture shows.
-    Image1->SetDescription("пусто");
     if (SpinEdit1->Value() > 0) {
         TargetDepth = SpinEdit1->Value();
         SubdivideTriangle(0, 5, 5, 325, 554, 645, 5);
-        Image1->SetDescription("глубина " + std::to_string(TargetDepth));
     }
+    // What a screen reader says the picture shows.
+    Image1->SetDescription(Texts::PictureDescription(SpinEdit1->Value()));
 }
 
 void SubdivideLiterally(std::int32_t Depth, double X1, double Y1, double X2, double Y2, double X3, double Y3)

@@ -112,6 +112,16 @@ TEST_P(HeadlessClearing, LeavesOnlyTheFrame)
     }
     EXPECT_TRUE(ShowsPicture(frameOnly));
     EXPECT_EQ(TargetDepth, 4) << "a cleared picture leaves the depth as it was";
+    EXPECT_EQ(Form1->Image1->Description(), "пусто");
+}
+
+// A screen reader is told the depth the picture was drawn at, however the text wrote it.
+TEST_F(HeadlessForm, DescribesThePictureByTheDepthDrawn)
+{
+    Redraw("+007");
+    EXPECT_EQ(Form1->Image1->Description(), "глубина 7");
+    Redraw("2147483647");
+    EXPECT_EQ(Form1->Image1->Description(), "глубина 2147483647");
 }
 
 INSTANTIATE_TEST_SUITE_P(Form, HeadlessClearing,

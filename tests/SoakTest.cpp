@@ -146,7 +146,7 @@ private slots:
             const long long depth = model::SpinValue(Form1->SpinEdit1->Text());
             QCOMPARE(Form1->SpinEdit1->Value(), int(depth));
             const gdi::Bitmap& expected = pictures[std::size_t(std::clamp<long long>(depth, 0, deepest))];
-            const gdi::Bitmap* shown = Form1->Image1->PictureToPaint();
+            const gdi::Bitmap* shown = Form1->Image1->Picture();
             QVERIFY(shown);
             if (!SamePixels(*shown, expected))
                 QFAIL(qPrintable(QStringLiteral("change %1 to a text of %2 bytes drew a wrong picture")

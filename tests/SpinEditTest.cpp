@@ -7,6 +7,7 @@
 #include "vcl/TApplication.h"
 #include "vcl/TRect.h"
 #include "vcl/TSpinEdit.h"
+#include "vcl/TSpinEditInput.h"
 #include "vcl/TWidgetSet.h"
 
 #include <gtest/gtest.h>
@@ -58,13 +59,13 @@ INSTANTIATE_TEST_SUITE_P(Value, ParseIntegerRule,
 // A window system that only counts its beeps.
 class BeepCounter final : public vcl::TWidgetSet {
 public:
-    std::unique_ptr<vcl::TFormPeer> CreateFormPeer(vcl::TForm&) override { return nullptr; }
-    std::unique_ptr<vcl::TImagePeer> CreateImagePeer(vcl::TImage&, vcl::TFormPeer&) override { return nullptr; }
-    std::unique_ptr<vcl::TSpeedButtonPeer> CreateSpeedButtonPeer(vcl::TSpeedButton&, vcl::TFormPeer&) override
+    std::unique_ptr<vcl::TFormPeer> CreateFormPeer(vcl::TFormInput&) override { return nullptr; }
+    std::unique_ptr<vcl::TImagePeer> CreateImagePeer(vcl::TImageInput&, vcl::TFormPeer&) override { return nullptr; }
+    std::unique_ptr<vcl::TSpeedButtonPeer> CreateSpeedButtonPeer(vcl::TSpeedButtonInput&, vcl::TFormPeer&) override
     {
         return nullptr;
     }
-    std::unique_ptr<vcl::TSpinEditPeer> CreateSpinEditPeer(vcl::TSpinEdit&, vcl::TFormPeer&) override
+    std::unique_ptr<vcl::TSpinEditPeer> CreateSpinEditPeer(vcl::TSpinEditInput&, vcl::TFormPeer&) override
     {
         return nullptr;
     }
@@ -100,7 +101,7 @@ TEST_P(KeyFilterRule, TakesDigitsSignsTheSeparatorAndControlKeysButEnter)
     const char32_t separator = vcl::FormatSettings.DecimalSeparator;
     vcl::FormatSettings.DecimalSeparator = GetParam().separator;
     vcl::TSpinEdit spinEdit(nullptr);
-    EXPECT_EQ(spinEdit.KeyPress(GetParam().key), GetParam().taken);
+    EXPECT_EQ(static_cast<vcl::TSpinEditInput&>(spinEdit).KeyPress(GetParam().key), GetParam().taken);
     vcl::FormatSettings.DecimalSeparator = separator;
     EXPECT_EQ(beeps->beeps, GetParam().taken ? 0 : 1);
 }
@@ -141,7 +142,7 @@ TEST_P(StepRule, StepsByOneWithinTheLimits)
     spinEdit.SetMinValue(GetParam().minValue);
     spinEdit.SetMaxValue(GetParam().maxValue);
     spinEdit.SetText(GetParam().start);
-    EXPECT_TRUE(spinEdit.KeyDown(GetParam().key));
+    EXPECT_TRUE(static_cast<vcl::TSpinEditInput&>(spinEdit).KeyDown(GetParam().key));
     EXPECT_EQ(spinEdit.Value(), GetParam().value);
     EXPECT_EQ(spinEdit.Text(), std::to_string(GetParam().value));
 }
@@ -164,13 +165,14 @@ TEST(SpinKeys, OtherKeysAreNotTheSpinBoxs)
 {
     vcl::TSpinEdit spinEdit(nullptr);
     spinEdit.SetText("5");
-    EXPECT_FALSE(spinEdit.KeyDown(TSpinKey::Other));
+    EXPECT_FALSE(static_cast<vcl::TSpinEditInput&>(spinEdit).KeyDown(TSpinKey::Other));
     EXPECT_EQ(spinEdit.Text(), "5");
 }
 
 using vcl::TPointer;
 using vcl::TSpinArrow;
 using vcl::TSpinEdit;
+using vcl::TSpinEditInput;
 using namespace std::chrono_literals;
 
 struct FirstLineCase {
@@ -188,7 +190,7 @@ class FirstLineRule : public testing::TestWithParam<FirstLineCase> { };
 
 TEST_P(FirstLineRule, KeepsTheTextUpToItsFirstLineBreak)
 {
-    EXPECT_EQ(TSpinEdit::FirstLine(GetParam().pasted), GetParam().kept);
+    EXPECT_EQ(vcl::TSpinEditInput::FirstLine(GetParam().pasted), GetParam().kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paste, FirstLineRule,
@@ -215,9 +217,10 @@ class WheelRule : public testing::TestWithParam<WheelCase> { };
 TEST_P(WheelRule, StepsOncePerFullNotch)
 {
     TSpinEdit spinEdit(nullptr);
+    TSpinEditInput& input = spinEdit;
     spinEdit.SetText(GetParam().start);
     for (int delta : GetParam().deltas)
-        spinEdit.WheelTurned(delta);
+        input.WheelTurned(delta);
     EXPECT_EQ(spinEdit.Value(), GetParam().value);
 }
 
@@ -253,17 +256,18 @@ class HeldArrowRule : public testing::TestWithParam<ArrowCase> { };
 TEST_P(HeldArrowRule, StepsOnTheScheduleOfThePress)
 {
     TSpinEdit spinEdit(nullptr);
+    TSpinEditInput& input = spinEdit;
     spinEdit.SetText("1");
-    const TSpinEdit::TClock::time_point start;
+    const TSpinEditInput::TClock::time_point start;
     for (const ArrowEvent& event : GetParam().events) {
         const auto now = start + event.at;
         switch (event.kind) {
-        case ArrowEvent::PressUp: spinEdit.ArrowPressed(TSpinArrow::Up, now); break;
-        case ArrowEvent::PressDown: spinEdit.ArrowPressed(TSpinArrow::Down, now); break;
-        case ArrowEvent::PointerOff: spinEdit.PointerMoved(TPointer::Away); break;
-        case ArrowEvent::PointerOn: spinEdit.PointerMoved(TPointer::Over); break;
-        case ArrowEvent::Release: spinEdit.ArrowReleased(); break;
-        case ArrowEvent::Timer: (void)spinEdit.RepeatDue(now); break;
+        case ArrowEvent::PressUp: input.ArrowPressed(TSpinArrow::Up, now); break;
+        case ArrowEvent::PressDown: input.ArrowPressed(TSpinArrow::Down, now); break;
+        case ArrowEvent::PointerOff: input.PointerMoved(TPointer::Away); break;
+        case ArrowEvent::PointerOn: input.PointerMoved(TPointer::Over); break;
+        case ArrowEvent::Release: input.ArrowReleased(); break;
+        case ArrowEvent::Timer: input.RepeatTick(now); break;
         }
     }
     EXPECT_EQ(spinEdit.Value(), GetParam().value);
@@ -294,20 +298,31 @@ INSTANTIATE_TEST_SUITE_P(Arrow, HeldArrowRule,
             {{E::PressUp, 0ms}, {E::Release, 50ms}, {E::PressUp, 300ms}, {E::Timer, 400ms}, {E::Timer, 700ms}}, 4}),
     [](const testing::TestParamInfo<ArrowCase>& info) { return std::string(info.param.name); });
 
+// The wait is asked after each tick, as the window systems' timers do; asking never steps.
 TEST(HeldArrow, TellsWhenTheNextRepeatIsDueAndNothingOnceReleased)
 {
     TSpinEdit spinEdit(nullptr);
-    const TSpinEdit::TClock::time_point start;
-    EXPECT_FALSE(spinEdit.RepeatDue(start).has_value());
-    spinEdit.ArrowPressed(TSpinArrow::Up, start);
-    EXPECT_EQ(spinEdit.RepeatDue(start + 10ms), 390ms);
-    EXPECT_EQ(spinEdit.RepeatDue(start + 400ms), 100ms);
+    TSpinEditInput& input = spinEdit;
+    const TSpinEditInput::TClock::time_point start;
+    const auto tickThenWait = [&](std::chrono::milliseconds at) {
+        input.RepeatTick(start + at);
+        return input.NextRepeatWait(start + at);
+    };
+    EXPECT_FALSE(tickThenWait(0ms).has_value());
+    input.ArrowPressed(TSpinArrow::Up, start);
+    EXPECT_EQ(tickThenWait(10ms), 390ms);
+    EXPECT_EQ(tickThenWait(400ms), 100ms);
+    EXPECT_EQ(spinEdit.Value(), 2);
     // Behind its schedule the next repeat is due at once.
-    EXPECT_EQ(spinEdit.RepeatDue(start + 650ms), 0ms);
-    spinEdit.PointerMoved(TPointer::Away);
-    EXPECT_EQ(spinEdit.RepeatDue(start + 730ms), 70ms);
-    spinEdit.ArrowReleased();
-    EXPECT_FALSE(spinEdit.RepeatDue(start + 800ms).has_value());
+    EXPECT_EQ(tickThenWait(650ms), 0ms);
+    EXPECT_EQ(input.NextRepeatWait(start + 650ms), 0ms);
+    EXPECT_EQ(input.NextRepeatWait(start + 660ms), 0ms);
+    EXPECT_EQ(spinEdit.Value(), 3);
+    input.PointerMoved(TPointer::Away);
+    EXPECT_EQ(tickThenWait(730ms), 70ms);
+    EXPECT_EQ(spinEdit.Value(), 3);
+    input.ArrowReleased();
+    EXPECT_FALSE(tickThenWait(800ms).has_value());
 }
 
 }

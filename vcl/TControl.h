@@ -10,9 +10,6 @@ class TControlPeer;
 class TFormPeer;
 class TWidgetSet;
 
-// Where the pointer is while a mouse button pressed on a control, or on a part of it, is held.
-enum class TPointer { Over, Away };
-
 // A component with a place on its form. Places never follow the form's size: there is no layout.
 class TControl : public TComponent {
 public:

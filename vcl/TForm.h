@@ -4,6 +4,7 @@
 #include "vcl/TColor.h"
 #include "vcl/TControl.h"
 #include "vcl/TFont.h"
+#include "vcl/TFormInput.h"
 #include "vcl/TFormLayout.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ struct TScreen;
 
 // A top-level window holding controls at fixed places. Left, Top, Width and Height are the window's
 // outer bounds as laid out on a platform whose sizeable frame is FrameWidth x FrameHeight pixels.
-class TForm : public TControl {
+class TForm : public TControl, public TFormInput {
 public:
     static constexpr int FrameWidth = 8;
     static constexpr int FrameHeight = 34;
@@ -53,7 +54,7 @@ public:
     const TFormLayout& StoredLayout() const { return m_storedLayout; }
     // Lays the form and its controls out for the screen, from the stored layout, however often it
     // was laid out before; windows that exist already follow.
-    void LayOut(const TScreen& Screen);
+    void LayOut(const TScreen& Screen) override;
     void ApplyLayout(const TFormLayout& Layout);
 
     // Shows the window; the form then becomes the application's active form.

@@ -24,13 +24,11 @@ TCanvas* TImage::CreatePicture()
     return m_picture->Canvas();
 }
 
-const gdi::Bitmap* TImage::PictureToPaint()
+void TImage::MarkPainted()
 {
     m_repaintRequested = false;
-    if (!m_picture)
-        return nullptr;
-    m_picture->Canvas()->MarkChangesSeen();
-    return &m_picture->Pixels();
+    if (m_picture)
+        m_picture->Canvas()->MarkChangesSeen();
 }
 
 const gdi::Bitmap* TImage::Picture() const

@@ -3,6 +3,7 @@
 
 #include "vcl/TBitmap.h"
 #include "vcl/TControl.h"
+#include "vcl/TImageInput.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +14,7 @@ class TImagePeer;
 
 // Shows its picture at its top-left corner, unscaled. The picture is a bitmap drawn off-screen; the
 // window only copies its pixels when it paints.
-class TImage : public TControl {
+class TImage : public TControl, public TImageInput {
 public:
     explicit TImage(TComponent* Owner);
     ~TImage() override;
@@ -21,19 +22,14 @@ public:
     // The picture's canvas. The first request makes a bitmap of the control's current size.
     TCanvas* Canvas() { return m_picture ? m_picture->Canvas() : CreatePicture(); }
 
-    // The picture's pixels, or null before anything asked for the canvas. Painting reads them through
-    // here, and a later change asks for a repaint again.
-    [[nodiscard]] const gdi::Bitmap* PictureToPaint();
+    // Whether the picture changed since it was last painted.
     bool RepaintRequested() const { return m_repaintRequested; }
-    // The picture's pixels as they are, for copying and checking; null before anything asked for the canvas.
-    [[nodiscard]] const gdi::Bitmap* Picture() const;
+    // The picture's pixels as they are; null before anything asked for the canvas.
+    [[nodiscard]] const gdi::Bitmap* Picture() const override;
 
     // What the picture shows, in words, for those who cannot see it.
-    const std::string& Description() const { return m_description; }
+    [[nodiscard]] const std::string& Description() const override { return m_description; }
     void SetDescription(std::string Description);
-
-    // The one item of the picture's context menu, which copies the picture to the clipboard.
-    static constexpr const char* CopyPictureCaption = "Копировать рисунок";
 
     void CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent) override;
 
@@ -41,6 +37,7 @@ protected:
     TControlPeer* Peer() const override;
 
 private:
+    void MarkPainted() override;
     TCanvas* CreatePicture();
     void PictureChanged();
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vcl/TControl.h"
+#include "vcl/TSpeedButtonInput.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@ namespace vcl {
 class TSpeedButtonPeer;
 
 // A raised push button that never takes the keyboard focus.
-class TSpeedButton : public TControl {
+class TSpeedButton : public TControl, public TSpeedButtonInput {
 public:
     explicit TSpeedButton(TComponent* Owner);
     ~TSpeedButton() override;
@@ -21,8 +22,6 @@ public:
 
     TNotifyEvent OnClick;
     void Click();
-    // The peer reports the user's click here.
-    void Clicked();
 
     void CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent) override;
     bool ReadProperty(std::string_view Name, const TPropertyValue& Value, const TReader& Reader) override;
@@ -31,6 +30,8 @@ protected:
     TControlPeer* Peer() const override;
 
 private:
+    void Clicked() override;
+
     std::string m_caption;
     std::unique_ptr<TSpeedButtonPeer> m_peer;
 };

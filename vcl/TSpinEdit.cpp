@@ -141,18 +141,24 @@ void TSpinEdit::ArrowReleased()
     m_heldArrow.reset();
 }
 
-std::optional<std::chrono::milliseconds> TSpinEdit::RepeatDue(TClock::time_point Now)
+void TSpinEdit::RepeatTick(TClock::time_point Now)
+{
+    if (!m_heldArrow || Now < m_nextRepeat)
+        return;
+    if (m_pointer == TPointer::Away) {
+        while (m_nextRepeat <= Now)
+            m_nextRepeat += RepeatInterval;
+        return;
+    }
+    // Behind its schedule, the next repeat is due at once; the steps catch up one at a time.
+    m_nextRepeat += RepeatInterval;
+    StepRequested(*m_heldArrow);
+}
+
+std::optional<std::chrono::milliseconds> TSpinEdit::NextRepeatWait(TClock::time_point Now) const
 {
     if (!m_heldArrow)
         return std::nullopt;
-    if (Now >= m_nextRepeat && m_pointer == TPointer::Away) {
-        while (m_nextRepeat <= Now)
-            m_nextRepeat += RepeatInterval;
-    } else if (Now >= m_nextRepeat) {
-        // Behind its schedule, the next repeat is due at once; the steps catch up one at a time.
-        m_nextRepeat += RepeatInterval;
-        StepRequested(*m_heldArrow);
-    }
     return std::max(std::chrono::milliseconds(0), std::chrono::ceil<std::chrono::milliseconds>(m_nextRepeat - Now));
 }
 
@@ -169,7 +175,7 @@ void TSpinEdit::WheelTurned(int Delta)
         StepRequested(TSpinArrow::Down);
 }
 
-std::string_view TSpinEdit::FirstLine(std::string_view Text)
+std::string_view TSpinEditInput::FirstLine(std::string_view Text)
 {
     return Text.substr(0, Text.find_first_of("\r\n"));
 }

@@ -7,13 +7,13 @@
 namespace vcl {
 
 class TFont;
-class TForm;
+class TFormInput;
 class TFormPeer;
-class TImage;
+class TImageInput;
 class TImagePeer;
-class TSpeedButton;
+class TSpeedButtonInput;
 class TSpeedButtonPeer;
-class TSpinEdit;
+class TSpinEditInput;
 class TSpinEditPeer;
 struct TRect;
 
@@ -22,10 +22,11 @@ class TWidgetSet {
 public:
     virtual ~TWidgetSet() = default;
 
-    virtual std::unique_ptr<TFormPeer> CreateFormPeer(TForm& Form) = 0;
-    virtual std::unique_ptr<TImagePeer> CreateImagePeer(TImage& Image, TFormPeer& Parent) = 0;
-    virtual std::unique_ptr<TSpeedButtonPeer> CreateSpeedButtonPeer(TSpeedButton& Button, TFormPeer& Parent) = 0;
-    virtual std::unique_ptr<TSpinEditPeer> CreateSpinEditPeer(TSpinEdit& SpinEdit, TFormPeer& Parent) = 0;
+    // Each peer reports to and reads from its component through the component's input.
+    virtual std::unique_ptr<TFormPeer> CreateFormPeer(TFormInput& Form) = 0;
+    virtual std::unique_ptr<TImagePeer> CreateImagePeer(TImageInput& Image, TFormPeer& Parent) = 0;
+    virtual std::unique_ptr<TSpeedButtonPeer> CreateSpeedButtonPeer(TSpeedButtonInput& Button, TFormPeer& Parent) = 0;
+    virtual std::unique_ptr<TSpinEditPeer> CreateSpinEditPeer(TSpinEditInput& SpinEdit, TFormPeer& Parent) = 0;
 
     // The height of a line of text in this font as it is rendered on the running system, in the
     // screen's device pixels.

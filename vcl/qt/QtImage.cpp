@@ -2,7 +2,8 @@
 #include "vcl/qt/QtImage.h"
 
 #include "gdi/Bitmap.h"
-#include "vcl/TImage.h"
+#include "vcl/TImageInput.h"
+#include "vcl/Texts.h"
 #include "vcl/qt/QtForm.h"
 #include "vcl/qt/QtWidgetSet.h"
 
@@ -29,7 +30,7 @@ QImage PixelsOf(const gdi::Bitmap& picture)
 
 class PictureAccessible final : public QAccessibleWidget {
 public:
-    PictureAccessible(QWidget* widget, const TImage& image)
+    PictureAccessible(QWidget* widget, const TImageInput& image)
         : QAccessibleWidget(widget, QAccessible::Graphic)
         , m_image(image)
     {
@@ -45,7 +46,7 @@ public:
     }
 
 private:
-    const TImage& m_image;
+    const TImageInput& m_image;
 };
 
 }
@@ -68,14 +69,14 @@ void QtImage::contextMenuEvent(QContextMenuEvent* event)
 {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QString::fromUtf8(TImage::CopyPictureCaption), this, [this] {
+    menu->addAction(QString::fromUtf8(Texts::CopyPicture), this, [this] {
         if (const gdi::Bitmap* picture = m_image.Picture(); picture && picture->Width() > 0 && picture->Height() > 0)
             QGuiApplication::clipboard()->setImage(PixelsOf(*picture).copy());
     });
     menu->popup(event->globalPos());
 }
 
-QtImage::QtImage(TImage& Image, QtForm& Parent)
+QtImage::QtImage(TImageInput& Image, QtForm& Parent)
     : QWidget(&Parent)
     , m_image(Image)
 {
@@ -97,7 +98,8 @@ void QtImage::Invalidate()
 
 void QtImage::paintEvent(QPaintEvent* event)
 {
-    const gdi::Bitmap* picture = m_image.PictureToPaint();
+    const gdi::Bitmap* picture = m_image.Picture();
+    m_image.MarkPainted();
     if (!picture || picture->Width() == 0 || picture->Height() == 0)
         return;
     const QImage pixels = PixelsOf(*picture);

@@ -10,13 +10,13 @@ class QAccessibleInterface;
 namespace vcl {
 
 class QtForm;
-class TImage;
+class TImageInput;
 
 // Shows an image control's picture: painting only copies the pixels that need it. Its context menu
 // copies the picture; a screen reader hears it as an image named after its window, described in words.
 class QtImage final : public QWidget, public TImagePeer {
 public:
-    QtImage(TImage& Image, QtForm& Parent);
+    QtImage(TImageInput& Image, QtForm& Parent);
 
     void SetBounds(int Left, int Top, int Width, int Height) override;
     void Invalidate() override;
@@ -30,7 +30,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    TImage& m_image;
+    TImageInput& m_image;
 };
 
 }

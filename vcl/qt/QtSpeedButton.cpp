@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/qt/QtSpeedButton.h"
 
-#include "vcl/TSpeedButton.h"
+#include "vcl/TSpeedButtonInput.h"
 #include "vcl/qt/QtForm.h"
 #include "vcl/qt/QtWidgetSet.h"
 
 namespace vcl {
 
-QtSpeedButton::QtSpeedButton(TSpeedButton& Button, QtForm& Parent)
+QtSpeedButton::QtSpeedButton(TSpeedButtonInput& Button, QtForm& Parent)
     : QPushButton(&Parent)
 {
     setFocusPolicy(Qt::NoFocus);

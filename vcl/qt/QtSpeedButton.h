@@ -8,12 +8,12 @@
 namespace vcl {
 
 class QtForm;
-class TSpeedButton;
+class TSpeedButtonInput;
 
 // A raised push button outside the focus chain.
 class QtSpeedButton final : public QPushButton, public TSpeedButtonPeer {
 public:
-    QtSpeedButton(TSpeedButton& Button, QtForm& Parent);
+    QtSpeedButton(TSpeedButtonInput& Button, QtForm& Parent);
 
     void SetBounds(int Left, int Top, int Width, int Height) override;
     void SetCaption(const std::string& Caption) override;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/qt/QtSpinEdit.h"
 
-#include "vcl/TSpinEdit.h"
+#include "vcl/TSpinEditInput.h"
+#include "vcl/Texts.h"
 #include "vcl/qt/QtForm.h"
 #include "vcl/qt/QtWidgetSet.h"
 
@@ -28,7 +29,7 @@ namespace {
 // Passes the user's keys through the spin box's rules before the line edit sees them.
 class SpinLineEdit final : public QLineEdit {
 public:
-    SpinLineEdit(TSpinEdit& SpinEdit, QWidget* parent)
+    SpinLineEdit(TSpinEditInput& SpinEdit, QWidget* parent)
         : QLineEdit(parent)
         , m_spinEdit(SpinEdit)
     {
@@ -117,7 +118,7 @@ private:
     // A one-line box takes a pasted or dropped text up to its first line break; the rest is dropped.
     void InsertFirstLine(const QString& text)
     {
-        insert(QString::fromStdString(std::string(TSpinEdit::FirstLine(text.toStdString()))));
+        insert(QString::fromStdString(std::string(TSpinEditInput::FirstLine(text.toStdString()))));
     }
 
     // Every character typed must be taken; a refused one beeps and drops the whole key.
@@ -129,7 +130,7 @@ private:
         return taken;
     }
 
-    TSpinEdit& m_spinEdit;
+    TSpinEditInput& m_spinEdit;
 };
 
 QToolButton* ArrowButton(Qt::ArrowType arrow, const char* name, QWidget* parent)
@@ -148,8 +149,8 @@ class SpinEditAccessible final : public QAccessibleWidget,
                                  public QAccessibleTextInterface,
                                  public QAccessibleEditableTextInterface {
 public:
-    SpinEditAccessible(QtSpinEdit* widget, TSpinEdit& spinEdit)
-        : QAccessibleWidget(widget, QAccessible::SpinBox, QString::fromUtf8(TSpinEdit::AccessibleName))
+    SpinEditAccessible(QtSpinEdit* widget, TSpinEditInput& spinEdit)
+        : QAccessibleWidget(widget, QAccessible::SpinBox, QString::fromUtf8(Texts::DepthBoxName))
         , m_spinEdit(spinEdit)
         , m_editor(widget->Editor())
     {
@@ -231,7 +232,7 @@ private:
         return QAccessible::queryAccessibleInterface(m_editor)->editableTextInterface();
     }
 
-    TSpinEdit& m_spinEdit;
+    TSpinEditInput& m_spinEdit;
     QLineEdit* m_editor;
 };
 
@@ -243,18 +244,18 @@ QAccessibleInterface* QtSpinEdit::AccessibleFor(QObject* object)
     return spinEdit ? new SpinEditAccessible(spinEdit, spinEdit->m_spinEdit) : nullptr;
 }
 
-QtSpinEdit::QtSpinEdit(TSpinEdit& SpinEdit, QtForm& Parent)
+QtSpinEdit::QtSpinEdit(TSpinEditInput& SpinEdit, QtForm& Parent)
     : QWidget(&Parent)
     , m_spinEdit(SpinEdit)
     , m_editor(new SpinLineEdit(SpinEdit, this))
-    , m_up(ArrowButton(Qt::UpArrow, TSpinEdit::UpArrowName, this))
-    , m_down(ArrowButton(Qt::DownArrow, TSpinEdit::DownArrowName, this))
+    , m_up(ArrowButton(Qt::UpArrow, Texts::UpArrowName, this))
+    , m_down(ArrowButton(Qt::DownArrow, Texts::DownArrowName, this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_editor);
     // The text is not limited: a paste of any length arrives whole.
     m_editor->setMaxLength(std::numeric_limits<int>::max());
-    m_editor->setAccessibleName(QString::fromUtf8(TSpinEdit::AccessibleName));
+    m_editor->setAccessibleName(QString::fromUtf8(Texts::DepthBoxName));
     connect(m_editor, &QLineEdit::textChanged, this, [this, &SpinEdit](const QString& text) {
         SpinEdit.TextChanged(text.toStdString());
         if (QAccessible::isActive()) {
@@ -268,7 +269,7 @@ QtSpinEdit::QtSpinEdit(TSpinEdit& SpinEdit, QtForm& Parent)
     m_down->installEventFilter(this);
     m_repeatTimer.setSingleShot(true);
     m_repeatTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_repeatTimer, &QTimer::timeout, this, &QtSpinEdit::RepeatWhenDue);
+    connect(&m_repeatTimer, &QTimer::timeout, this, &QtSpinEdit::Repeat);
 }
 
 bool QtSpinEdit::eventFilter(QObject* watched, QEvent* event)
@@ -282,8 +283,8 @@ bool QtSpinEdit::eventFilter(QObject* watched, QEvent* event)
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
             return true;
         arrow->setDown(true);
-        m_spinEdit.ArrowPressed(arrow == m_up ? TSpinArrow::Up : TSpinArrow::Down, TSpinEdit::TClock::now());
-        RepeatWhenDue();
+        m_spinEdit.ArrowPressed(arrow == m_up ? TSpinArrow::Up : TSpinArrow::Down, TSpinEditInput::TClock::now());
+        ScheduleRepeat();
         return true;
     case QEvent::MouseMove: {
         if (!arrow->isDown())
@@ -303,10 +304,16 @@ bool QtSpinEdit::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void QtSpinEdit::RepeatWhenDue()
+void QtSpinEdit::ScheduleRepeat()
 {
-    if (const std::optional<std::chrono::milliseconds> wait = m_spinEdit.RepeatDue(TSpinEdit::TClock::now()))
+    if (const std::optional<std::chrono::milliseconds> wait = m_spinEdit.NextRepeatWait(TSpinEditInput::TClock::now()))
         m_repeatTimer.start(*wait);
+}
+
+void QtSpinEdit::Repeat()
+{
+    m_spinEdit.RepeatTick(TSpinEditInput::TClock::now());
+    ScheduleRepeat();
 }
 
 void QtSpinEdit::wheelEvent(QWheelEvent* event)

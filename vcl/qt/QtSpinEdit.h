@@ -3,8 +3,6 @@
 
 #include "vcl/Peers.h"
 
-#include "vcl/TSpinEdit.h"
-
 #include <QTimer>
 #include <QWidget>
 
@@ -15,12 +13,13 @@ class QToolButton;
 namespace vcl {
 
 class QtForm;
+class TSpinEditInput;
 
 // A line edit with up and down arrows stacked at its right end. Qt does the editing, selection,
 // clipboard and input methods; which keys are taken and how a step goes is the component's rule.
 class QtSpinEdit final : public QWidget, public TSpinEditPeer {
 public:
-    QtSpinEdit(TSpinEdit& SpinEdit, QtForm& Parent);
+    QtSpinEdit(TSpinEditInput& SpinEdit, QtForm& Parent);
 
     void SetBounds(int Left, int Top, int Width, int Height) override;
     void SetText(const std::string& Text) override;
@@ -36,10 +35,11 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    // Steps where the held arrow's repeat is due, and sets the timer for the next one.
-    void RepeatWhenDue();
+    // Sets the timer for the held arrow's next repeat.
+    void ScheduleRepeat();
+    void Repeat();
 
-    TSpinEdit& m_spinEdit;
+    TSpinEditInput& m_spinEdit;
     QLineEdit* m_editor;
     QToolButton* m_up;
     QToolButton* m_down;

@@ -129,22 +129,22 @@ QtWidgetSet::QtWidgetSet(int& argc, char** argv)
 
 QtWidgetSet::~QtWidgetSet() = default;
 
-std::unique_ptr<TFormPeer> QtWidgetSet::CreateFormPeer(TForm&)
+std::unique_ptr<TFormPeer> QtWidgetSet::CreateFormPeer(TFormInput&)
 {
     return std::make_unique<QtForm>();
 }
 
-std::unique_ptr<TImagePeer> QtWidgetSet::CreateImagePeer(TImage& Image, TFormPeer& Parent)
+std::unique_ptr<TImagePeer> QtWidgetSet::CreateImagePeer(TImageInput& Image, TFormPeer& Parent)
 {
     return std::make_unique<QtImage>(Image, static_cast<QtForm&>(Parent));
 }
 
-std::unique_ptr<TSpeedButtonPeer> QtWidgetSet::CreateSpeedButtonPeer(TSpeedButton& Button, TFormPeer& Parent)
+std::unique_ptr<TSpeedButtonPeer> QtWidgetSet::CreateSpeedButtonPeer(TSpeedButtonInput& Button, TFormPeer& Parent)
 {
     return std::make_unique<QtSpeedButton>(Button, static_cast<QtForm&>(Parent));
 }
 
-std::unique_ptr<TSpinEditPeer> QtWidgetSet::CreateSpinEditPeer(TSpinEdit& SpinEdit, TFormPeer& Parent)
+std::unique_ptr<TSpinEditPeer> QtWidgetSet::CreateSpinEditPeer(TSpinEditInput& SpinEdit, TFormPeer& Parent)
 {
     return std::make_unique<QtSpinEdit>(SpinEdit, static_cast<QtForm&>(Parent));
 }

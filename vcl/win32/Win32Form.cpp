@@ -11,7 +11,7 @@
 
 namespace vcl {
 
-Win32Form::Win32Form(TForm&)
+Win32Form::Win32Form(TFormInput&)
 {
     Create(Win32WidgetSet::FormClass, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, nullptr);
 }

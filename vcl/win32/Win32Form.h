@@ -8,7 +8,7 @@
 
 namespace vcl {
 
-class TForm;
+class TFormInput;
 class Win32GraphicControl;
 
 // A form's top-level window. Its bounds are the window's outer bounds, frame included, but the
@@ -16,7 +16,7 @@ class Win32GraphicControl;
 // have no window of their own, and closing it ends the message loop.
 class Win32Form final : public Win32Window, public TFormPeer {
 public:
-    explicit Win32Form(TForm& Form);
+    explicit Win32Form(TFormInput& Form);
     ~Win32Form() override;
 
     void SetBounds(int Left, int Top, int Width, int Height) override;

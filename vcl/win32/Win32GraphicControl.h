@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "vcl/TControl.h"
+#include "vcl/TPointer.h"
 #include "vcl/win32/Win32Window.h"
 
 namespace vcl {

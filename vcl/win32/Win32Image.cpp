@@ -2,7 +2,8 @@
 #include "vcl/win32/Win32Image.h"
 
 #include "gdi/Bitmap.h"
-#include "vcl/TImage.h"
+#include "vcl/TImageInput.h"
+#include "vcl/Texts.h"
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Form.h"
 #include "vcl/win32/Win32WidgetSet.h"
@@ -11,7 +12,7 @@
 
 namespace vcl {
 
-Win32Image::Win32Image(TImage& Image, Win32Form& Parent)
+Win32Image::Win32Image(TImageInput& Image, Win32Form& Parent)
     : m_image(Image)
     , m_parent(Parent)
 {
@@ -38,7 +39,7 @@ LRESULT Win32Image::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
         }
         constexpr UINT CopyCommand = 1;
         HMENU menu = CreatePopupMenu();
-        AppendMenuW(menu, MF_STRING, CopyCommand, Widen(TImage::CopyPictureCaption).c_str());
+        AppendMenuW(menu, MF_STRING, CopyCommand, Widen(Texts::CopyPicture).c_str());
         const UINT chosen
             = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr));
         DestroyMenu(menu);
@@ -87,8 +88,9 @@ void Win32Image::Paint(HDC Context, const RECT&)
 {
     RECT client {};
     GetClientRect(Handle(), &client);
-    if (const gdi::Bitmap* picture = m_image.PictureToPaint();
-        picture && picture->Width() > 0 && picture->Height() > 0) {
+    const gdi::Bitmap* picture = m_image.Picture();
+    m_image.MarkPainted();
+    if (picture && picture->Width() > 0 && picture->Height() > 0) {
         // The bitmap's 0xAARRGGBB words are a top-down 32-bit DIB as they lie in memory.
         BITMAPINFO format {};
         format.bmiHeader.biSize = sizeof format.bmiHeader;

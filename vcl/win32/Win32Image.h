@@ -6,13 +6,13 @@
 
 namespace vcl {
 
-class TImage;
+class TImageInput;
 class Win32Form;
 
 // Shows an image control's picture: painting only copies the picture's pixels to the screen.
 class Win32Image final : public Win32Window, public TImagePeer {
 public:
-    Win32Image(TImage& Image, Win32Form& Parent);
+    Win32Image(TImageInput& Image, Win32Form& Parent);
 
     void SetBounds(int Left, int Top, int Width, int Height) override;
     void Invalidate() override;
@@ -26,7 +26,7 @@ private:
     // Puts the picture on the clipboard as a device-independent bitmap.
     void CopyPicture();
 
-    TImage& m_image;
+    TImageInput& m_image;
     Win32Form& m_parent;
 };
 

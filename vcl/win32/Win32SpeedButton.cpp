@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/win32/Win32SpeedButton.h"
 
-#include "vcl/TSpeedButton.h"
+#include "vcl/TSpeedButtonInput.h"
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Form.h"
 
 namespace vcl {
 
-Win32SpeedButton::Win32SpeedButton(TSpeedButton& Button, Win32Form& Parent)
+Win32SpeedButton::Win32SpeedButton(TSpeedButtonInput& Button, Win32Form& Parent)
     : m_button(Button)
     , m_parent(Parent)
 {

@@ -8,14 +8,14 @@
 
 namespace vcl {
 
-class TSpeedButton;
+class TSpeedButtonInput;
 class Win32Form;
 
 // A raised push button that the form paints; having no window, it can never take the focus. It
 // looks pressed while the mouse holds it and is over it, and clicks when let go over it.
 class Win32SpeedButton final : public TSpeedButtonPeer, public Win32GraphicControl {
 public:
-    Win32SpeedButton(TSpeedButton& Button, Win32Form& Parent);
+    Win32SpeedButton(TSpeedButtonInput& Button, Win32Form& Parent);
     ~Win32SpeedButton() override;
 
     void SetBounds(int Left, int Top, int Width, int Height) override;
@@ -31,7 +31,7 @@ private:
     void SetDown(bool Down);
     void Invalidate() const;
 
-    TSpeedButton& m_button;
+    TSpeedButtonInput& m_button;
     Win32Form& m_parent;
     RECT m_bounds {};
     std::wstring m_caption;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/win32/Win32SpinEdit.h"
 
-#include "vcl/TSpinEdit.h"
+#include "vcl/TSpinEditInput.h"
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Form.h"
 #include "vcl/win32/Win32WidgetSet.h"
@@ -18,7 +18,7 @@ constexpr UINT_PTR RepeatTimer = 1;
 
 }
 
-Win32SpinEdit::Win32SpinEdit(TSpinEdit& SpinEdit, Win32Form& Parent)
+Win32SpinEdit::Win32SpinEdit(TSpinEditInput& SpinEdit, Win32Form& Parent)
     : m_spinEdit(SpinEdit)
 {
     Create(Win32WidgetSet::SpinButtonClass, WS_CHILD | WS_VISIBLE, 0, Parent.Handle());
@@ -132,7 +132,7 @@ void Win32SpinEdit::Paste()
         }
     }
     CloseClipboard();
-    const std::string line(TSpinEdit::FirstLine(Narrow(pasted)));
+    const std::string line(TSpinEditInput::FirstLine(Narrow(pasted)));
     SendMessageW(m_editor, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Widen(line).c_str()));
 }
 
@@ -160,8 +160,8 @@ void Win32SpinEdit::Press(TSpinArrow Held)
     m_held = Held;
     SetCapture(Handle());
     InvalidateRect(Handle(), nullptr, FALSE);
-    m_spinEdit.ArrowPressed(Held, TSpinEdit::TClock::now());
-    RepeatWhenDue();
+    m_spinEdit.ArrowPressed(Held, TSpinEditInput::TClock::now());
+    ScheduleRepeat();
 }
 
 void Win32SpinEdit::Release()
@@ -176,9 +176,9 @@ void Win32SpinEdit::Release()
         ReleaseCapture();
 }
 
-void Win32SpinEdit::RepeatWhenDue()
+void Win32SpinEdit::ScheduleRepeat()
 {
-    if (const std::optional<std::chrono::milliseconds> wait = m_spinEdit.RepeatDue(TSpinEdit::TClock::now()))
+    if (const std::optional<std::chrono::milliseconds> wait = m_spinEdit.NextRepeatWait(TSpinEditInput::TClock::now()))
         SetTimer(Handle(), RepeatTimer, UINT(std::max<long long>(USER_TIMER_MINIMUM, wait->count())), nullptr);
 }
 
@@ -200,7 +200,8 @@ LRESULT Win32SpinEdit::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
     case WM_CAPTURECHANGED: Release(); return 0;
     case WM_TIMER:
         if (WParam == RepeatTimer) {
-            RepeatWhenDue();
+            m_spinEdit.RepeatTick(TSpinEditInput::TClock::now());
+            ScheduleRepeat();
             return 0;
         }
         break;

@@ -4,7 +4,7 @@
 #include "vcl/Peers.h"
 #include "vcl/win32/Win32Window.h"
 
-#include "vcl/TSpinEdit.h"
+#include "vcl/TSpinEditInput.h"
 
 #include <optional>
 
@@ -16,7 +16,7 @@ class Win32Form;
 // editing, selection and clipboard; which keys are taken and how a step goes is the component's rule.
 class Win32SpinEdit final : public Win32Window, public TSpinEditPeer {
 public:
-    Win32SpinEdit(TSpinEdit& SpinEdit, Win32Form& Parent);
+    Win32SpinEdit(TSpinEditInput& SpinEdit, Win32Form& Parent);
     ~Win32SpinEdit() override;
 
     void SetBounds(int Left, int Top, int Width, int Height) override;
@@ -39,12 +39,12 @@ private:
     TSpinArrow ArrowAt(int Y) const;
     void Press(TSpinArrow Held);
     void Release();
-    // Steps where the held arrow's repeat is due, and sets the timer for the next one.
-    void RepeatWhenDue();
+    // Sets the timer for the held arrow's next repeat.
+    void ScheduleRepeat();
     // Takes the clipboard's text up to its first line break.
     void Paste();
 
-    TSpinEdit& m_spinEdit;
+    TSpinEditInput& m_spinEdit;
     HWND m_editor = nullptr;
     WNDPROC m_editorProc = nullptr;
     wchar_t m_highSurrogate = 0;

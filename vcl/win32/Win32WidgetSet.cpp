@@ -28,22 +28,22 @@ Win32WidgetSet::Win32WidgetSet()
         FormatSettings.DecimalSeparator = char32_t(separator[0]);
 }
 
-std::unique_ptr<TFormPeer> Win32WidgetSet::CreateFormPeer(TForm& Form)
+std::unique_ptr<TFormPeer> Win32WidgetSet::CreateFormPeer(TFormInput& Form)
 {
     return std::make_unique<Win32Form>(Form);
 }
 
-std::unique_ptr<TImagePeer> Win32WidgetSet::CreateImagePeer(TImage& Image, TFormPeer& Parent)
+std::unique_ptr<TImagePeer> Win32WidgetSet::CreateImagePeer(TImageInput& Image, TFormPeer& Parent)
 {
     return std::make_unique<Win32Image>(Image, static_cast<Win32Form&>(Parent));
 }
 
-std::unique_ptr<TSpeedButtonPeer> Win32WidgetSet::CreateSpeedButtonPeer(TSpeedButton& Button, TFormPeer& Parent)
+std::unique_ptr<TSpeedButtonPeer> Win32WidgetSet::CreateSpeedButtonPeer(TSpeedButtonInput& Button, TFormPeer& Parent)
 {
     return std::make_unique<Win32SpeedButton>(Button, static_cast<Win32Form&>(Parent));
 }
 
-std::unique_ptr<TSpinEditPeer> Win32WidgetSet::CreateSpinEditPeer(TSpinEdit& SpinEdit, TFormPeer& Parent)
+std::unique_ptr<TSpinEditPeer> Win32WidgetSet::CreateSpinEditPeer(TSpinEditInput& SpinEdit, TFormPeer& Parent)
 {
     return std::make_unique<Win32SpinEdit>(SpinEdit, static_cast<Win32Form&>(Parent));
 }

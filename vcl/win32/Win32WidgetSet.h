@@ -17,10 +17,10 @@ public:
 
     Win32WidgetSet();
 
-    std::unique_ptr<TFormPeer> CreateFormPeer(TForm& Form) override;
-    std::unique_ptr<TImagePeer> CreateImagePeer(TImage& Image, TFormPeer& Parent) override;
-    std::unique_ptr<TSpeedButtonPeer> CreateSpeedButtonPeer(TSpeedButton& Button, TFormPeer& Parent) override;
-    std::unique_ptr<TSpinEditPeer> CreateSpinEditPeer(TSpinEdit& SpinEdit, TFormPeer& Parent) override;
+    std::unique_ptr<TFormPeer> CreateFormPeer(TFormInput& Form) override;
+    std::unique_ptr<TImagePeer> CreateImagePeer(TImageInput& Image, TFormPeer& Parent) override;
+    std::unique_ptr<TSpeedButtonPeer> CreateSpeedButtonPeer(TSpeedButtonInput& Button, TFormPeer& Parent) override;
+    std::unique_ptr<TSpinEditPeer> CreateSpinEditPeer(TSpinEditInput& SpinEdit, TFormPeer& Parent) override;
 
     int TextHeight(const TFont& Font) override;
     int ScreenPixelsPerInch() override;

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace vcl {
+
+struct TScreen;
+
+// What a window system reports to a form.
+class TFormInput {
+public:
+    // The window is on a screen it was not laid out for: it is laid out again, from the stored layout.
+    virtual void LayOut(const TScreen& Screen) = 0;
+
+protected:
+    ~TFormInput() = default;
+};
+
+}

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+namespace gdi {
+class Bitmap;
+}
+
+namespace vcl {
+
+// What a window system reads of an image to show it, and tells it when it has.
+class TImageInput {
+public:
+    // The picture's pixels as they are; null before anything asked for the canvas.
+    [[nodiscard]] virtual const gdi::Bitmap* Picture() const = 0;
+    // What the picture shows, in words, for those who cannot see it.
+    [[nodiscard]] virtual const std::string& Description() const = 0;
+    // The picture was painted as it is: a later change asks for a repaint again.
+    virtual void MarkPainted() = 0;
+
+protected:
+    ~TImageInput() = default;
+};
+
+}

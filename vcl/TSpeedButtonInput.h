@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace vcl {
+
+// What a window system reports to a button.
+class TSpeedButtonInput {
+public:
+    // The user clicked it; its OnClick runs as one event, what escapes it going to the error box.
+    virtual void Clicked() = 0;
+
+protected:
+    ~TSpeedButtonInput() = default;
+};
+
+}

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "vcl/TPointer.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vcl {
+
+// The keys that step the value; the window systems translate theirs.
+enum class TSpinKey { Up, Down, Other };
+
+// The spin box's arrows.
+enum class TSpinArrow { Up, Down };
+
+// What a window system reports to a spin box, and what it reads of it to show it. A change of the
+// text runs OnChange as one event, so that what escapes the handler goes to the error box, however
+// the change came about.
+class TSpinEditInput {
+public:
+    using TClock = std::chrono::steady_clock;
+
+    // A held arrow steps when pressed, then RepeatDelay after the press and every RepeatInterval after
+    // that, each repeat due at its place in the schedule the press set. A repeat that falls due while
+    // the pointer is off the arrow is skipped: leaving and coming back neither steps nor restarts it.
+    static constexpr std::chrono::milliseconds RepeatDelay {400};
+    static constexpr std::chrono::milliseconds RepeatInterval {100};
+
+    // Each full notch of the wheel, WheelNotch units, steps once: up for a turn away from the user.
+    // Finer wheels and touchpads add up to notches; a turn the other way starts afresh.
+    static constexpr int WheelNotch = 120;
+
+    // The part of a pasted text that a one-line box takes: up to its first line break.
+    [[nodiscard]] static std::string_view FirstLine(std::string_view Text);
+
+    [[nodiscard]] virtual int Value() const = 0;
+    virtual void SetValue(int Value) = 0;
+    // The width of the arrows at the box's right end.
+    [[nodiscard]] virtual int ArrowWidth() const = 0;
+
+    // A typed character is taken if it is a digit, a sign, the decimal separator or a control key
+    // other than Enter; anything else is refused with a beep. Returns whether the key was taken.
+    virtual bool KeyPress(char32_t Key) = 0;
+    // Up and Down step the value; returns whether the key was one of them.
+    virtual bool KeyDown(TSpinKey Key) = 0;
+    // A step by one arrow, as a key, the wheel, a held arrow or a screen reader asks for it.
+    virtual void StepRequested(TSpinArrow Arrow) = 0;
+
+    virtual void ArrowPressed(TSpinArrow Arrow, TClock::time_point Now) = 0;
+    virtual void PointerMoved(TPointer Where) = 0;
+    virtual void ArrowReleased() = 0;
+    // Takes the held arrow's repeat that is due by Now, if any: a step, or a skip while the pointer is away.
+    virtual void RepeatTick(TClock::time_point Now) = 0;
+    // How long after Now the held arrow's next repeat is due, at least zero; nothing when no arrow is held.
+    [[nodiscard]] virtual std::optional<std::chrono::milliseconds> NextRepeatWait(TClock::time_point Now) const = 0;
+
+    virtual void WheelTurned(int Delta) = 0;
+
+    // Every change of the text.
+    virtual void TextChanged(std::string Text) = 0;
+
+protected:
+    ~TSpinEditInput() = default;
+};
+
+}

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#include "vcl/Texts.h"
+
+namespace vcl::Texts {
+
+std::string PictureDescription(int Depth)
+{
+    if (Depth <= 0)
+        return "пусто";
+    return "глубина " + std::to_string(Depth);
+}
+
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+// The texts that the window shows and screen readers speak beyond those of the stored form
+// description, in the window's language. They are the program's own, so they live together here and
+// not with the controls or the window systems that show them.
+namespace vcl::Texts {
+
+// The depth box and its arrows, as a screen reader names them.
+inline constexpr const char* DepthBoxName = "Глубина";
+inline constexpr const char* UpArrowName = "Больше";
+inline constexpr const char* DownArrowName = "Меньше";
+
+// The one item of the picture's context menu, which copies the picture to the clipboard.
+inline constexpr const char* CopyPicture = "Копировать рисунок";
+
+// What the picture shows, in words, once it is drawn for this depth as the handler reads it from the
+// depth box: "глубина 5", or "пусто" for a depth of zero or less.
+[[nodiscard]] std::string PictureDescription(int Depth);
+
+}
