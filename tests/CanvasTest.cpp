@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "gdi/Canvas.h"
 #include "LineModel.h"
+#include "SamePicture.h"
+#include "TableRow.h"
 #include "gdi/Bitmap.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+using table::PrintTo;
 
 using Pixels = model::Pixels;
 
@@ -52,12 +56,6 @@ struct LineCase {
     Pixels expected;
 };
 
-// The case's name alone, so that a test's name stays the same from one run to the next.
-void PrintTo(const LineCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 class LineRule : public testing::TestWithParam<LineCase> { };
 
 TEST_P(LineRule, LightsExactlyTheNearestPixels)
@@ -93,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Canvas, LineRule,
         LineCase {"SteepTieLeaningLeftGoesLeft", 1, 0, 0, 2, {{1, 0}, {0, 1}}},
         LineCase {"StartsOutsideLeft", -3, 1, 3, 1, {{0, 1}, {1, 1}, {2, 1}}},
         LineCase {"EndsOutsideBelow", 1, 8, 1, 14, {{1, 8}, {1, 9}}}, LineCase {"EntirelyOutside", -5, -5, -1, -9, {}}),
-    [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+    table::RowName());
 
 TEST(Canvas, ReversedLineLightsTheSamePixelsButForItsEnds)
 {
@@ -186,12 +184,16 @@ TEST(Canvas, RectangleFramesWithThePenAndFillsWithTheBrush)
     gdi::Bitmap bitmap(653, 555, gdi::Rgb(1, 2, 3));
     gdi::Canvas canvas(bitmap);
     canvas.Rectangle(0, 0, 653, 555);
-    for (int y = 0; y < 555; ++y) {
-        for (int x = 0; x < 653; ++x) {
-            const bool frame = x == 0 || y == 0 || x == 652 || y == 554;
-            ASSERT_EQ(bitmap.Pixel(x, y), frame ? gdi::Black : gdi::White) << x << ", " << y;
-        }
+    gdi::Bitmap framed(653, 555, gdi::White);
+    for (int x = 0; x < 653; ++x) {
+        framed.SetPixel(x, 0, gdi::Black);
+        framed.SetPixel(x, 554, gdi::Black);
     }
+    for (int y = 0; y < 555; ++y) {
+        framed.SetPixel(0, y, gdi::Black);
+        framed.SetPixel(652, y, gdi::Black);
+    }
+    EXPECT_TRUE(SamePicture(bitmap, framed));
 }
 
 TEST(Canvas, RectangleOrdersCornersAndClips)
@@ -238,16 +240,31 @@ TEST(Canvas, DrawingCallsReportChangesUntilTheyAreSeen)
     EXPECT_EQ(changes, 5) << "each call after the changes were seen reports again";
 }
 
-TEST(Canvas, RefreshChangesNoPixelAndNoPenPosition)
+// The program refreshes the canvas between the triangles it draws: the pen, the brush and the pen
+// position set before a refresh draw on after it, as if there had been none.
+TEST(Canvas, RefreshKeepsThePenTheBrushAndThePenPosition)
 {
-    gdi::Bitmap bitmap(5, 5);
-    gdi::Canvas canvas(bitmap);
-    canvas.Rectangle(0, 0, 3, 3);
-    canvas.MoveTo(4, 1);
-    const Pixels before = BlackPixels(bitmap);
-    canvas.Refresh();
-    EXPECT_EQ(BlackPixels(bitmap), before);
-    EXPECT_EQ(canvas.PenPosition(), (gdi::Point {4, 1}));
+    const auto draw = [](const std::function<void(gdi::Canvas&)>& between) {
+        gdi::Bitmap bitmap(9, 9);
+        gdi::Canvas canvas(bitmap);
+        canvas.SetPen({gdi::Rgb(200, 0, 0)});
+        between(canvas);
+        canvas.SetBrush({gdi::Rgb(0, 0, 200)});
+        between(canvas);
+        canvas.Rectangle(1, 1, 5, 5);
+        between(canvas);
+        canvas.MoveTo(8, 0);
+        between(canvas);
+        canvas.LineTo(2, 8);
+        between(canvas);
+        canvas.LineTo(8, 8);
+        EXPECT_EQ(canvas.PenPosition(), (gdi::Point {8, 8}));
+        return bitmap;
+    };
+    const gdi::Bitmap refreshed = draw([](gdi::Canvas& canvas) { canvas.Refresh(); });
+    EXPECT_TRUE(SamePicture(refreshed, draw([](gdi::Canvas&) {})));
+    EXPECT_EQ(refreshed.Pixel(2, 2), gdi::Rgb(0, 0, 200)) << "the brush fills";
+    EXPECT_EQ(refreshed.Pixel(8, 0), gdi::Rgb(200, 0, 0)) << "the pen draws from where it was moved";
 }
 
 }

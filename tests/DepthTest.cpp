@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "HeadlessForm.h"
 #include "Reference.h"
+#include "SamePicture.h"
 #include "SubdivisionLevels.h"
 #include "vcl/TBitmap.h"
 
@@ -157,13 +158,8 @@ TEST(SubdivisionLevels, PicturesCrossingTheEdgesAreClippedExactly)
                 vcl::TBitmap drawn(653, 555);
                 for (const SubdivisionLevels::Span& span : levels.PictureOf(depth))
                     drawn.Canvas()->DrawSpan(span.y, span.x0, span.x1);
-                int differing = 0;
-                for (int y = 0; y < 555; ++y) {
-                    for (int x = 0; x < 653; ++x)
-                        differing += drawn.Canvas()->Pixels(x, y) != vcl::RGBToColor(expected.Pixel(x, y));
-                }
-                EXPECT_EQ(differing, 0) << "outer " << t[0] << "," << t[1] << " depth " << depth << " shape levels "
-                                        << shapeLevels;
+                EXPECT_TRUE(SamePicture(drawn.Pixels(), expected))
+                    << "outer " << t[0] << "," << t[1] << " depth " << depth << " shape levels " << shapeLevels;
             }
         }
     }
@@ -181,12 +177,7 @@ TEST(SubdivisionLevels, LevelByLevelDrawsWhatTheShapesDraw)
         vcl::TBitmap target(653, 555);
         for (const SubdivisionLevels::Span& span : levelByLevel.PictureOf(depth))
             target.Canvas()->DrawSpan(span.y, span.x0, span.x1);
-        bool same = true;
-        for (int y = 0; y < 555 && same; ++y) {
-            for (int x = 0; x < 653 && same; ++x)
-                same = target.Canvas()->Pixels(x, y) == vcl::RGBToColor(expected.Pixel(x, y));
-        }
-        EXPECT_TRUE(same) << "depth " << depth;
+        EXPECT_TRUE(SamePicture(target.Pixels(), expected)) << "depth " << depth;
     }
     EXPECT_EQ(levelByLevel.SettledLevel(), 13);
 }

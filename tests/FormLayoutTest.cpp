@@ -3,6 +3,7 @@
 // size scaled from the stored layout, and the window moved inside the work area.
 
 #include "HeadlessForm.h"
+#include "TableRow.h"
 #include "vcl/Round.h"
 #include "vcl/TFont.h"
 #include "vcl/TForm.h"
@@ -38,6 +39,8 @@ void PrintTo(const TFormLayout& layout, std::ostream* out)
 
 namespace {
 
+using table::PrintTo;
+
 // A screen whose font renders 13 pixels high at 96 dpi, in proportion elsewhere.
 vcl::TScreen Screen(int pixelsPerInch, vcl::TRect workArea)
 {
@@ -52,11 +55,6 @@ struct LayoutCase {
     int textHeight;
     vcl::TRect window;
 };
-
-void PrintTo(const LayoutCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class FormLayoutRule : public HeadlessForm, public testing::WithParamInterface<LayoutCase> { };
 
@@ -93,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Form, FormLayoutRule,
         // 618 * 23 / 13 rows would not fit 1080: the font is rendered at the highest resolution that does.
         LayoutCase {"ScaledLessToFit", 192, {0, 0, 1920, 1080}, 166, 22, {506, 34, 1626, 1080}},
         LayoutCase {"NeverBelowStored", 192, {0, 0, 640, 480}, 96, 13, {0, 0, 662, 618}}),
-    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+    table::RowName());
 
 // Laid out again for another screen, the form gets that screen's layout, not a rescaling of the last.
 TEST_F(HeadlessForm, LaysOutForEachScreenFromTheStoredLayout)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The reader of stored form descriptions: each malformed one fails with EReadError naming its line.
 
+#include "TableRow.h"
 #include "Unit1.h"
 #include "vcl/Exceptions.h"
 #include "vcl/TReader.h"
@@ -12,16 +13,13 @@
 
 namespace {
 
+using table::PrintTo;
+
 struct MalformedCase {
     const char* name;
     const char* description;
     const char* message;
 };
-
-void PrintTo(const MalformedCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class MalformedDescription : public testing::TestWithParam<MalformedCase> { };
 
@@ -73,6 +71,6 @@ INSTANTIATE_TEST_SUITE_P(Reader, MalformedDescription,
             "Form description, line 2: the form has no field Image2 of class TImage"},
         MalformedCase {"FieldOfAnotherClass", "object Form1: TForm1\n  object Image1: TSpinEdit\n  end\nend\n",
             "Form description, line 2: the form has no field Image1 of class TSpinEdit"}),
-    [](const testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
+    table::RowName());
 
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "HeadlessForm.h"
 #include "Reference.h"
+#include "TableRow.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace {
+
+using table::PrintTo;
 
 TEST_F(HeadlessForm, IsBuiltFromItsDescriptionWithoutDrawing)
 {
@@ -92,11 +95,6 @@ struct ClearingText {
     const char* text;
 };
 
-void PrintTo(const ClearingText& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 class HeadlessClearing : public HeadlessForm, public testing::WithParamInterface<ClearingText> { };
 
 TEST_P(HeadlessClearing, LeavesOnlyTheFrame)
@@ -128,6 +126,6 @@ INSTANTIATE_TEST_SUITE_P(Form, HeadlessClearing,
     testing::Values(ClearingText {"Zero", "0"}, ClearingText {"Negative", "-3"}, ClearingText {"Empty", ""},
         ClearingText {"LoneMinus", "-"}, ClearingText {"Letters", "abc"}, ClearingText {"Decimal", "1.5"},
         ClearingText {"Smallest", "-2147483648"}),
-    [](const testing::TestParamInfo<ClearingText>& info) { return std::string(info.param.name); });
+    table::RowName());
 
 }

@@ -3,6 +3,7 @@
 
 // The program's form without a window system: built from its description and drawn on, never shown.
 
+#include "SamePicture.h"
 #include "Unit1.h"
 #include "gdi/Bitmap.h"
 #include "vcl/TApplication.h"
@@ -32,17 +33,12 @@ protected:
         Form1->SpeedButton1Click(Form1->SpeedButton1);
     }
 
-    // Compares the form's picture with a bitmap, reporting the first difference.
     static testing::AssertionResult ShowsPicture(const gdi::Bitmap& expected)
     {
-        vcl::TCanvas* canvas = Form1->Image1->Canvas();
-        for (int y = 0; y < expected.Height(); ++y) {
-            for (int x = 0; x < expected.Width(); ++x) {
-                if (canvas->Pixels(x, y) != vcl::RGBToColor(expected.Pixel(x, y)))
-                    return testing::AssertionFailure() << "first difference at " << x << ", " << y;
-            }
-        }
-        return testing::AssertionSuccess();
+        const gdi::Bitmap* picture = Form1->Image1->Picture();
+        if (!picture)
+            return testing::AssertionFailure() << "the image has no picture";
+        return SamePicture(*picture, expected);
     }
 
     // Clears the picture, draws, and returns each triangle drawn. A triangle P1 P2 P3 is drawn as the

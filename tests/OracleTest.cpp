@@ -5,6 +5,7 @@
 #include "Oracle.h"
 #include "GoldenPictures.h"
 #include "HeadlessForm.h"
+#include "TableRow.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include <utility>
 
 namespace {
+
+using table::PrintTo;
 
 struct MidpointCase {
     std::int64_t u, v, expected;
@@ -129,11 +132,6 @@ struct PictureSize {
     int width, height;
 };
 
-void PrintTo(const PictureSize& size, std::ostream* out)
-{
-    *out << size.name;
-}
-
 class ProgramAgainstOracleScaled : public HeadlessForm, public testing::WithParamInterface<PictureSize> { };
 
 // A scaled layout's picture: the frame on its edges, the triangle where it always is.
@@ -149,6 +147,6 @@ TEST_P(ProgramAgainstOracleScaled, DrawsTheOraclesPictureOnALargerPicture)
 INSTANTIATE_TEST_SUITE_P(Oracle, ProgramAgainstOracleScaled,
     testing::Values(PictureSize {"Double", 1306, 1110}, PictureSize {"OneAndAQuarter", 817, 694},
         PictureSize {"OneRowMore", 653, 556}),
-    [](const testing::TestParamInfo<PictureSize>& info) { return std::string(info.param.name); });
+    table::RowName());
 
 }

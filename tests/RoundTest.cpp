@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/Round.h"
+#include "TableRow.h"
 #include "vcl/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +13,13 @@
 
 namespace {
 
+using table::PrintTo;
+
 struct RoundCase {
     const char* name;
     double value;
     std::int64_t expected;
 };
-
-// The case's name alone, so that a test's name stays the same from one run to the next.
-void PrintTo(const RoundCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class RoundRule : public testing::TestWithParam<RoundCase> { };
 
@@ -52,17 +49,12 @@ INSTANTIATE_TEST_SUITE_P(Round, RoundRule,
         RoundCase {"Whole", 325.0, 325}, RoundCase {"NegativeFraction", -3.7, -4},
         RoundCase {"LargestOddTie", 4503599627370495.5, 4503599627370496},
         RoundCase {"BeyondFractions", 9007199254740993.0, 9007199254740992}),
-    [](const testing::TestParamInfo<RoundCase>& info) { return info.param.name; });
+    table::RowName());
 
 struct MulDivCase {
     const char* name;
     int a, m, d, expected;
 };
-
-void PrintTo(const MulDivCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class MulDivRule : public testing::TestWithParam<MulDivCase> { };
 
@@ -80,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(MulDiv, MulDivRule,
         MulDivCase {"BothNegative", -13, 3, -2, 20}, MulDivCase {"JustBelowHalf", 7, 1, 15, 0},
         MulDivCase {"ScaledDown", 618, 12, 13, 570}, MulDivCase {"ProductBeyond32Bits", 2000000000, 3, 4, 1500000000},
         MulDivCase {"FontAt144", -11, 144, 96, -17}, MulDivCase {"FontAt120", -11, 120, 96, -14}),
-    [](const testing::TestParamInfo<MulDivCase>& info) { return std::string(info.param.name); });
+    table::RowName());
 
 TEST(Round, RefusesWhatHasNoIntegerValue)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Reference.h"
+#include "SamePicture.h"
 #include "SpinModel.h"
 #include "Unit1.h"
 #include "vcl/TApplication.h"
@@ -14,7 +15,6 @@
 #include <QToolButton>
 
 #include <climits>
-#include <cstring>
 #include <malloc.h>
 #include <memory>
 #include <random>
@@ -36,15 +36,6 @@ long long InUseKilobytes()
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<long long>(heap.uordblks + heap.hblkhd) / 1024;
 #endif
-}
-
-bool SamePixels(const gdi::Bitmap& a, const gdi::Bitmap& b)
-{
-    for (int y = 0; y < a.Height(); ++y) {
-        if (std::memcmp(a.ScanLine(y), b.ScanLine(y), std::size_t(a.Width()) * sizeof(gdi::Color)) != 0)
-            return false;
-    }
-    return true;
 }
 
 }
@@ -148,10 +139,12 @@ private slots:
             const gdi::Bitmap& expected = pictures[std::size_t(std::clamp<long long>(depth, 0, deepest))];
             const gdi::Bitmap* shown = Form1->Image1->Picture();
             QVERIFY(shown);
-            if (!SamePixels(*shown, expected))
-                QFAIL(qPrintable(QStringLiteral("change %1 to a text of %2 bytes drew a wrong picture")
+            const testing::AssertionResult same = SamePicture(*shown, expected);
+            if (!same)
+                QFAIL(qPrintable(QStringLiteral("change %1 to a text of %2 bytes drew a wrong picture: %3")
                                      .arg(change)
-                                     .arg(text.size())));
+                                     .arg(text.size())
+                                     .arg(same.message())));
             if (change % 100 == 0)
                 QCoreApplication::processEvents();
         }

@@ -2,6 +2,8 @@
 // The spin box's rules, on a spin box without a window: how it reads its text, which typed keys it
 // takes, how it steps, and what it does with pasted text, the wheel and a held arrow.
 
+#include "ScopedValue.h"
+#include "TableRow.h"
 #include "vcl/FormatSettings.h"
 #include "vcl/Peers.h"
 #include "vcl/TApplication.h"
@@ -21,16 +23,13 @@
 
 namespace {
 
+using table::PrintTo;
+
 struct ParseCase {
     const char* name;
     const char* text;
     std::optional<std::int32_t> value;
 };
-
-void PrintTo(const ParseCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class ParseIntegerRule : public testing::TestWithParam<ParseCase> { };
 
@@ -54,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Value, ParseIntegerRule,
         ParseCase {"FarBeyondRange", "99999999999999999999", std::nullopt},
         ParseCase {"LeadingSpace", " 5", std::nullopt}, ParseCase {"TwoSigns", "--5", std::nullopt},
         ParseCase {"Hexadecimal", "0x10", std::nullopt}),
-    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+    table::RowName());
 
 // A window system that only counts its beeps.
 class BeepCounter final : public vcl::TWidgetSet {
@@ -86,11 +85,6 @@ struct KeyCase {
     bool taken;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 class KeyFilterRule : public testing::TestWithParam<KeyCase> { };
 
 TEST_P(KeyFilterRule, TakesDigitsSignsTheSeparatorAndControlKeysButEnter)
@@ -98,11 +92,9 @@ TEST_P(KeyFilterRule, TakesDigitsSignsTheSeparatorAndControlKeysButEnter)
     auto counter = std::make_unique<BeepCounter>();
     BeepCounter* beeps = counter.get();
     vcl::TApplication application(std::move(counter));
-    const char32_t separator = vcl::FormatSettings.DecimalSeparator;
-    vcl::FormatSettings.DecimalSeparator = GetParam().separator;
+    const ScopedValue separator(vcl::FormatSettings.DecimalSeparator, GetParam().separator);
     vcl::TSpinEdit spinEdit(nullptr);
     EXPECT_EQ(static_cast<vcl::TSpinEditInput&>(spinEdit).KeyPress(GetParam().key), GetParam().taken);
-    vcl::FormatSettings.DecimalSeparator = separator;
     EXPECT_EQ(beeps->beeps, GetParam().taken ? 0 : 1);
 }
 
@@ -116,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyFilterRule,
         KeyCase {"Letter", U'.', U'a', false}, KeyCase {"CyrillicLetter", U'.', U'ж', false},
         KeyCase {"Space", U'.', U' ', false}, KeyCase {"ArabicIndicDigit", U'.', U'\u0665', false},
         KeyCase {"BeyondTheBasicPlane", U'.', U'\U0001F600', false}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+    table::RowName());
 
 struct StepCase {
     const char* name;
@@ -126,11 +118,6 @@ struct StepCase {
     vcl::TSpinKey key;
     int value;
 };
-
-void PrintTo(const StepCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class StepRule : public testing::TestWithParam<StepCase> { };
 
@@ -159,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, StepRule,
         StepCase {"DownAtTheMinimum", "1", 1, 10, TSpinKey::Down, 1},
         StepCase {"NoNumberReadsAsTheMinimum", "x", 3, 10, TSpinKey::Up, 4},
         StepCase {"BeyondTheMaximumComesBack", "50", 1, 10, TSpinKey::Down, 9}),
-    [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+    table::RowName());
 
 TEST(SpinKeys, OtherKeysAreNotTheSpinBoxs)
 {
@@ -181,11 +168,6 @@ struct FirstLineCase {
     const char* kept;
 };
 
-void PrintTo(const FirstLineCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 class FirstLineRule : public testing::TestWithParam<FirstLineCase> { };
 
 TEST_P(FirstLineRule, KeepsTheTextUpToItsFirstLineBreak)
@@ -198,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Paste, FirstLineRule,
         FirstLineCase {"TwoLines", "9\n6", "9"}, FirstLineCase {"CarriageReturnLineFeed", "7\r\n8", "7"},
         FirstLineCase {"LoneCarriageReturn", "5\r6", "5"}, FirstLineCase {"LeadingBreak", "\n3", ""},
         FirstLineCase {"Empty", "", ""}, FirstLineCase {"OtherwiseUnfiltered", "a b\t-1\nx", "a b\t-1"}),
-    [](const testing::TestParamInfo<FirstLineCase>& info) { return std::string(info.param.name); });
+    table::RowName());
 
 struct WheelCase {
     const char* name;
@@ -206,11 +188,6 @@ struct WheelCase {
     std::vector<int> deltas;
     int value;
 };
-
-void PrintTo(const WheelCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class WheelRule : public testing::TestWithParam<WheelCase> { };
 
@@ -232,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Wheel, WheelRule,
         WheelCase {"RemainderCarriesOn", "1", {180, 60}, 3},
         WheelCase {"StopsAtTheLargest", "2147483647", {120}, INT_MAX},
         WheelCase {"StopsAtTheSmallest", "-2147483648", {-120}, INT_MIN}, WheelCase {"FromNoNumber", "abc", {120}, 1}),
-    [](const testing::TestParamInfo<WheelCase>& info) { return std::string(info.param.name); });
+    table::RowName());
 
 // One thing that happens to a held arrow, at a time after the start.
 struct ArrowEvent {
@@ -245,11 +222,6 @@ struct ArrowCase {
     std::vector<ArrowEvent> events;
     int value;
 };
-
-void PrintTo(const ArrowCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class HeldArrowRule : public testing::TestWithParam<ArrowCase> { };
 
@@ -296,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(Arrow, HeldArrowRule,
             3},
         ArrowCase {"NewPressStartsANewSchedule",
             {{E::PressUp, 0ms}, {E::Release, 50ms}, {E::PressUp, 300ms}, {E::Timer, 400ms}, {E::Timer, 700ms}}, 4}),
-    [](const testing::TestParamInfo<ArrowCase>& info) { return std::string(info.param.name); });
+    table::RowName());
 
 // The wait is asked after each tick, as the window systems' timers do; asking never steps.
 TEST(HeldArrow, TellsWhenTheNextRepeatIsDueAndNothingOnceReleased)

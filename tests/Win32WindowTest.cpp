@@ -2,6 +2,8 @@
 // The Windows build's window, run under Wine in an X server: the messages a user's keys and mouse
 // make are sent to the very windows the program shows.
 
+#include "SamePicture.h"
+#include "TableRow.h"
 #include "Unit1.h"
 #include "gdi/Bitmap.h"
 #include "vcl/TApplication.h"
@@ -21,6 +23,8 @@
 #include <vector>
 
 namespace {
+
+using table::PrintTo;
 
 class CountingWidgetSet final : public vcl::Win32WidgetSet {
 public:
@@ -112,16 +116,10 @@ protected:
 
     static testing::AssertionResult ShowsPicture(const gdi::Bitmap& shown)
     {
-        vcl::TCanvas* canvas = Form1->Image1->Canvas();
-        if (shown.Width() != Form1->Image1->Width() || shown.Height() != Form1->Image1->Height())
-            return testing::AssertionFailure() << "shown " << shown.Width() << "x" << shown.Height();
-        for (int y = 0; y < shown.Height(); ++y) {
-            for (int x = 0; x < shown.Width(); ++x) {
-                if (canvas->Pixels(x, y) != vcl::RGBToColor(shown.Pixel(x, y)))
-                    return testing::AssertionFailure() << "first difference at " << x << ", " << y;
-            }
-        }
-        return testing::AssertionSuccess();
+        const gdi::Bitmap* picture = Form1->Image1->Picture();
+        if (!picture)
+            return testing::AssertionFailure() << "the image has no picture";
+        return SamePicture(shown, *picture);
     }
 
     CountingWidgetSet* m_widgets = nullptr;
@@ -192,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, Win32KeyFilter,
     // The rule itself is the spin box's; these rows show the edit control's characters reaching it.
     testing::Values(TypedKey {"Digit", L'5', "15", 0}, TypedKey {"Enter", L'\r', "1", 1},
         TypedKey {"Cyrillic", L'ж', "1", 1}, TypedKey {"Backspace", L'\b', "", 0}),
-    [](const testing::TestParamInfo<TypedKey>& info) { return std::string(info.param.name); });
+    table::RowName());
 
 TEST_F(Win32Window, TypingRedrawsAtEachNewText)
 {

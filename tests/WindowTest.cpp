@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Reference.h"
+#include "SamePicture.h"
 #include "Unit1.h"
 #include "vcl/Round.h"
 #include "vcl/TApplication.h"
@@ -55,20 +56,25 @@ private:
     int argc = 0;
 };
 
-bool SamePixels(const gdi::Bitmap& a, const gdi::Bitmap& b)
+// The top-left width x height pixels of a grabbed window.
+gdi::Bitmap PictureOf(const QImage& grabbed, int width, int height)
 {
-    if (a.Width() != b.Width() || a.Height() != b.Height())
-        return false;
-    for (int y = 0; y < a.Height(); ++y) {
-        for (int x = 0; x < a.Width(); ++x) {
-            if (a.Pixel(x, y) != b.Pixel(x, y))
-                return false;
-        }
+    gdi::Bitmap picture(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            picture.SetPixel(x, y, grabbed.pixel(x, y));
     }
-    return true;
+    return picture;
 }
 
 }
+
+// Fails the Qt test with a comparison's message.
+#define VERIFY_SAME(comparison)                                                                                        \
+    do {                                                                                                               \
+        const testing::AssertionResult same = (comparison);                                                            \
+        QVERIFY2(same, same.message());                                                                                \
+    } while (false)
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -120,10 +126,12 @@ private:
         };
     }
 
-    bool ShowsDepth(int depth) const
+    testing::AssertionResult ShowsDepth(int depth) const
     {
         const gdi::Bitmap* picture = Form1->Image1->Picture();
-        return picture && SamePixels(*picture, reference::Picture(depth));
+        if (!picture)
+            return testing::AssertionFailure() << "the image has no picture";
+        return SamePicture(*picture, reference::Picture(depth)) << ", at depth " << depth;
     }
 
 private slots:
@@ -148,7 +156,7 @@ private slots:
         ShowForm();
         QCOMPARE(Window()->windowTitle(), QStringLiteral("Треугольник Серпинского"));
         QCOMPARE(Editor()->text(), QStringLiteral("1"));
-        QVERIFY(ShowsDepth(1));
+        VERIFY_SAME(ShowsDepth(1));
 
         Window()->hide();
         Window()->show();
@@ -222,7 +230,7 @@ private slots:
         gdi::Canvas canvas(expected);
         canvas.Rectangle(0, 0, 1306, 1110);
         reference::Subdivide(canvas, 1, 0, 5, 5, 325, 554, 645, 5);
-        QVERIFY(SamePixels(*picture, expected));
+        VERIFY_SAME(SamePicture(*picture, expected));
     }
 
     // Run at several screen scales, one process each (QT_SCALE_FACTOR): the layout scales by the text
@@ -244,24 +252,18 @@ private slots:
         QVERIFY(shown.width() > width && shown.height() > height);
         // Every pixel is the core's, frame on the picture's real edges, in two colours only.
         const gdi::Bitmap expected = reference::Picture(1, width, height);
+        VERIFY_SAME(SamePicture(PictureOf(shown, width, height), expected));
         QSet<QRgb> colours;
         for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const QRgb pixel = shown.pixel(x, y) & 0xFFFFFF;
-                colours.insert(pixel);
-                QVERIFY2(
-                    pixel == (expected.Pixel(x, y) & 0xFFFFFF), qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
-            }
+            for (int x = 0; x < width; ++x)
+                colours.insert(shown.pixel(x, y) & 0xFFFFFF);
         }
         QCOMPARE(colours.size(), 2);
         QVERIFY(shown.pixel(width, 0) != shown.pixel(width - 1, 0));
         QVERIFY(shown.pixel(0, height) != shown.pixel(0, height - 1));
         // The triangle keeps its place: the top-left is the unscaled picture's but for its frame.
         const gdi::Bitmap unscaled = reference::Picture(1);
-        for (int y = 1; y < 554; ++y) {
-            for (int x = 1; x < 652; ++x)
-                QCOMPARE(expected.Pixel(x, y), unscaled.Pixel(x, y));
-        }
+        VERIFY_SAME(SamePicture(PartOf(expected, 1, 1, 651, 553), PartOf(unscaled, 1, 1, 651, 553)));
 
         // The controls sit below the picture, inside the client area, in device pixels.
         for (QWidget* control : {Editor()->parentWidget(), static_cast<QWidget*>(Button())}) {
@@ -347,7 +349,7 @@ private slots:
         Editor()->setText(text);
         QCOMPARE(QString::fromStdString(Form1->SpinEdit1->Text()), text);
         QCOMPARE(Form1->SpinEdit1->Value(), value);
-        QVERIFY(ShowsDepth(value));
+        VERIFY_SAME(ShowsDepth(value));
     }
 
     void typedKeysAreFiltered_data()
@@ -417,7 +419,7 @@ private slots:
         QTest::keyClick(Editor(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Editor()->text(), QStringLiteral("abc 12"));
         QCOMPARE(widgets->beeps, 0);
-        QVERIFY(ShowsDepth(0));
+        VERIFY_SAME(ShowsDepth(0));
     }
 
     void typingTwelveRedrawsTwice()
@@ -428,7 +430,7 @@ private slots:
         RecordRedraws();
         QTest::keyClicks(Editor(), QStringLiteral("12"));
         QCOMPARE(redrawDepths, (std::vector<int> {1, 12}));
-        QVERIFY(ShowsDepth(12));
+        VERIFY_SAME(ShowsDepth(12));
     }
 
     void arrowsAndKeysStep_data()
@@ -466,7 +468,7 @@ private slots:
         QCOMPARE(Editor()->text(), expected);
         const bool changed = expected != start;
         QCOMPARE(redrawDepths.size(), std::size_t(changed ? 1 : 0));
-        QVERIFY(ShowsDepth(Form1->SpinEdit1->Value()));
+        VERIFY_SAME(ShowsDepth(Form1->SpinEdit1->Value()));
     }
 
     void onlyTheSpinBoxTakesTheFocus()
@@ -495,9 +497,9 @@ private slots:
         Form1->Image1->Canvas()->Brush()->SetColor(vcl::clBlack);
         Form1->Image1->Canvas()->FillRect(0, 0, 653, 555);
         QTest::mouseClick(Button(), Qt::LeftButton);
-        QVERIFY(ShowsDepth(4));
+        VERIFY_SAME(ShowsDepth(4));
         QTest::mouseClick(Button(), Qt::LeftButton);
-        QVERIFY(ShowsDepth(4));
+        VERIFY_SAME(ShowsDepth(4));
     }
 
     void exceptionIsShownAndTheProgramGoesOn()
@@ -518,7 +520,7 @@ private slots:
 
         QTest::keyClick(Editor(), Qt::Key_Up);
         QCOMPARE(Editor()->text(), QStringLiteral("2"));
-        QVERIFY(ShowsDepth(2));
+        VERIFY_SAME(ShowsDepth(2));
     }
 };
 
