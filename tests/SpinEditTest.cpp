@@ -7,6 +7,7 @@
 #include "vcl/FormatSettings.h"
 #include "vcl/Peers.h"
 #include "vcl/TApplication.h"
+#include "vcl/TForm.h"
 #include "vcl/TRect.h"
 #include "vcl/TSpinEdit.h"
 #include "vcl/TSpinEditInput.h"
@@ -93,7 +94,9 @@ TEST_P(KeyFilterRule, TakesDigitsSignsTheSeparatorAndControlKeysButEnter)
     BeepCounter* beeps = counter.get();
     vcl::TApplication application(std::move(counter));
     const ScopedValue separator(vcl::FormatSettings.DecimalSeparator, GetParam().separator);
-    vcl::TSpinEdit spinEdit(nullptr);
+    // The beep goes through the box's form to the application that owns it.
+    vcl::TForm form(&application);
+    vcl::TSpinEdit spinEdit(&form);
     EXPECT_EQ(static_cast<vcl::TSpinEditInput&>(spinEdit).KeyPress(GetParam().key), GetParam().taken);
     EXPECT_EQ(beeps->beeps, GetParam().taken ? 0 : 1);
 }

@@ -2,6 +2,8 @@
 #include "vcl/TApplication.h"
 
 #include "vcl/TForm.h"
+#include "vcl/TPublished.h"
+#include "vcl/TReader.h"
 #include "vcl/TWidgetSet.h"
 
 #include <iostream>
@@ -27,7 +29,7 @@ TApplication::~TApplication()
 
 void TApplication::AddForm(TForm& Form, const TPublished& Published)
 {
-    Form.ReadDescription(Published);
+    TReader(Published.Description()).ReadForm(Form, Published);
     if (!m_mainForm)
         m_mainForm = &Form;
     if (m_widgetSet)
@@ -61,18 +63,10 @@ void TApplication::ShowException(const std::string& Message)
         std::cerr << m_title << ": " << Message << '\n';
 }
 
-void DeliverEvent(const std::function<void()>& Event)
+void TApplication::Beep()
 {
-    if (Application)
-        Application->Deliver(Event);
-    else
-        Event();
-}
-
-void Beep()
-{
-    if (Application && Application->WidgetSet())
-        Application->WidgetSet()->Beep();
+    if (m_widgetSet)
+        m_widgetSet->Beep();
 }
 
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vcl/TComponent.h"
+#include "vcl/TDelivery.h"
 
 #include <functional>
 #include <memory>
@@ -15,7 +16,7 @@ class TWidgetSet;
 
 // Owns the forms and runs the message loop of the window system it was given. Without a window
 // system, forms are built and drawn on but never shown.
-class TApplication : public TComponent {
+class TApplication : public TComponent, public TDelivery {
 public:
     explicit TApplication(std::unique_ptr<TWidgetSet> WidgetSet);
     ~TApplication() override;
@@ -37,8 +38,11 @@ public:
     TWidgetSet* WidgetSet() const { return m_widgetSet.get(); }
     const std::string& Title() const { return m_title; }
 
-    // Runs one event's handling. What escapes it is shown in the error box, and the program goes on.
-    void Deliver(const std::function<void()>& Event);
+    // The delivery of the events of every form it owns and their controls.
+    [[nodiscard]] TDelivery* Delivery() override { return this; }
+    void Deliver(const std::function<void()>& Event) override;
+    // Sounds the window system's beep.
+    void Beep() override;
     void ShowException(const std::string& Message);
 
 private:
@@ -50,13 +54,5 @@ private:
 };
 
 extern TApplication* Application;
-
-// Sounds the window system's beep.
-void Beep();
-
-// Runs one event that a window system reports, through the application where there is one, so that
-// what escapes it goes to the error box and the program goes on. The components' event entry points
-// use it, so that no window system needs to.
-void DeliverEvent(const std::function<void()>& Event);
 
 }

@@ -40,7 +40,12 @@ TComponent* TComponent::FindComponent(std::string_view Name) const
     return nullptr;
 }
 
-bool TComponent::ReadProperty(std::string_view, const TPropertyValue&, const TReader&)
+TDelivery* TComponent::Delivery()
+{
+    return m_owner ? m_owner->Delivery() : nullptr;
+}
+
+bool TComponent::ReadProperty(std::string_view, const TPropertyValue&, const TMethodLookup&)
 {
     return false;
 }

@@ -9,7 +9,8 @@
 
 namespace vcl {
 
-class TReader;
+class TDelivery;
+class TMethodLookup;
 struct TPropertyValue;
 
 // A named object owned by another component, which destroys it in turn.
@@ -26,8 +27,15 @@ public:
     TComponent* Components(int Index) const { return m_components.at(std::size_t(Index)); }
     TComponent* FindComponent(std::string_view Name) const;
 
-    // Applies one property of a stored description; returns false for a property the class lacks.
-    virtual bool ReadProperty(std::string_view Name, const TPropertyValue& Value, const TReader& Reader);
+    // Applies one property of a stored description, binding events through Methods; returns false for
+    // a property the class lacks.
+    virtual bool ReadProperty(std::string_view Name, const TPropertyValue& Value, const TMethodLookup& Methods);
+    // Called once the whole description the component belongs to has been read.
+    virtual void Loaded() { }
+
+    // Where the events this component raises are run: its owner's delivery, up to the application's;
+    // none for a component that no application owns.
+    [[nodiscard]] virtual TDelivery* Delivery();
 
 protected:
     // Destroys the owned components now rather than after the derived class's members.

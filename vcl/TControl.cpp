@@ -2,6 +2,7 @@
 #include "vcl/TControl.h"
 
 #include "vcl/Peers.h"
+#include "vcl/TDelivery.h"
 #include "vcl/TPropertyValue.h"
 
 namespace vcl {
@@ -33,13 +34,27 @@ void TControl::SetControlLayout(const TControlLayout& Layout)
     SetBounds(bounds.Left, bounds.Top, bounds.Right - bounds.Left, bounds.Bottom - bounds.Top);
 }
 
+void TControl::Deliver(const std::function<void()>& Event)
+{
+    if (TDelivery* delivery = Delivery())
+        delivery->Deliver(Event);
+    else
+        Event();
+}
+
+void TControl::Beep()
+{
+    if (TDelivery* delivery = Delivery())
+        delivery->Beep();
+}
+
 void TControl::UpdatePeerBounds() const
 {
     if (TControlPeer* peer = Peer())
         peer->SetBounds(m_left, m_top, m_width, m_height);
 }
 
-bool TControl::ReadProperty(std::string_view Name, const TPropertyValue& Value, const TReader& Reader)
+bool TControl::ReadProperty(std::string_view Name, const TPropertyValue& Value, const TMethodLookup& Methods)
 {
     if (Name == "Left")
         SetBounds(Value.AsInteger(), m_top, m_width, m_height);
@@ -50,7 +65,7 @@ bool TControl::ReadProperty(std::string_view Name, const TPropertyValue& Value, 
     else if (Name == "Height")
         SetBounds(m_left, m_top, m_width, Value.AsInteger());
     else
-        return TComponent::ReadProperty(Name, Value, Reader);
+        return TComponent::ReadProperty(Name, Value, Methods);
     return true;
 }
 

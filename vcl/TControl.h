@@ -4,6 +4,8 @@
 #include "vcl/TComponent.h"
 #include "vcl/TFormLayout.h"
 
+#include <functional>
+
 namespace vcl {
 
 class TControlPeer;
@@ -32,9 +34,13 @@ public:
     // Creates the control's window inside Parent's, or as a top-level window where Parent is null.
     virtual void CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent) = 0;
 
-    bool ReadProperty(std::string_view Name, const TPropertyValue& Value, const TReader& Reader) override;
+    bool ReadProperty(std::string_view Name, const TPropertyValue& Value, const TMethodLookup& Methods) override;
 
 protected:
+    // Runs an event the user raised through the delivery, or at once where there is none.
+    void Deliver(const std::function<void()>& Event);
+    void Beep();
+
     virtual TControlPeer* Peer() const = 0;
     void UpdatePeerBounds() const;
 

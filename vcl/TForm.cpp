@@ -3,9 +3,8 @@
 
 #include "vcl/Exceptions.h"
 #include "vcl/Peers.h"
+#include "vcl/TMethodLookup.h"
 #include "vcl/TPropertyValue.h"
-#include "vcl/TPublished.h"
-#include "vcl/TReader.h"
 #include "vcl/TScreen.h"
 #include "vcl/TWidgetSet.h"
 
@@ -59,9 +58,8 @@ TControl* TForm::ActiveControl() const
     return first;
 }
 
-void TForm::ReadDescription(const TPublished& Published)
+void TForm::Loaded()
 {
-    TReader(Published.Description()).ReadForm(*this, Published);
     m_minimumClientWidth = Width() - FrameWidth;
     m_minimumClientHeight = Height() - FrameHeight;
     m_storedLayout = Layout();
@@ -134,7 +132,7 @@ void TForm::Activate()
         OnActivate(this);
 }
 
-bool TForm::ReadProperty(std::string_view Name, const TPropertyValue& Value, const TReader& Reader)
+bool TForm::ReadProperty(std::string_view Name, const TPropertyValue& Value, const TMethodLookup& Methods)
 {
     if (Name == "Caption") {
         SetCaption(Value.AsString());
@@ -172,9 +170,9 @@ bool TForm::ReadProperty(std::string_view Name, const TPropertyValue& Value, con
         if (m_textHeight <= 0)
             throw EReadError("TextHeight must be positive");
     } else if (Name == "OnActivate") {
-        OnActivate = Reader.Method(Value.AsIdentifier());
+        OnActivate = Methods.Method(Value.AsIdentifier());
     } else {
-        return TControl::ReadProperty(Name, Value, Reader);
+        return TControl::ReadProperty(Name, Value, Methods);
     }
     return true;
 }

@@ -14,7 +14,6 @@
 namespace vcl {
 
 class TFormPeer;
-class TPublished;
 struct TScreen;
 
 // A top-level window holding controls at fixed places. Left, Top, Width and Height are the window's
@@ -46,9 +45,6 @@ public:
     TNotifyEvent OnActivate;
     bool Active() const { return m_active; }
 
-    // Builds the form's components from its stored description, whose layout becomes the stored one.
-    void ReadDescription(const TPublished& Published);
-
     // The layout the form and its controls have now, and the one the description gave.
     [[nodiscard]] TFormLayout Layout() const;
     const TFormLayout& StoredLayout() const { return m_storedLayout; }
@@ -63,7 +59,9 @@ public:
     TFormPeer* FormPeer() const { return m_peer.get(); }
     // Lays the form out for the screen at its stored place, then creates its window and its controls'.
     void CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent) override;
-    bool ReadProperty(std::string_view Name, const TPropertyValue& Value, const TReader& Reader) override;
+    // The layout as read becomes the stored one.
+    void Loaded() override;
+    bool ReadProperty(std::string_view Name, const TPropertyValue& Value, const TMethodLookup& Methods) override;
 
 protected:
     TControlPeer* Peer() const override;

@@ -3,6 +3,7 @@
 
 #include "vcl/Peers.h"
 #include "vcl/TBitmap.h"
+#include "vcl/TControlRegistry.h"
 #include "vcl/TWidgetSet.h"
 
 #include <cassert>
@@ -15,6 +16,11 @@ TImage::TImage(TComponent* Owner)
 }
 
 TImage::~TImage() = default;
+
+void TImage::RegisterClass()
+{
+    TControlRegistry::Register<TImage>("TImage");
+}
 
 TCanvas* TImage::CreatePicture()
 {

@@ -18,6 +18,8 @@ class TImage : public TControl, public TImageInput {
 public:
     explicit TImage(TComponent* Owner);
     ~TImage() override;
+    // Makes the class known by its name to the reader of stored descriptions.
+    static void RegisterClass();
 
     // The picture's canvas. The first request makes a bitmap of the control's current size.
     TCanvas* Canvas() { return m_picture ? m_picture->Canvas() : CreatePicture(); }

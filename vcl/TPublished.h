@@ -40,6 +40,8 @@ public:
     template <class TComponentClass>
     static TField Field(std::string_view Name, TComponentClass* TFormClass::*Member)
     {
+        // The classes of the form's fields are the ones its description may name.
+        TComponentClass::RegisterClass();
         return {Name, [Member](TFormClass& form, TComponent* component) {
                     auto* typed = dynamic_cast<TComponentClass*>(component);
                     if (!typed)

@@ -2,11 +2,10 @@
 #include "vcl/TReader.h"
 
 #include "vcl/Exceptions.h"
+#include "vcl/TControlRegistry.h"
 #include "vcl/TForm.h"
-#include "vcl/TImage.h"
+#include "vcl/TMethodLookup.h"
 #include "vcl/TPublished.h"
-#include "vcl/TSpeedButton.h"
-#include "vcl/TSpinEdit.h"
 
 #include <cctype>
 
@@ -117,16 +116,27 @@ TPropertyValue ParseValue(std::string_view text, int line)
     return value;
 }
 
-std::unique_ptr<TControl> CreateControl(std::string_view className, TForm& owner)
-{
-    if (className == "TImage")
-        return std::make_unique<TImage>(&owner);
-    if (className == "TSpeedButton")
-        return std::make_unique<TSpeedButton>(&owner);
-    if (className == "TSpinEdit")
-        return std::make_unique<TSpinEdit>(&owner);
-    return nullptr;
-}
+// The handlers of one form, as its class publishes them.
+class TPublishedMethods final : public TMethodLookup {
+public:
+    TPublishedMethods(TForm& form, const TPublished& published)
+        : m_form(form)
+        , m_published(published)
+    {
+    }
+
+    TNotifyEvent Method(std::string_view Name) const override
+    {
+        TNotifyEvent handler = m_published.Method(m_form, Name);
+        if (!handler)
+            throw EReadError("the form has no method " + std::string(Name));
+        return handler;
+    }
+
+private:
+    TForm& m_form;
+    const TPublished& m_published;
+};
 
 }
 
@@ -188,51 +198,44 @@ TReader::TReader(std::string_view Text)
 
 TReader::~TReader() = default;
 
-void TReader::ReadForm(TForm& Form, const TPublished& Published)
+void TReader::ReadForm(TForm& Form, const TPublished& Published) const
 {
-    m_form = &Form;
-    m_published = &Published;
+    const TPublishedMethods methods(Form, Published);
     if (m_root->ClassName != Published.ClassName())
         Fail(m_root->Line,
             "the description is of " + m_root->ClassName + ", not of " + std::string(Published.ClassName()));
     Form.SetName(m_root->Name);
-    ReadProperties(Form, *m_root);
+    ReadProperties(Form, *m_root, methods);
 
     for (const auto& child : m_root->Children) {
         if (!child->Children.empty())
             Fail(child->Line, child->Name + " cannot hold other controls");
         if (Form.FindComponent(child->Name))
             Fail(child->Line, "a second component named " + child->Name);
-        std::unique_ptr<TControl> control = CreateControl(child->ClassName, Form);
-        if (!control)
+        const TControlRegistry::TCreate create = TControlRegistry::Find(child->ClassName);
+        if (!create)
             Fail(child->Line, "class " + child->ClassName + " not found");
+        std::unique_ptr<TControl> control = create(&Form);
         control->SetName(child->Name);
         if (!Published.SetField(Form, child->Name, control.get()))
             Fail(child->Line, "the form has no field " + child->Name + " of class " + child->ClassName);
         TControl* added = control.release();
         Form.InsertControl(added);
-        ReadProperties(*added, *child);
+        ReadProperties(*added, *child, methods);
     }
+    Form.Loaded();
 }
 
-void TReader::ReadProperties(TComponent& Component, const TNode& Node) const
+void TReader::ReadProperties(TComponent& Component, const TNode& Node, const TMethodLookup& Methods)
 {
     for (const TNode::TProperty& property : Node.Properties) {
         try {
-            if (!Component.ReadProperty(property.Name, property.Value, *this))
+            if (!Component.ReadProperty(property.Name, property.Value, Methods))
                 throw EReadError("property " + property.Name + " does not exist");
         } catch (const EReadError& error) {
             Fail(property.Line, Node.Name + "." + property.Name + ": " + error.what());
         }
     }
-}
-
-TNotifyEvent TReader::Method(std::string_view Name) const
-{
-    TNotifyEvent handler = m_published ? m_published->Method(*m_form, Name) : TNotifyEvent();
-    if (!handler)
-        throw EReadError("the form has no method " + std::string(Name));
-    return handler;
 }
 
 }

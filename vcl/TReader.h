@@ -14,6 +14,7 @@ namespace vcl {
 
 class TComponent;
 class TForm;
+class TMethodLookup;
 class TPublished;
 
 // Reads a stored form description:
@@ -33,18 +34,15 @@ public:
     explicit TReader(std::string_view Text);
     ~TReader();
 
-    void ReadForm(TForm& Form, const TPublished& Published);
-
-    // The form's handler of that name; throws EReadError if it has none.
-    [[nodiscard]] TNotifyEvent Method(std::string_view Name) const;
+    // Reads the form's properties and creates its controls, of the classes registered, binding their
+    // events to the form's handlers; then tells the form it is loaded.
+    void ReadForm(TForm& Form, const TPublished& Published) const;
 
 private:
     struct TNode;
-    void ReadProperties(TComponent& Component, const TNode& Node) const;
+    static void ReadProperties(TComponent& Component, const TNode& Node, const TMethodLookup& Methods);
 
     std::unique_ptr<TNode> m_root;
-    TForm* m_form = nullptr;
-    const TPublished* m_published = nullptr;
 };
 
 }

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/TSpeedButton.h"
 
-#include "vcl/TApplication.h"
-
 #include "vcl/Peers.h"
+#include "vcl/TControlRegistry.h"
+#include "vcl/TMethodLookup.h"
 #include "vcl/TPropertyValue.h"
-#include "vcl/TReader.h"
 #include "vcl/TWidgetSet.h"
 
 #include <cassert>
@@ -19,6 +18,11 @@ TSpeedButton::TSpeedButton(TComponent* Owner)
 
 TSpeedButton::~TSpeedButton() = default;
 
+void TSpeedButton::RegisterClass()
+{
+    TControlRegistry::Register<TSpeedButton>("TSpeedButton");
+}
+
 void TSpeedButton::SetCaption(std::string Caption)
 {
     if (Caption == m_caption)
@@ -30,7 +34,7 @@ void TSpeedButton::SetCaption(std::string Caption)
 
 void TSpeedButton::Clicked()
 {
-    DeliverEvent([this] { Click(); });
+    Deliver([this] { Click(); });
 }
 
 void TSpeedButton::Click()
@@ -47,14 +51,14 @@ void TSpeedButton::CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent)
     UpdatePeerBounds();
 }
 
-bool TSpeedButton::ReadProperty(std::string_view Name, const TPropertyValue& Value, const TReader& Reader)
+bool TSpeedButton::ReadProperty(std::string_view Name, const TPropertyValue& Value, const TMethodLookup& Methods)
 {
     if (Name == "Caption")
         SetCaption(Value.AsString());
     else if (Name == "OnClick")
-        OnClick = Reader.Method(Value.AsIdentifier());
+        OnClick = Methods.Method(Value.AsIdentifier());
     else
-        return TControl::ReadProperty(Name, Value, Reader);
+        return TControl::ReadProperty(Name, Value, Methods);
     return true;
 }
 

@@ -16,6 +16,8 @@ class TSpeedButton : public TControl, public TSpeedButtonInput {
 public:
     explicit TSpeedButton(TComponent* Owner);
     ~TSpeedButton() override;
+    // Makes the class known by its name to the reader of stored descriptions.
+    static void RegisterClass();
 
     const std::string& Caption() const { return m_caption; }
     void SetCaption(std::string Caption);
@@ -24,7 +26,7 @@ public:
     void Click();
 
     void CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent) override;
-    bool ReadProperty(std::string_view Name, const TPropertyValue& Value, const TReader& Reader) override;
+    bool ReadProperty(std::string_view Name, const TPropertyValue& Value, const TMethodLookup& Methods) override;
 
 protected:
     TControlPeer* Peer() const override;

@@ -3,9 +3,9 @@
 
 #include "vcl/FormatSettings.h"
 #include "vcl/Peers.h"
-#include "vcl/TApplication.h"
+#include "vcl/TControlRegistry.h"
+#include "vcl/TMethodLookup.h"
 #include "vcl/TPropertyValue.h"
-#include "vcl/TReader.h"
 #include "vcl/TWidgetSet.h"
 
 #include <algorithm>
@@ -20,6 +20,11 @@ TSpinEdit::TSpinEdit(TComponent* Owner)
 }
 
 TSpinEdit::~TSpinEdit() = default;
+
+void TSpinEdit::RegisterClass()
+{
+    TControlRegistry::Register<TSpinEdit>("TSpinEdit");
+}
 
 std::optional<std::int32_t> TSpinEdit::ParseInteger(std::string_view Text)
 {
@@ -81,7 +86,7 @@ void TSpinEdit::TextChanged(std::string Text)
         return;
     m_text = std::move(Text);
     if (OnChange)
-        DeliverEvent([this] { OnChange(this); });
+        Deliver([this] { OnChange(this); });
 }
 
 bool TSpinEdit::KeyPress(char32_t Key)
@@ -213,7 +218,7 @@ void TSpinEdit::CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent)
     m_peer->SetText(m_text);
 }
 
-bool TSpinEdit::ReadProperty(std::string_view Name, const TPropertyValue& Value, const TReader& Reader)
+bool TSpinEdit::ReadProperty(std::string_view Name, const TPropertyValue& Value, const TMethodLookup& Methods)
 {
     if (Name == "Value")
         SetValue(Value.AsInteger());
@@ -226,9 +231,9 @@ bool TSpinEdit::ReadProperty(std::string_view Name, const TPropertyValue& Value,
     else if (Name == "TabOrder")
         m_tabOrder = Value.AsInteger();
     else if (Name == "OnChange")
-        OnChange = Reader.Method(Value.AsIdentifier());
+        OnChange = Methods.Method(Value.AsIdentifier());
     else
-        return TControl::ReadProperty(Name, Value, Reader);
+        return TControl::ReadProperty(Name, Value, Methods);
     return true;
 }
 

@@ -20,6 +20,8 @@ class TSpinEdit : public TControl, public TSpinEditInput {
 public:
     explicit TSpinEdit(TComponent* Owner);
     ~TSpinEdit() override;
+    // Makes the class known by its name to the reader of stored descriptions.
+    static void RegisterClass();
 
     const std::string& Text() const { return m_text; }
     void SetText(std::string Text);
@@ -51,7 +53,7 @@ public:
     void SetControlLayout(const TControlLayout& Layout) override;
 
     void CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent) override;
-    bool ReadProperty(std::string_view Name, const TPropertyValue& Value, const TReader& Reader) override;
+    bool ReadProperty(std::string_view Name, const TPropertyValue& Value, const TMethodLookup& Methods) override;
 
 protected:
     TControlPeer* Peer() const override;
