@@ -10,7 +10,7 @@ what=$2
 source "$(dirname "$0")/Harness.sh"
 
 commit=$(git -C "$source_tree" rev-parse HEAD 2>/dev/null) || {
-    echo "skipped: $source_tree is not a git checkout"
+    echo "skipped: git reads no commit in $source_tree (not a checkout, or one another user owns)"
     exit 0
 }
 [ -z "$(git -C "$source_tree" status --porcelain --untracked-files=no)" ] \
