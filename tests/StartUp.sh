@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # The program's start as a user meets it. Where the window system cannot be opened it exits with 1
 # and says in one line what Qt tried and why it failed, whichever of the display it was given and the
-# environment names the dead one; asked for Qt's diagnostics, it shows them too. Its window's class is
-# "sierpinski" whatever name it was started as, and arguments that are not Qt's are ignored.
+# environment names the dead one; asked for Qt's diagnostics, it shows them too. Its window's X class
+# and Wayland app id are "sierpinski" whatever name it was started as, and arguments that are not
+# Qt's are ignored.
 set -euo pipefail
 program=$1
 
@@ -90,3 +91,13 @@ opens() {
 }
 opens "DISPLAY dead, -display alive" DISPLAY="$dead" "$program" -display "$alive"
 opens "started as fancy, with arguments not Qt's" DISPLAY="$alive" bash -c 'exec -a fancy "$0" --depth 5 stray' "$program"
+
+# On Wayland the window's app id, which compositors match with the desktop entry, is the program's too.
+start_wayland_compositor
+"${clean[@]}" WAYLAND_DISPLAY="$WAYLAND_DISPLAY" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+    bash -c 'exec -a fancy "$0"' "$program" >"$work/wayland.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 300); do grep -q 'set_app_id(' "$work/wayland.log" && break; sleep 0.1; done
+app_id=$(grep -o 'set_app_id("[^"]*")' "$work/wayland.log" | tail -n 1 || true)
+[ "$app_id" = 'set_app_id("sierpinski")' ] || fail "started as fancy on Wayland, the window's app id: ${app_id:-none}"
+echo "ok: started as fancy on Wayland, the window's app id is sierpinski"
