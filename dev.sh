@@ -5,12 +5,14 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-run_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
+# dpkg-dev gives the build Debian's hardening flags and the package its computed dependencies.
+run_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core dpkg-dev)
 # The unit and window tests: no X server, no Wine.
 check_packages=("${run_packages[@]}" libgtest-dev qt6-translations-l10n locales)
 test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth xdotool openbox imagemagick x11-utils
     x11-xserver-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file locales python3
-    weston qt6-wayland qt6-translations-l10n dbus at-spi2-core python3-pyatspi xclip)
+    weston qt6-wayland qt6-translations-l10n dbus at-spi2-core python3-pyatspi xclip
+    lintian man-db groff-base git)
 bench_packages=("${run_packages[@]}" libbenchmark-dev)
 windows_packages=(cmake ninja-build g++-mingw-w64-i686)
 # Wine runs the 32-bit Windows build; its own packages need the i386 architecture.

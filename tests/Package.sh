@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the build into a staging folder and checks what lands there, validates the desktop entry,
-# builds the Debian package and checks its control fields and contents. As root, and where no such
-# package is installed yet, it also installs the package with apt-get, starts the program from its
-# installed path in an X server of its own, and removes the package again.
+# the AppStream entry and the manual page, builds the Debian package and checks its control fields,
+# its contents, its version everywhere it is written, and what lintian says of it (only the tags in
+# LintianAllowed.txt may remain; LINTIAN=skip leaves lintian out, for builds not made as Debian builds).
+# As root, and where no such package is installed yet, it also installs the package with apt-get,
+# starts the program from its installed path in an X server of its own, and removes the package again.
 set -euo pipefail
 build=$1
+version=$2
 
 source "$(dirname "$0")/Harness.sh"
 check_entry() {
     local report
     report=$(desktop-file-validate "$1" 2>&1) || fail "desktop-file-validate: $report"
     if grep -E -i "error|warning" <<<"$report"; then fail "desktop-file-validate found problems in $1"; fi
-    grep -qx "Name=Треугольник Серпинского" "$1" || fail "the entry's name"
+    grep -qx "Name=Sierpinski Triangle" "$1" && grep -qx "Name\[ru\]=Треугольник Серпинского" "$1" \
+        || fail "the entry's names"
+    grep -q "^Keywords=" "$1" && grep -q "^Keywords\[ru\]=" "$1" || fail "the entry's keywords"
     grep -qx "Categories=Graphics;Education;" "$1" || fail "the entry's categories"
     grep -qx "Exec=$2" "$1" || fail "Exec does not name $2: $(grep Exec "$1")"
     grep -qx "Icon=sierpinski" "$1" || fail "the entry's icon"
@@ -26,8 +31,21 @@ check_metainfo() {
     report=$(appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info "$1" 2>&1) \
         || fail "appstreamcli validate: $report"
     grep -q "<launchable type=\"desktop-id\">sierpinski.desktop</launchable>" "$1" || fail "the metainfo's launchable"
-    grep -q "<name>Треугольник Серпинского</name>" "$1" && grep -q '<name xml:lang="en">' "$1" \
+    grep -q "<name>Sierpinski Triangle</name>" "$1" && grep -q '<name xml:lang="ru">Треугольник Серпинского</name>' "$1" \
         || fail "the metainfo's names"
+    grep -q "<project_license>MIT</project_license>" "$1" || fail "the metainfo's licence"
+    grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}\"/>" "$1" \
+        || fail "the metainfo's release is not $version: $(grep "<release " "$1")"
+}
+
+# The manual page renders at 80 columns with no warning from man or groff, and names its version.
+check_manual() {
+    local warnings
+    warnings=$(env -u LC_ALL LANG=C.UTF-8 MANWIDTH=80 man --warnings -l "$1" 2>&1 >"$work/manual.txt") \
+        || fail "man -l $1 failed: $warnings"
+    [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
+    grep -q "^NAME" "$work/manual.txt" && grep -q "^EXIT STATUS" "$work/manual.txt" || fail "the manual page lacks its sections"
+    grep -q "^sierpinski $version " "$work/manual.txt" || fail "the manual page's version is not $version: $(tail -n 1 "$work/manual.txt")"
 }
 
 DESTDIR="$work/stage" cmake --install "$build" --prefix /opt/sierpinski >/dev/null
@@ -36,11 +54,13 @@ stage="$work/stage/opt/sierpinski"
 [ -s "$stage/share/icons/hicolor/scalable/apps/sierpinski.svg" ] || fail "no icon installed"
 check_entry "$stage/share/applications/sierpinski.desktop" /opt/sierpinski/bin/sierpinski
 check_metainfo "$stage/share/metainfo/sierpinski.metainfo.xml"
+check_manual "$stage/share/man/man1/sierpinski.1.gz"
 echo "ok: install with DESTDIR and --prefix"
 
 (cd "$build" && cpack -G DEB -B "$work/package" >/dev/null)
 deb=$(ls "$work"/package/sierpinski_*.deb)
 [ "$(dpkg-deb -f "$deb" Package)" = sierpinski ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is $(dpkg-deb -f "$deb" Version), not $version"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture"
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
@@ -48,17 +68,42 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
 done
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/sierpinski ./usr/share/applications/sierpinski.desktop \
-    ./usr/share/icons/hicolor/scalable/apps/sierpinski.svg ./usr/share/metainfo/sierpinski.metainfo.xml; do
+    ./usr/share/icons/hicolor/scalable/apps/sierpinski.svg ./usr/share/metainfo/sierpinski.metainfo.xml \
+    ./usr/share/man/man1/sierpinski.1.gz ./usr/share/doc/sierpinski/copyright ./usr/share/doc/sierpinski/changelog.gz; do
     grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
 dpkg-deb -x "$deb" "$work/unpacked"
 check_entry "$work/unpacked/usr/share/applications/sierpinski.desktop" /usr/bin/sierpinski
 check_metainfo "$work/unpacked/usr/share/metainfo/sierpinski.metainfo.xml"
+check_manual "$work/unpacked/usr/share/man/man1/sierpinski.1.gz"
+head -n 1 "$work/unpacked/usr/share/doc/sierpinski/copyright" \
+    | grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+    || fail "the copyright file is not in the machine-readable format"
+changelog=$(zcat "$work/unpacked/usr/share/doc/sierpinski/changelog.gz" | head -n 1)
+[ "$changelog" = "sierpinski ($version) unstable; urgency=medium" ] || fail "the changelog's last entry: $changelog"
 recommends=$(dpkg-deb -f "$deb" Recommends)
 for package in qt6-wayland qt6-translations-l10n; do
     grep -q "$package" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
 done
 echo "ok: package $(basename "$deb"), Depends: $depends"
+
+# Errors and warnings fail; any other tag must be in the allow-list, which says why it stays.
+if [ "${LINTIAN:-}" = skip ]; then
+    echo "skipped: lintian, for a build not made as Debian builds"
+else
+    lintian --pedantic -I -E --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>"$work/lintian.err" || true
+    grep -v "running with root privileges" "$work/lintian.err" | grep . && fail "lintian did not run"
+    grep -E "^[EW]: " "$work/lintian.txt" && fail "lintian reports errors or warnings: $(cat "$work/lintian.txt")"
+    allowed=$(sed -n 's/^\([a-z0-9-][^:]*\):.*/\1/p' "$(dirname "$0")/LintianAllowed.txt")
+    while read -r tag; do
+        found=""
+        while read -r allow; do
+            [ -n "$allow" ] && [[ "$tag" == "$allow"* ]] && found=yes
+        done <<<"$allowed"
+        [ -n "$found" ] || fail "lintian reports a tag not in tests/LintianAllowed.txt: $tag"
+    done < <(sed -n 's/^[A-Z]: sierpinski[^:]*: //p' "$work/lintian.txt")
+    echo "ok: lintian reports $(wc -l <"$work/lintian.txt") tags, all in the allow-list"
+fi
 
 if [ "$(id -u)" -ne 0 ] || dpkg-query -W sierpinski >/dev/null 2>&1; then
     echo "skipped: installing the package needs root and no sierpinski package installed already"

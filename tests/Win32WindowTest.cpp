@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -278,8 +279,9 @@ TEST_F(Win32Window, ClosingTheWindowEndsTheLoopWithCodeZero)
 
 }
 
-// The program's file, as Explorer reads it: its icon and its version resource.
-TEST(Win32Program, CarriesItsIconAndVersion)
+// The program's file, as Explorer and Windows read it: its icon, its version resource and its manifest,
+// both of the build's version, and its licence.
+TEST(Win32Program, CarriesItsIconVersionAndManifest)
 {
     const char* program = std::getenv("SIERPINSKI_PROGRAM");
     ASSERT_NE(program, nullptr) << "SIERPINSKI_PROGRAM names no program";
@@ -293,7 +295,15 @@ TEST(Win32Program, CarriesItsIconAndVersion)
     HMODULE file = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(file, nullptr) << program;
     EXPECT_NE(FindResourceW(file, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14)), nullptr) << "no icon";
+    std::string manifest;
+    if (HRSRC resource = FindResourceW(file, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)))
+        manifest.assign(
+            static_cast<const char*>(LockResource(LoadResource(file, resource))), SizeofResource(file, resource));
     FreeLibrary(file);
+    std::smatch identity;
+    ASSERT_TRUE(std::regex_search(manifest, identity, std::regex(R"re(<assemblyIdentity[^>]*\sversion="([^"]*)")re")))
+        << "no version in the manifest: " << manifest;
+    EXPECT_EQ(identity[1].str(), SIERPINSKI_VERSION ".0");
 
     DWORD unused = 0;
     const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &unused);
@@ -311,4 +321,12 @@ TEST(Win32Program, CarriesItsIconAndVersion)
     EXPECT_EQ(value(L"ProductName"), "Треугольник Серпинского");
     EXPECT_EQ(value(L"FileDescription"), "Рисует треугольник Серпинского любой глубины");
     EXPECT_EQ(value(L"ProductVersion"), SIERPINSKI_VERSION);
+    EXPECT_EQ(value(L"FileVersion"), SIERPINSKI_VERSION);
+    EXPECT_EQ(value(L"LegalCopyright"), "Copyright (c) 2026 The Sierpinski Triangle developers. MIT License.");
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) && fixed);
+    const std::string fixedVersion = std::to_string(HIWORD(fixed->dwFileVersionMS)) + "."
+        + std::to_string(LOWORD(fixed->dwFileVersionMS)) + "." + std::to_string(HIWORD(fixed->dwFileVersionLS));
+    EXPECT_EQ(fixedVersion, SIERPINSKI_VERSION);
 }

@@ -9,6 +9,7 @@
 #include "vcl/qt/QtImage.h"
 #include "vcl/qt/QtSpeedButton.h"
 #include "vcl/qt/QtSpinEdit.h"
+#include "vcl/qt/QtStart.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,63 +24,12 @@
 #include <QTranslator>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace vcl {
 
 namespace {
-
-// What Qt says while its platform starts is held back: where the start fails, its advice to reinstall
-// is wrong and its abort leaves a core dump, so one line saying which display is missing replaces all
-// of it, and the program exits as a failed start does.
-std::vector<std::string> HeldMessages;
-std::string ProgramName = "sierpinski";
-
-std::string DisplayTried()
-{
-    const auto variable = [](const char* name) {
-        const char* value = std::getenv(name);
-        return std::string(value ? value : "");
-    };
-    const std::string platform = variable("QT_QPA_PLATFORM");
-    const std::string wayland = variable("WAYLAND_DISPLAY");
-    const std::string x11 = variable("DISPLAY");
-    if (!platform.empty())
-        return "QT_QPA_PLATFORM is \"" + platform + "\", DISPLAY \"" + x11 + "\", WAYLAND_DISPLAY \"" + wayland + "\"";
-    if (x11.empty() && wayland.empty())
-        return "DISPLAY and WAYLAND_DISPLAY are empty";
-    if (!wayland.empty())
-        return "no Wayland compositor at \"" + wayland + "\" and no X server at \"" + x11 + "\"";
-    return "no X server answers at DISPLAY \"" + x11 + "\"";
-}
-
-void HoldStartMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtFatalMsg) {
-        const std::string line = ProgramName + ": no display to show the window on (" + DisplayTried() + ")\n";
-        std::fputs(line.c_str(), stderr);
-        std::_Exit(1);
-    }
-    HeldMessages.push_back(message.toStdString());
-}
-
-std::unique_ptr<QApplication> StartApplication(int& argc, char** argv)
-{
-    if (argc > 0 && argv && argv[0]) {
-        ProgramName = argv[0];
-        ProgramName = ProgramName.substr(ProgramName.find_last_of('/') + 1);
-    }
-    const QtMessageHandler previous = qInstallMessageHandler(HoldStartMessage);
-    auto application = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previous);
-    for (const std::string& message : HeldMessages)
-        std::fprintf(stderr, "%s\n", message.c_str());
-    HeldMessages.clear();
-    return application;
-}
 
 // The program's icon, where the executable embeds one as PNG files of several sizes.
 QIcon EmbeddedIcon()
@@ -101,9 +51,7 @@ std::unique_ptr<TWidgetSet> CreateWidgetSet(int& argc, char** argv)
 QtWidgetSet::QtWidgetSet(int& argc, char** argv)
 {
     if (!QApplication::instance())
-        m_ownApplication = StartApplication(argc, argv);
-    // Desktops match a window to its menu entry by this name, which is the executable's.
-    QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
+        m_ownApplication = QtStart(argc, argv).Open(argc, argv);
     const QIcon icon = EmbeddedIcon();
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
