@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Reference.h"
+#include "OracleBitmap.h"
 #include "SamePicture.h"
 #include "Unit1.h"
 #include "vcl/Round.h"
@@ -12,7 +12,9 @@
 #include "vcl/qt/QtForm.h"
 #include "vcl/qt/QtWidgetSet.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -21,10 +23,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSet>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <climits>
 #include <memory>
@@ -65,6 +69,21 @@ gdi::Bitmap PictureOf(const QImage& grabbed, int width, int height)
             picture.SetPixel(x, y, grabbed.pixel(x, y));
     }
     return picture;
+}
+
+// Whether the top-left width x height pixels of an image of the screen are the oracle's picture of
+// a depth, and at the stored size have its golden sum.
+testing::AssertionResult ShowsPicture(const QImage& shown, std::int64_t depth, int width, int height)
+{
+    if (shown.width() < width || shown.height() < height)
+        return testing::AssertionFailure()
+            << "shown " << shown.width() << "x" << shown.height() << " of a " << width << "x" << height << " picture";
+    const gdi::Bitmap picture = PictureOf(shown, width, height);
+    if (width == 653 && height == 555) {
+        if (testing::AssertionResult golden = HasGoldenSum(picture, depth); !golden)
+            return golden;
+    }
+    return SamePicture(picture, OracleBitmap(depth, width, height)) << ", at depth " << depth;
 }
 
 }
@@ -126,13 +145,25 @@ private:
         };
     }
 
-    testing::AssertionResult ShowsDepth(int depth) const
+    QWidget* ImageWidget() const { return Window()->childAt(10, 10); }
+
+    // Whether the screen shows the picture of this depth, as the image's own device pixels.
+    testing::AssertionResult ShowsDepth(std::int64_t depth) const
     {
-        const gdi::Bitmap* picture = Form1->Image1->Picture();
-        if (!picture)
-            return testing::AssertionFailure() << "the image has no picture";
-        return SamePicture(*picture, reference::Picture(depth)) << ", at depth " << depth;
+        const QImage shown = ImageWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return ShowsPicture(shown, depth, Form1->Image1->Width(), Form1->Image1->Height());
     }
+
+    // What the window system shows of the window, in device pixels: on this platform its backing
+    // store is an image.
+    QImage Screen() const
+    {
+        QCoreApplication::processEvents();
+        const auto* stored = dynamic_cast<const QImage*>(Window()->backingStore()->paintDevice());
+        return stored ? stored->convertToFormat(QImage::Format_RGB32) : QImage();
+    }
+
+    std::int64_t DepthShown() const { return oracle::DepthOf(Editor()->text().toStdString()); }
 
 private slots:
     void cleanup()
@@ -221,16 +252,8 @@ private slots:
         QCOMPARE(Form1->Image1->Width(), 1306);
         QCOMPARE(Form1->Image1->Height(), 1110);
         QCOMPARE(Button()->geometry(), QRect(904, 1116, 254, 44));
-        const gdi::Bitmap* picture = Form1->Image1->Picture();
-        QVERIFY(picture);
-        QCOMPARE(picture->Width(), 1306);
-
         // The frame follows the picture; the triangle keeps its pixels.
-        gdi::Bitmap expected(1306, 1110);
-        gdi::Canvas canvas(expected);
-        canvas.Rectangle(0, 0, 1306, 1110);
-        reference::Subdivide(canvas, 1, 0, 5, 5, 325, 554, 645, 5);
-        VERIFY_SAME(SamePicture(*picture, expected));
+        VERIFY_SAME(ShowsDepth(1));
     }
 
     // Run at several screen scales, one process each (QT_SCALE_FACTOR): the layout scales by the text
@@ -242,28 +265,34 @@ private slots:
         const double ratio = Window()->devicePixelRatioF();
         const int textHeight = Form1->TextHeight();
         QCOMPARE(textHeight > 13, ratio > 1.0);
+        // The whole scaled layout where the screen has room for it, else a smaller one, never smaller
+        // than the stored one; the screen the test is given says which it must be.
+        vcl::TFont font = *Form1->Font();
+        font.PixelsPerInch = widgets->ScreenPixelsPerInch();
+        const int full = widgets->TextHeight(font);
+        if (qgetenv("LAYOUT") == "full")
+            QCOMPARE(textHeight, full);
+        else if (qgetenv("LAYOUT") == "shrunk")
+            QVERIFY2(textHeight < full && textHeight >= 13, qPrintable(QString::number(textHeight)));
         const int width = vcl::MulDiv(653, textHeight, 13);
         const int height = vcl::MulDiv(555, textHeight, 13);
         QCOMPARE(Form1->Image1->Width(), width);
         QCOMPARE(Form1->Image1->Height(), height);
         QCOMPARE(Form1->SpinEdit1->ArrowWidth(), vcl::MulDiv(15, textHeight, 13));
 
-        const QImage shown = Window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The picture's widget covers each of its device pixels, however the ratio divides its size.
+        const QSize widget = ImageWidget()->size();
+        QVERIFY2(widget.width() * ratio >= width && widget.height() * ratio >= height
+                && (widget.width() - 1) * ratio < width && (widget.height() - 1) * ratio < height,
+            qPrintable(QStringLiteral("%1x%2").arg(widget.width()).arg(widget.height())));
+        // Every pixel is the oracle's, frame on the picture's real edges, on the image's own device
+        // pixels and in the window.
+        VERIFY_SAME(ShowsDepth(1));
+        const QImage shown = Screen();
         QVERIFY(shown.width() > width && shown.height() > height);
-        // Every pixel is the core's, frame on the picture's real edges, in two colours only.
-        const gdi::Bitmap expected = reference::Picture(1, width, height);
-        VERIFY_SAME(SamePicture(PictureOf(shown, width, height), expected));
-        QSet<QRgb> colours;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x)
-                colours.insert(shown.pixel(x, y) & 0xFFFFFF);
-        }
-        QCOMPARE(colours.size(), 2);
+        VERIFY_SAME(ShowsPicture(shown, 1, width, height));
         QVERIFY(shown.pixel(width, 0) != shown.pixel(width - 1, 0));
         QVERIFY(shown.pixel(0, height) != shown.pixel(0, height - 1));
-        // The triangle keeps its place: the top-left is the unscaled picture's but for its frame.
-        const gdi::Bitmap unscaled = reference::Picture(1);
-        VERIFY_SAME(SamePicture(PartOf(expected, 1, 1, 651, 553), PartOf(unscaled, 1, 1, 651, 553)));
 
         // The controls sit below the picture, inside the client area, in device pixels.
         for (QWidget* control : {Editor()->parentWidget(), static_cast<QWidget*>(Button())}) {
@@ -274,30 +303,24 @@ private slots:
         }
     }
 
-    // A part of the picture repainted on its own shows that part's pixels, in its place.
+    // A part of the picture repainted on its own, as the window system asks for it, shows that part's
+    // pixels in its place: at a fractional scale the part is widened to whole device pixels, so that
+    // none is left with the form's colour that the repaint put beneath the picture.
     void partialRepaintShowsItsOwnPixels()
     {
         CreateForm();
         ShowForm();
         Editor()->setText(QStringLiteral("4"));
-        const gdi::Bitmap expected = reference::Picture(4);
-        QWidget* image = Window()->childAt(10, 10);
+        QWidget* image = ImageWidget();
         QVERIFY(image);
-        for (const QRect part :
-            {QRect(0, 0, 40, 30), QRect(163, 271, 37, 19), QRect(600, 500, 53, 55), QRect(321, 9, 1, 1)}) {
-            QImage shown(part.size(), QImage::Format_RGB32);
-            shown.fill(Qt::red);
-            image->render(&shown, QPoint(), QRegion(part));
-            for (int y = 0; y < part.height(); ++y) {
-                for (int x = 0; x < part.width(); ++x) {
-                    QVERIFY2((shown.pixel(x, y) & 0xFFFFFF) == (expected.Pixel(part.x() + x, part.y() + y) & 0xFFFFFF),
-                        qPrintable(QStringLiteral("at %1, %2 of the part at %3, %4")
-                                       .arg(x)
-                                       .arg(y)
-                                       .arg(part.x())
-                                       .arg(part.y())));
-                }
-            }
+        const int width = Form1->Image1->Width();
+        const int height = Form1->Image1->Height();
+        for (const QRect part : {QRect(0, 0, 40, 30), QRect(163, 271, 37, 19), QRect(161, 270, 3, 3),
+                 QRect(480, 200, 171, 55), QRect(321, 9, 1, 1)}) {
+            image->repaint(part);
+            const QImage shown = Screen();
+            VERIFY_SAME(ShowsPicture(shown, 4, width, height) << " after a repaint of " << part.x() << ", " << part.y()
+                                                              << " " << part.width() << "x" << part.height());
         }
     }
 
@@ -468,7 +491,7 @@ private slots:
         QCOMPARE(Editor()->text(), expected);
         const bool changed = expected != start;
         QCOMPARE(redrawDepths.size(), std::size_t(changed ? 1 : 0));
-        VERIFY_SAME(ShowsDepth(Form1->SpinEdit1->Value()));
+        VERIFY_SAME(ShowsDepth(DepthShown()));
     }
 
     void onlyTheSpinBoxTakesTheFocus()
