@@ -12,7 +12,6 @@
 #include "vcl/qt/QtForm.h"
 #include "vcl/qt/QtWidgetSet.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QBackingStore>
 #include <QClipboard>
@@ -24,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -31,6 +31,7 @@
 #include <QWindow>
 
 #include <climits>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -544,6 +545,96 @@ private slots:
         QTest::keyClick(Editor(), Qt::Key_Up);
         QCOMPARE(Editor()->text(), QStringLiteral("2"));
         VERIFY_SAME(ShowsDepth(2));
+    }
+
+    // A point in the window, where a widget's centre is.
+    QPoint CentreOf(const QWidget* widget) const { return widget->mapTo(Window(), widget->rect().center()); }
+
+    // A turn of the wheel where the pointer is, delivered to the window as the window system does.
+    void Wheel(QPoint at, int delta)
+    {
+        QWheelEvent wheel(QPointF(at), QPointF(Window()->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        // As the window system's own event: one that the widget under the pointer leaves goes to its parent.
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(Window()->windowHandle(), &wheel);
+    }
+
+    // The wheel steps the box wherever the pointer is over it, the arrows included.
+    void wheelStepsOverTheEditAndTheArrows_data()
+    {
+        QTest::addColumn<QString>("over");
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("edit, away from the user") << "edit" << 120 << "2";
+        QTest::newRow("edit, towards the user") << "edit" << -120 << "0";
+        QTest::newRow("up arrow") << "up" << 120 << "2";
+        QTest::newRow("down arrow, away from the user") << "down" << 120 << "2";
+        QTest::newRow("down arrow, two notches towards") << "down" << -240 << "-1";
+    }
+
+    void wheelStepsOverTheEditAndTheArrows()
+    {
+        QFETCH(QString, over);
+        QFETCH(int, delta);
+        QFETCH(QString, expected);
+        CreateForm();
+        ShowForm();
+        RecordRedraws();
+        QWidget* widget
+            = over == "edit" ? static_cast<QWidget*>(Editor()) : Arrow(over == "up" ? Qt::UpArrow : Qt::DownArrow);
+        Wheel(CentreOf(widget), delta);
+        QCOMPARE(Editor()->text(), expected);
+        QCOMPARE(redrawDepths.size(), std::size_t(std::abs(delta) / 120));
+        VERIFY_SAME(ShowsDepth(DepthShown()));
+    }
+
+    // A held arrow whose pointer moves onto the other arrow is off the arrow held: neither goes on
+    // stepping, and back on the held arrow its repeats go on.
+    void heldArrowStopsOverTheOtherArrow()
+    {
+        CreateForm();
+        ShowForm();
+        QWindow* window = Window()->windowHandle();
+        const QPoint up = CentreOf(Arrow(Qt::UpArrow));
+        const QPoint down = CentreOf(Arrow(Qt::DownArrow));
+        QTest::mousePress(window, Qt::LeftButton, {}, up);
+        QCOMPARE(Editor()->text(), QStringLiteral("2"));
+        QTest::mouseMove(window, down);
+        QTest::qWait(750);
+        QCOMPARE(Editor()->text(), QStringLiteral("2"));
+        QTest::mouseMove(window, up);
+        QTRY_VERIFY_WITH_TIMEOUT(Form1->SpinEdit1->Value() >= 3, 1000);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, up);
+        const int value = Form1->SpinEdit1->Value();
+        QTest::qWait(250);
+        QCOMPARE(Form1->SpinEdit1->Value(), value);
+        VERIFY_SAME(ShowsDepth(value));
+    }
+
+    // The picture's context menu says what it does, in Russian, and copies the picture as it is;
+    // a later redraw leaves the copy alone.
+    void contextMenuCopiesThePicture()
+    {
+        CreateForm();
+        ShowForm();
+        Editor()->setText(QStringLiteral("5"));
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(Window()->windowHandle(), Qt::RightButton, {}, QPoint(320, 200));
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().front()->text(), QStringLiteral("Копировать рисунок"));
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
+
+        const auto copied = [] { return QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32); };
+        VERIFY_SAME(ShowsPicture(copied(), 5, 653, 555));
+        QCOMPARE(copied().size(), QSize(653, 555));
+        Editor()->setText(QStringLiteral("2"));
+        VERIFY_SAME(ShowsDepth(2));
+        VERIFY_SAME(ShowsPicture(copied(), 5, 653, 555));
     }
 };
 
