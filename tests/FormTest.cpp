@@ -128,4 +128,31 @@ INSTANTIATE_TEST_SUITE_P(Form, HeadlessClearing,
         ClearingText {"Smallest", "-2147483648"}),
     table::RowName());
 
+struct DescribedText {
+    const char* name;
+    const char* text;
+    const char* description;
+};
+
+class HeadlessDescription : public HeadlessForm, public testing::WithParamInterface<DescribedText> { };
+
+// What a screen reader says the picture shows follows the depth the handler drew, not the box's text,
+// and a cleared picture is empty whatever depth was drawn before.
+TEST_P(HeadlessDescription, SaysTheDepthDrawn)
+{
+    Redraw("4");
+    Redraw(GetParam().text);
+    EXPECT_EQ(Form1->Image1->Description(), GetParam().description);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, HeadlessDescription,
+    testing::Values(DescribedText {"Digits", "5", "глубина 5"}, DescribedText {"SignAndZeros", "+07", "глубина 7"},
+        DescribedText {"LeadingZero", "012", "глубина 12"},
+        DescribedText {"Largest", "2147483647", "глубина 2147483647"}, DescribedText {"Same", "4", "глубина 4"},
+        DescribedText {"Zero", "0", "пусто"}, DescribedText {"NegativeZero", "-0", "пусто"},
+        DescribedText {"Negative", "-3", "пусто"}, DescribedText {"Empty", "", "пусто"},
+        DescribedText {"LoneMinus", "-", "пусто"}, DescribedText {"Letters", "abc", "пусто"},
+        DescribedText {"Decimal", "1.5", "пусто"}, DescribedText {"TooLarge", "2147483648", "пусто"}),
+    table::RowName());
+
 }

@@ -18,7 +18,6 @@
 #include <array>
 #include <cstdint>
 #include <set>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -108,24 +107,6 @@ private:
     int m_height;
     std::vector<bool> m_black;
 };
-
-// Where a shown picture of width x height pixels, whose pixel at (x, y) is rgbAt(x, y) as 0xRRGGBB,
-// differs from this one: nothing when it does not, else the first pixel that does, or the sizes.
-template <typename RgbAt>
-std::string Difference(const Picture& expected, int width, int height, RgbAt&& rgbAt)
-{
-    if (width != expected.Width() || height != expected.Height())
-        return "shown " + std::to_string(width) + "x" + std::to_string(height) + ", expected "
-            + std::to_string(expected.Width()) + "x" + std::to_string(expected.Height());
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t shown = std::uint32_t(rgbAt(x, y)) & 0xFFFFFFu;
-            if (shown != expected.Rgb(x, y))
-                return "first difference at " + std::to_string(x) + ", " + std::to_string(y);
-        }
-    }
-    return {};
-}
 
 inline const Triangle FormTriangle {5, 5, 325, 554, 645, 5};
 

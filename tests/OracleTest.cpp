@@ -5,6 +5,7 @@
 #include "Oracle.h"
 #include "GoldenPictures.h"
 #include "HeadlessForm.h"
+#include "OracleBitmap.h"
 #include "TableRow.h"
 
 #include <gtest/gtest.h>
@@ -105,25 +106,22 @@ TEST(Oracle, ReadsDepthsAsTheSpinBoxDoes)
         EXPECT_EQ(oracle::DepthOf(text), depth) << '"' << text << '"';
 }
 
-using ProgramAgainstOracle = HeadlessForm;
-
-std::string DifferenceFromOracle(std::int64_t depth)
-{
-    vcl::TCanvas* canvas = Form1->Image1->Canvas();
-    return oracle::Difference(oracle::Draw(depth, Form1->Image1->Width(), Form1->Image1->Height()),
-        Form1->Image1->Width(), Form1->Image1->Height(), [&](int x, int y) {
-            const vcl::TColor color = canvas->Pixels(x, y);
-            // A TColor holds blue in its high byte.
-            return ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
-        });
-}
+class ProgramAgainstOracle : public HeadlessForm {
+protected:
+    // The program's picture against the oracle's of the same size.
+    static testing::AssertionResult ShowsTheOraclesPicture(std::int64_t depth)
+    {
+        return ShowsPicture(OracleBitmap(depth, Form1->Image1->Width(), Form1->Image1->Height()))
+            << ", at depth " << depth;
+    }
+};
 
 TEST_F(ProgramAgainstOracle, DrawsTheOraclesPictureAtEveryDepth)
 {
     // Deep and shallow by turns, so that no depth profits from the one drawn before it.
     for (int depth : {14, 0, 1, 13, 2, 12, 3, 11, 4, 10, 5, 9, 6, 8, 7, 20, -1, 1000, INT_MAX, 1, INT_MIN}) {
         Redraw(std::to_string(depth));
-        EXPECT_EQ(DifferenceFromOracle(depth), "") << "depth " << depth;
+        EXPECT_TRUE(ShowsTheOraclesPicture(depth));
     }
 }
 
@@ -132,7 +130,7 @@ struct PictureSize {
     int width, height;
 };
 
-class ProgramAgainstOracleScaled : public HeadlessForm, public testing::WithParamInterface<PictureSize> { };
+class ProgramAgainstOracleScaled : public ProgramAgainstOracle, public testing::WithParamInterface<PictureSize> { };
 
 // A scaled layout's picture: the frame on its edges, the triangle where it always is.
 TEST_P(ProgramAgainstOracleScaled, DrawsTheOraclesPictureOnALargerPicture)
@@ -140,7 +138,7 @@ TEST_P(ProgramAgainstOracleScaled, DrawsTheOraclesPictureOnALargerPicture)
     Form1->Image1->SetBounds(0, 0, GetParam().width, GetParam().height);
     for (int depth : {1, 4, 9, 10, 13, 0}) {
         Redraw(std::to_string(depth));
-        EXPECT_EQ(DifferenceFromOracle(depth), "") << "depth " << depth;
+        EXPECT_TRUE(ShowsTheOraclesPicture(depth));
     }
 }
 

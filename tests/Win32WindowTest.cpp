@@ -2,13 +2,16 @@
 // The Windows build's window, run under Wine in an X server: the messages a user's keys and mouse
 // make are sent to the very windows the program shows.
 
+#include "OracleBitmap.h"
 #include "SamePicture.h"
 #include "TableRow.h"
 #include "Unit1.h"
 #include "gdi/Bitmap.h"
 #include "vcl/TApplication.h"
 #include "vcl/TCanvas.h"
+#include "vcl/TFont.h"
 #include "vcl/TImage.h"
+#include "vcl/TRect.h"
 #include "vcl/TSpinEdit.h"
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Form.h"
@@ -17,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <regex>
 #include <stdexcept>
@@ -27,12 +31,23 @@ namespace {
 
 using table::PrintTo;
 
+// The Win32 window system with its beep and error box counted and, where a test asks, another text
+// height on a screen with room for the layout it makes.
 class CountingWidgetSet final : public vcl::Win32WidgetSet {
 public:
     void Beep() override { ++beeps; }
     void ShowError(const std::string&, const std::string& Message) override { errors.push_back(Message); }
+    int TextHeight(const vcl::TFont& Font) override
+    {
+        return textHeight ? textHeight : Win32WidgetSet::TextHeight(Font);
+    }
+    vcl::TRect WorkArea(int Left, int Top) override
+    {
+        return textHeight ? vcl::TRect {0, 0, 4000, 3000} : Win32WidgetSet::WorkArea(Left, Top);
+    }
 
     int beeps = 0;
+    int textHeight = 0;
     std::vector<std::string> errors;
 };
 
@@ -57,9 +72,17 @@ LPARAM At(int x, int y)
 
 class Win32Window : public testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { Start(0); }
+
+    // Builds and shows the form as the program does, textHeight standing in for the font's.
+    void Start(int textHeight)
     {
+        if (m_application) {
+            m_application.reset();
+            Form1 = nullptr;
+        }
         auto widgets = std::make_unique<CountingWidgetSet>();
+        widgets->textHeight = textHeight;
         m_widgets = widgets.get();
         m_application = std::make_unique<vcl::TApplication>(std::move(widgets));
         m_application->CreateForm(Form1);
@@ -115,8 +138,18 @@ protected:
         return shown;
     }
 
+    // Whether the screen shows the picture of the box's depth: the oracle's, with its golden sum at the
+    // stored size, and the canvas's own.
     static testing::AssertionResult ShowsPicture(const gdi::Bitmap& shown)
     {
+        const std::int64_t depth = oracle::DepthOf(Text());
+        if (shown.Width() == 653 && shown.Height() == 555) {
+            if (testing::AssertionResult golden = HasGoldenSum(shown, depth); !golden)
+                return golden;
+        }
+        if (testing::AssertionResult oracle = SamePicture(shown, OracleBitmap(depth, shown.Width(), shown.Height()));
+            !oracle)
+            return oracle << ", at depth " << depth;
         const gdi::Bitmap* picture = Form1->Image1->Picture();
         if (!picture)
             return testing::AssertionFailure() << "the image has no picture";
@@ -241,6 +274,134 @@ TEST_F(Win32Window, HeldArrowRepeatsAfter400MsThenEvery100Ms)
     SendMessageW(arrows, WM_LBUTTONUP, 0, At(client.right / 2, client.bottom * 3 / 4));
     EXPECT_EQ(Form1->SpinEdit1->Value(), value - 1);
     EXPECT_EQ(GetFocus(), editor);
+}
+
+// Where the pointer is when the wheel turns: the message goes to the window under it.
+struct WheelCase {
+    const char* name;
+    bool overTheArrows;
+    int delta;
+    const char* text;
+};
+
+class Win32Wheel : public Win32Window, public testing::WithParamInterface<WheelCase> { };
+
+TEST_P(Win32Wheel, StepsOverTheEditAndTheArrows)
+{
+    HWND under = GetParam().overTheArrows ? arrows : editor;
+    RECT place {};
+    GetWindowRect(under, &place);
+    SendMessageW(under, WM_MOUSEWHEEL, MAKEWPARAM(0, GetParam().delta),
+        At((place.left + place.right) / 2, (place.top + place.bottom) / 2));
+    EXPECT_EQ(Text(), GetParam().text);
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_TRUE(ShowsPicture(Shown()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wheel, Win32Wheel,
+    testing::Values(WheelCase {"EditAway", false, WHEEL_DELTA, "2"},
+        WheelCase {"EditTowards", false, -WHEEL_DELTA, "0"}, WheelCase {"ArrowsAway", true, WHEEL_DELTA, "2"},
+        WheelCase {"ArrowsTwoNotchesTowards", true, -2 * WHEEL_DELTA, "-1"}),
+    table::RowName());
+
+// A held arrow whose pointer moves onto the other arrow is off the arrow held: neither goes on
+// stepping, and back on the held arrow its repeats go on.
+TEST_F(Win32Window, HeldArrowStopsOverTheOtherArrow)
+{
+    RECT client {};
+    GetClientRect(arrows, &client);
+    const LPARAM up = At(client.right / 2, client.bottom / 4);
+    const LPARAM down = At(client.right / 2, client.bottom * 3 / 4);
+    SendMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON, up);
+    SendMessageW(arrows, WM_MOUSEMOVE, MK_LBUTTON, down);
+    Pump(std::chrono::milliseconds(750));
+    EXPECT_EQ(Text(), "2");
+    SendMessageW(arrows, WM_MOUSEMOVE, MK_LBUTTON, up);
+    Pump(std::chrono::milliseconds(300));
+    SendMessageW(arrows, WM_LBUTTONUP, 0, up);
+    EXPECT_GE(Form1->SpinEdit1->Value(), 3);
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_TRUE(ShowsPicture(Shown()));
+}
+
+// The least client area grows with the layout: on a scaled screen the window cannot be made
+// smaller than its scaled controls.
+TEST_F(Win32Window, TheLeastClientAreaIsScaled)
+{
+    Start(26);
+    RECT picture {};
+    GetClientRect(image, &picture);
+    EXPECT_EQ(picture.right, 1306);
+    EXPECT_EQ(picture.bottom, 1110);
+    SetWindowPos(form, nullptr, 0, 0, 100, 100, SWP_NOMOVE | SWP_NOZORDER);
+    RECT client {};
+    GetClientRect(form, &client);
+    EXPECT_GE(client.right, 654 * 2);
+    EXPECT_GE(client.bottom, 584 * 2);
+}
+
+// What the open menu shows, read from inside its loop, and the choice made there with its keys.
+std::wstring MenuItemSeen;
+
+void CALLBACK ReadTheMenuAndChoose(HWND, UINT, UINT_PTR Timer, DWORD)
+{
+    HWND menu = FindWindowW(L"#32768", nullptr);
+    if (!menu)
+        return;
+    KillTimer(nullptr, Timer);
+    wchar_t text[64] = {};
+    GetMenuStringW(reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0)), 0, text, 64, MF_BYPOSITION);
+    MenuItemSeen = text;
+    PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+}
+
+// The picture on the clipboard, as a top-down image of 0xRRGGBB pixels; empty where there is none.
+gdi::Bitmap Copied()
+{
+    gdi::Bitmap copied(0, 0);
+    if (!OpenClipboard(nullptr))
+        return copied;
+    if (HANDLE data = GetClipboardData(CF_DIB)) {
+        if (const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(data))) {
+            const int width = header->biWidth;
+            const int height = header->biHeight < 0 ? -header->biHeight : header->biHeight;
+            if (header->biBitCount == 32 && header->biCompression == BI_RGB) {
+                copied = gdi::Bitmap(width, height);
+                const auto* pixels = reinterpret_cast<const std::uint32_t*>(header + 1);
+                for (int y = 0; y < height; ++y) {
+                    const int row = header->biHeight < 0 ? y : height - 1 - y;
+                    for (int x = 0; x < width; ++x)
+                        copied.SetPixel(
+                            x, y, pixels[std::size_t(row) * std::size_t(width) + std::size_t(x)] & 0xFFFFFF);
+                }
+            }
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return copied;
+}
+
+// The picture's context menu says what it does, in Russian, and copies the picture as it is; a
+// later redraw leaves the copy alone.
+TEST_F(Win32Window, ContextMenuCopiesThePicture)
+{
+    SetWindowTextW(editor, L"5");
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+    MenuItemSeen.clear();
+    SetTimer(nullptr, 0, 50, ReadTheMenuAndChoose);
+    POINT at {320, 200};
+    ClientToScreen(image, &at);
+    SendMessageW(image, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(image), At(at.x, at.y));
+    EXPECT_EQ(MenuItemSeen, L"Копировать рисунок");
+
+    EXPECT_TRUE(HasGoldenSum(Copied(), 5));
+    SetWindowTextW(editor, L"2");
+    EXPECT_EQ(TargetDepth, 2);
+    EXPECT_TRUE(HasGoldenSum(Copied(), 5));
 }
 
 TEST_F(Win32Window, ButtonRedrawsWithoutTakingTheFocus)

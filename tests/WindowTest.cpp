@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Reference.h"
+#include "OracleBitmap.h"
 #include "SamePicture.h"
 #include "Unit1.h"
 #include "vcl/Round.h"
@@ -13,6 +13,7 @@
 #include "vcl/qt/QtWidgetSet.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -21,12 +22,16 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSet>
+#include <QScreen>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <climits>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -65,6 +70,21 @@ gdi::Bitmap PictureOf(const QImage& grabbed, int width, int height)
             picture.SetPixel(x, y, grabbed.pixel(x, y));
     }
     return picture;
+}
+
+// Whether the top-left width x height pixels of an image of the screen are the oracle's picture of
+// a depth, and at the stored size have its golden sum.
+testing::AssertionResult ShowsPicture(const QImage& shown, std::int64_t depth, int width, int height)
+{
+    if (shown.width() < width || shown.height() < height)
+        return testing::AssertionFailure()
+            << "shown " << shown.width() << "x" << shown.height() << " of a " << width << "x" << height << " picture";
+    const gdi::Bitmap picture = PictureOf(shown, width, height);
+    if (width == 653 && height == 555) {
+        if (testing::AssertionResult golden = HasGoldenSum(picture, depth); !golden)
+            return golden;
+    }
+    return SamePicture(picture, OracleBitmap(depth, width, height)) << ", at depth " << depth;
 }
 
 }
@@ -126,13 +146,25 @@ private:
         };
     }
 
-    testing::AssertionResult ShowsDepth(int depth) const
+    QWidget* ImageWidget() const { return Window()->childAt(10, 10); }
+
+    // Whether the screen shows the picture of this depth, as the image's own device pixels.
+    testing::AssertionResult ShowsDepth(std::int64_t depth) const
     {
-        const gdi::Bitmap* picture = Form1->Image1->Picture();
-        if (!picture)
-            return testing::AssertionFailure() << "the image has no picture";
-        return SamePicture(*picture, reference::Picture(depth)) << ", at depth " << depth;
+        const QImage shown = ImageWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return ShowsPicture(shown, depth, Form1->Image1->Width(), Form1->Image1->Height());
     }
+
+    // What the window system shows of the window, in device pixels: on this platform its backing
+    // store is an image.
+    QImage Screen() const
+    {
+        QCoreApplication::processEvents();
+        const auto* stored = dynamic_cast<const QImage*>(Window()->backingStore()->paintDevice());
+        return stored ? stored->convertToFormat(QImage::Format_RGB32) : QImage();
+    }
+
+    std::int64_t DepthShown() const { return oracle::DepthOf(Editor()->text().toStdString()); }
 
 private slots:
     void cleanup()
@@ -221,16 +253,8 @@ private slots:
         QCOMPARE(Form1->Image1->Width(), 1306);
         QCOMPARE(Form1->Image1->Height(), 1110);
         QCOMPARE(Button()->geometry(), QRect(904, 1116, 254, 44));
-        const gdi::Bitmap* picture = Form1->Image1->Picture();
-        QVERIFY(picture);
-        QCOMPARE(picture->Width(), 1306);
-
         // The frame follows the picture; the triangle keeps its pixels.
-        gdi::Bitmap expected(1306, 1110);
-        gdi::Canvas canvas(expected);
-        canvas.Rectangle(0, 0, 1306, 1110);
-        reference::Subdivide(canvas, 1, 0, 5, 5, 325, 554, 645, 5);
-        VERIFY_SAME(SamePicture(*picture, expected));
+        VERIFY_SAME(ShowsDepth(1));
     }
 
     // Run at several screen scales, one process each (QT_SCALE_FACTOR): the layout scales by the text
@@ -242,28 +266,34 @@ private slots:
         const double ratio = Window()->devicePixelRatioF();
         const int textHeight = Form1->TextHeight();
         QCOMPARE(textHeight > 13, ratio > 1.0);
+        // The whole scaled layout where the screen has room for it, else a smaller one, never smaller
+        // than the stored one; the screen the test is given says which it must be.
+        vcl::TFont font = *Form1->Font();
+        font.PixelsPerInch = widgets->ScreenPixelsPerInch();
+        const int full = widgets->TextHeight(font);
+        if (qgetenv("LAYOUT") == "full")
+            QCOMPARE(textHeight, full);
+        else if (qgetenv("LAYOUT") == "shrunk")
+            QVERIFY2(textHeight < full && textHeight >= 13, qPrintable(QString::number(textHeight)));
         const int width = vcl::MulDiv(653, textHeight, 13);
         const int height = vcl::MulDiv(555, textHeight, 13);
         QCOMPARE(Form1->Image1->Width(), width);
         QCOMPARE(Form1->Image1->Height(), height);
         QCOMPARE(Form1->SpinEdit1->ArrowWidth(), vcl::MulDiv(15, textHeight, 13));
 
-        const QImage shown = Window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The picture's widget covers each of its device pixels, however the ratio divides its size.
+        const QSize widget = ImageWidget()->size();
+        QVERIFY2(widget.width() * ratio >= width && widget.height() * ratio >= height
+                && (widget.width() - 1) * ratio < width && (widget.height() - 1) * ratio < height,
+            qPrintable(QStringLiteral("%1x%2").arg(widget.width()).arg(widget.height())));
+        // Every pixel is the oracle's, frame on the picture's real edges, on the image's own device
+        // pixels and in the window.
+        VERIFY_SAME(ShowsDepth(1));
+        const QImage shown = Screen();
         QVERIFY(shown.width() > width && shown.height() > height);
-        // Every pixel is the core's, frame on the picture's real edges, in two colours only.
-        const gdi::Bitmap expected = reference::Picture(1, width, height);
-        VERIFY_SAME(SamePicture(PictureOf(shown, width, height), expected));
-        QSet<QRgb> colours;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x)
-                colours.insert(shown.pixel(x, y) & 0xFFFFFF);
-        }
-        QCOMPARE(colours.size(), 2);
+        VERIFY_SAME(ShowsPicture(shown, 1, width, height));
         QVERIFY(shown.pixel(width, 0) != shown.pixel(width - 1, 0));
         QVERIFY(shown.pixel(0, height) != shown.pixel(0, height - 1));
-        // The triangle keeps its place: the top-left is the unscaled picture's but for its frame.
-        const gdi::Bitmap unscaled = reference::Picture(1);
-        VERIFY_SAME(SamePicture(PartOf(expected, 1, 1, 651, 553), PartOf(unscaled, 1, 1, 651, 553)));
 
         // The controls sit below the picture, inside the client area, in device pixels.
         for (QWidget* control : {Editor()->parentWidget(), static_cast<QWidget*>(Button())}) {
@@ -274,30 +304,24 @@ private slots:
         }
     }
 
-    // A part of the picture repainted on its own shows that part's pixels, in its place.
+    // A part of the picture repainted on its own, as the window system asks for it, shows that part's
+    // pixels in its place: at a fractional scale the part is widened to whole device pixels, so that
+    // none is left with the form's colour that the repaint put beneath the picture.
     void partialRepaintShowsItsOwnPixels()
     {
         CreateForm();
         ShowForm();
         Editor()->setText(QStringLiteral("4"));
-        const gdi::Bitmap expected = reference::Picture(4);
-        QWidget* image = Window()->childAt(10, 10);
+        QWidget* image = ImageWidget();
         QVERIFY(image);
-        for (const QRect part :
-            {QRect(0, 0, 40, 30), QRect(163, 271, 37, 19), QRect(600, 500, 53, 55), QRect(321, 9, 1, 1)}) {
-            QImage shown(part.size(), QImage::Format_RGB32);
-            shown.fill(Qt::red);
-            image->render(&shown, QPoint(), QRegion(part));
-            for (int y = 0; y < part.height(); ++y) {
-                for (int x = 0; x < part.width(); ++x) {
-                    QVERIFY2((shown.pixel(x, y) & 0xFFFFFF) == (expected.Pixel(part.x() + x, part.y() + y) & 0xFFFFFF),
-                        qPrintable(QStringLiteral("at %1, %2 of the part at %3, %4")
-                                       .arg(x)
-                                       .arg(y)
-                                       .arg(part.x())
-                                       .arg(part.y())));
-                }
-            }
+        const int width = Form1->Image1->Width();
+        const int height = Form1->Image1->Height();
+        for (const QRect part : {QRect(0, 0, 40, 30), QRect(163, 271, 37, 19), QRect(161, 270, 3, 3),
+                 QRect(480, 200, 171, 55), QRect(321, 9, 1, 1)}) {
+            image->repaint(part);
+            const QImage shown = Screen();
+            VERIFY_SAME(ShowsPicture(shown, 4, width, height) << " after a repaint of " << part.x() << ", " << part.y()
+                                                              << " " << part.width() << "x" << part.height());
         }
     }
 
@@ -468,7 +492,7 @@ private slots:
         QCOMPARE(Editor()->text(), expected);
         const bool changed = expected != start;
         QCOMPARE(redrawDepths.size(), std::size_t(changed ? 1 : 0));
-        VERIFY_SAME(ShowsDepth(Form1->SpinEdit1->Value()));
+        VERIFY_SAME(ShowsDepth(DepthShown()));
     }
 
     void onlyTheSpinBoxTakesTheFocus()
@@ -521,6 +545,96 @@ private slots:
         QTest::keyClick(Editor(), Qt::Key_Up);
         QCOMPARE(Editor()->text(), QStringLiteral("2"));
         VERIFY_SAME(ShowsDepth(2));
+    }
+
+    // A point in the window, where a widget's centre is.
+    QPoint CentreOf(const QWidget* widget) const { return widget->mapTo(Window(), widget->rect().center()); }
+
+    // A turn of the wheel where the pointer is, delivered to the window as the window system does.
+    void Wheel(QPoint at, int delta)
+    {
+        QWheelEvent wheel(QPointF(at), QPointF(Window()->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        // As the window system's own event: one that the widget under the pointer leaves goes to its parent.
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(Window()->windowHandle(), &wheel);
+    }
+
+    // The wheel steps the box wherever the pointer is over it, the arrows included.
+    void wheelStepsOverTheEditAndTheArrows_data()
+    {
+        QTest::addColumn<QString>("over");
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("edit, away from the user") << "edit" << 120 << "2";
+        QTest::newRow("edit, towards the user") << "edit" << -120 << "0";
+        QTest::newRow("up arrow") << "up" << 120 << "2";
+        QTest::newRow("down arrow, away from the user") << "down" << 120 << "2";
+        QTest::newRow("down arrow, two notches towards") << "down" << -240 << "-1";
+    }
+
+    void wheelStepsOverTheEditAndTheArrows()
+    {
+        QFETCH(QString, over);
+        QFETCH(int, delta);
+        QFETCH(QString, expected);
+        CreateForm();
+        ShowForm();
+        RecordRedraws();
+        QWidget* widget
+            = over == "edit" ? static_cast<QWidget*>(Editor()) : Arrow(over == "up" ? Qt::UpArrow : Qt::DownArrow);
+        Wheel(CentreOf(widget), delta);
+        QCOMPARE(Editor()->text(), expected);
+        QCOMPARE(redrawDepths.size(), std::size_t(std::abs(delta) / 120));
+        VERIFY_SAME(ShowsDepth(DepthShown()));
+    }
+
+    // A held arrow whose pointer moves onto the other arrow is off the arrow held: neither goes on
+    // stepping, and back on the held arrow its repeats go on.
+    void heldArrowStopsOverTheOtherArrow()
+    {
+        CreateForm();
+        ShowForm();
+        QWindow* window = Window()->windowHandle();
+        const QPoint up = CentreOf(Arrow(Qt::UpArrow));
+        const QPoint down = CentreOf(Arrow(Qt::DownArrow));
+        QTest::mousePress(window, Qt::LeftButton, {}, up);
+        QCOMPARE(Editor()->text(), QStringLiteral("2"));
+        QTest::mouseMove(window, down);
+        QTest::qWait(750);
+        QCOMPARE(Editor()->text(), QStringLiteral("2"));
+        QTest::mouseMove(window, up);
+        QTRY_VERIFY_WITH_TIMEOUT(Form1->SpinEdit1->Value() >= 3, 1000);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, up);
+        const int value = Form1->SpinEdit1->Value();
+        QTest::qWait(250);
+        QCOMPARE(Form1->SpinEdit1->Value(), value);
+        VERIFY_SAME(ShowsDepth(value));
+    }
+
+    // The picture's context menu says what it does, in Russian, and copies the picture as it is;
+    // a later redraw leaves the copy alone.
+    void contextMenuCopiesThePicture()
+    {
+        CreateForm();
+        ShowForm();
+        Editor()->setText(QStringLiteral("5"));
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(Window()->windowHandle(), Qt::RightButton, {}, QPoint(320, 200));
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().front()->text(), QStringLiteral("Копировать рисунок"));
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
+
+        const auto copied = [] { return QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32); };
+        VERIFY_SAME(ShowsPicture(copied(), 5, 653, 555));
+        QCOMPARE(copied().size(), QSize(653, 555));
+        Editor()->setText(QStringLiteral("2"));
+        VERIFY_SAME(ShowsDepth(2));
+        VERIFY_SAME(ShowsPicture(copied(), 5, 653, 555));
     }
 };
 
