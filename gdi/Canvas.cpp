@@ -11,11 +11,7 @@ namespace gdi {
 
 namespace {
 
-struct Box {
-    long long left, top, right, bottom;
-};
-
-Box Normalized(int left, int top, int right, int bottom)
+Rect Normalized(int left, int top, int right, int bottom)
 {
     if (left > right)
         std::swap(left, right);
@@ -52,14 +48,14 @@ void Canvas::Fill(long long left, long long top, long long right, long long bott
 
 void Canvas::FillRect(int left, int top, int right, int bottom)
 {
-    Box box = Normalized(left, top, right, bottom);
+    const Rect box = Normalized(left, top, right, bottom);
     Fill(box.left, box.top, box.right, box.bottom, m_brush.color);
     Changed();
 }
 
 void Canvas::Rectangle(int left, int top, int right, int bottom)
 {
-    Box box = Normalized(left, top, right, bottom);
+    const Rect box = Normalized(left, top, right, bottom);
     if (box.left < box.right && box.top < box.bottom) {
         Fill(box.left, box.top, box.right, box.bottom, m_brush.color);
         Fill(box.left, box.top, box.right, box.top + 1, m_pen.color);
@@ -89,7 +85,7 @@ void Canvas::DrawLine(int x0, int y0, int x1, int y1)
         DrawInside(x0, y0, x1, y1);
         return;
     }
-    const ClipRect clip {0, 0, m_target.Width(), m_target.Height()};
+    const Rect clip {0, 0, m_target.Width(), m_target.Height()};
     const Color color = m_pen.color;
     ForEachLinePixel(x0, y0, x1, y1, clip, [this, color](int x, int y) { m_target.SetPixel(x, y, color); });
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "gdi/ClipRect.h"
+#include "gdi/Rect.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace gdi {
 // the ideal line; where the line passes exactly halfway, the pixel with the smaller coordinate wins.
 // The start pixel is lit and the end pixel is not, so B to A lights A to B's pixels but for the ends.
 template <typename Plot>
-void ForEachLinePixel(int x0, int y0, int x1, int y1, ClipRect clip, Plot&& plot);
+void ForEachLinePixel(int x0, int y0, int x1, int y1, Rect clip, Plot&& plot);
 
 namespace detail {
 
@@ -125,7 +125,7 @@ inline constexpr std::array<ShortLine, 25> ShortLines = [] {
 }
 
 template <typename Plot>
-void ForEachLinePixel(int x0, int y0, int x1, int y1, ClipRect clip, Plot&& plot)
+void ForEachLinePixel(int x0, int y0, int x1, int y1, Rect clip, Plot&& plot)
 {
     const std::int64_t dx = std::int64_t(x1) - x0;
     const std::int64_t dy = std::int64_t(y1) - y0;

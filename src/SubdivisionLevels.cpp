@@ -2,6 +2,7 @@
 #include "SubdivisionLevels.h"
 
 #include "gdi/Color.h"
+#include "gdi/Rect.h"
 #include "vcl/TBitmap.h"
 #include "vcl/TCanvas.h"
 
@@ -215,13 +216,8 @@ private:
     TriangleSet m_next;
 };
 
-// The place of a bitmap's pixels in the picture.
-struct Box {
-    std::int32_t left, top, width, height;
-};
-
 // The spans of a bitmap's pixels that are not white, in the picture's coordinates.
-Picture SpansOf(const vcl::TBitmap& bitmap, const Box& box)
+Picture SpansOf(const vcl::TBitmap& bitmap, const gdi::Rect& box)
 {
     // White has every bit set, so eight pixels are all white when their bits and to white.
     constexpr std::uint32_t white = gdi::White;
@@ -253,9 +249,9 @@ Picture SpansOf(const vcl::TBitmap& bitmap, const Box& box)
 }
 
 // The spans that the triangles' edges light, drawn on a white bitmap covering the box.
-Picture Drawn(const SubdivisionLevels::DrawTriangle& draw, const std::vector<Triangle>& triangles, const Box& box)
+Picture Drawn(const SubdivisionLevels::DrawTriangle& draw, const std::vector<Triangle>& triangles, const gdi::Rect& box)
 {
-    vcl::TBitmap bitmap(box.width, box.height);
+    vcl::TBitmap bitmap(box.Width(), box.Height());
     for (const Triangle& t : triangles) {
         draw(bitmap.Canvas(),
             {t[0] - box.left, t[1] - box.top, t[2] - box.left, t[3] - box.top, t[4] - box.left, t[5] - box.top});
@@ -264,7 +260,7 @@ Picture Drawn(const SubdivisionLevels::DrawTriangle& draw, const std::vector<Tri
 }
 
 // The smallest box that holds every vertex.
-Box BoundsOf(const std::vector<Triangle>& triangles)
+gdi::Rect BoundsOf(const std::vector<Triangle>& triangles)
 {
     std::int32_t left = triangles[0][0], top = triangles[0][1], right = left, bottom = top;
     for (const Triangle& t : triangles) {
@@ -275,7 +271,7 @@ Box BoundsOf(const std::vector<Triangle>& triangles)
             bottom = std::max(bottom, t[i + 1]);
         }
     }
-    return {left, top, right - left + 1, bottom - top + 1};
+    return {left, top, right + 1, bottom + 1};
 }
 
 }
@@ -324,7 +320,7 @@ const SubdivisionLevels::Picture& SubdivisionLevels::PictureOf(std::int64_t leve
     if (auto known = m_pictures.find(level); known != m_pictures.end())
         return known->second;
 
-    const Box whole {0, 0, m_width, m_height};
+    const gdi::Rect whole {0, 0, m_width, m_height};
     Picture picture;
     if (std::optional<std::vector<Triangle>> distinct = DistinctTrianglesOf(level))
         picture = Drawn(m_draw, *distinct, whole);

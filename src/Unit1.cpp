@@ -91,9 +91,9 @@ void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, doub
         SubdivideLiterally(Depth, X1, Y1, X2, Y2, X3, Y3);
         return;
     }
-    const TRect bounds = Form1->Image1->Canvas()->ClipRect();
-    if (!Levels || !Levels->IsFor(*outer, bounds.Right, bounds.Bottom))
-        Levels = std::make_unique<SubdivisionLevels>(*outer, bounds.Right, bounds.Bottom, DrawWholeTriangle);
+    const gdi::Rect bounds = Form1->Image1->Canvas()->ClipRect();
+    if (!Levels || !Levels->IsFor(*outer, bounds.right, bounds.bottom))
+        Levels = std::make_unique<SubdivisionLevels>(*outer, bounds.right, bounds.bottom, DrawWholeTriangle);
 
     // The level's picture is what its triangles' edges light, drawn row span by row span.
     const SubdivisionLevels::Picture& picture = Levels->PictureOf(levels);

@@ -17,9 +17,9 @@
 
 namespace vcl {
 
-void PrintTo(const TRect& r, std::ostream* out)
+void PrintTo(const gdi::Rect& r, std::ostream* out)
 {
-    *out << "[" << r.Left << ", " << r.Right << ") x [" << r.Top << ", " << r.Bottom << ")";
+    *out << "[" << r.left << ", " << r.right << ") x [" << r.top << ", " << r.bottom << ")";
 }
 
 void PrintTo(const TFormLayout& layout, std::ostream* out)
@@ -42,7 +42,7 @@ namespace {
 using table::PrintTo;
 
 // A screen whose font renders 13 pixels high at 96 dpi, in proportion elsewhere.
-vcl::TScreen Screen(int pixelsPerInch, vcl::TRect workArea)
+vcl::TScreen Screen(int pixelsPerInch, gdi::Rect workArea)
 {
     return {pixelsPerInch, workArea, [](const vcl::TFont& font) { return vcl::MulDiv(13, font.PixelsPerInch, 96); }};
 }
@@ -50,10 +50,10 @@ vcl::TScreen Screen(int pixelsPerInch, vcl::TRect workArea)
 struct LayoutCase {
     const char* name;
     int pixelsPerInch;
-    vcl::TRect workArea;
+    gdi::Rect workArea;
     int fontPixelsPerInch;
     int textHeight;
-    vcl::TRect window;
+    gdi::Rect window;
 };
 
 class FormLayoutRule : public HeadlessForm, public testing::WithParamInterface<LayoutCase> { };
@@ -71,13 +71,13 @@ TEST_P(FormLayoutRule, ScalesTheStoredLayoutByTheFittingTextHeight)
     EXPECT_EQ(layout.MinimumClientHeight, vcl::MulDiv(618 - 34, c.textHeight, 13));
     ASSERT_EQ(layout.Controls.size(), stored.Controls.size());
     for (std::size_t i = 0; i < stored.Controls.size(); ++i) {
-        const vcl::TRect& from = stored.Controls[i].Bounds;
-        const vcl::TRect& to = layout.Controls[i].Bounds;
+        const gdi::Rect& from = stored.Controls[i].Bounds;
+        const gdi::Rect& to = layout.Controls[i].Bounds;
         const auto scaled = [&](int value) { return vcl::MulDiv(value, c.textHeight, 13); };
-        EXPECT_EQ(to.Left, scaled(from.Left)) << i;
-        EXPECT_EQ(to.Top, scaled(from.Top)) << i;
-        EXPECT_EQ(to.Right - to.Left, scaled(from.Right - from.Left)) << i;
-        EXPECT_EQ(to.Bottom - to.Top, scaled(from.Bottom - from.Top)) << i;
+        EXPECT_EQ(to.left, scaled(from.left)) << i;
+        EXPECT_EQ(to.top, scaled(from.top)) << i;
+        EXPECT_EQ(to.Width(), scaled(from.Width())) << i;
+        EXPECT_EQ(to.Height(), scaled(from.Height())) << i;
         EXPECT_EQ(layout.Controls[i].ArrowWidth, scaled(stored.Controls[i].ArrowWidth)) << i;
     }
 }

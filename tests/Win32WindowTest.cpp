@@ -7,11 +7,11 @@
 #include "TableRow.h"
 #include "Unit1.h"
 #include "gdi/Bitmap.h"
+#include "gdi/Rect.h"
 #include "vcl/TApplication.h"
 #include "vcl/TCanvas.h"
 #include "vcl/TFont.h"
 #include "vcl/TImage.h"
-#include "vcl/TRect.h"
 #include "vcl/TSpinEdit.h"
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Form.h"
@@ -41,9 +41,9 @@ public:
     {
         return textHeight ? textHeight : Win32WidgetSet::TextHeight(Font);
     }
-    vcl::TRect WorkArea(int Left, int Top) override
+    gdi::Rect WorkArea(int Left, int Top) override
     {
-        return textHeight ? vcl::TRect {0, 0, 4000, 3000} : Win32WidgetSet::WorkArea(Left, Top);
+        return textHeight ? gdi::Rect {0, 0, 4000, 3000} : Win32WidgetSet::WorkArea(Left, Top);
     }
 
     int beeps = 0;

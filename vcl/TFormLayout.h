@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "vcl/TRect.h"
+#include "gdi/Rect.h"
 
 #include <vector>
 
@@ -12,7 +12,7 @@ struct TScreen;
 
 // A control's place and size on its form, and the width of its arrows where it has them.
 struct TControlLayout {
-    TRect Bounds;
+    gdi::Rect Bounds;
     int ArrowWidth = 0;
 
     friend bool operator==(const TControlLayout&, const TControlLayout&) = default;
@@ -24,7 +24,7 @@ struct TControlLayout {
 struct TFormLayout {
     int PixelsPerInch = 96;
     int TextHeight = 13;
-    TRect Bounds;
+    gdi::Rect Bounds;
     int MinimumClientWidth = 0;
     int MinimumClientHeight = 0;
     std::vector<TControlLayout> Controls;

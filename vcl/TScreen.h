@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "vcl/TRect.h"
+#include "gdi/Rect.h"
 
 #include <functional>
 
@@ -14,7 +14,7 @@ class TWidgetSet;
 // high a line of text in a font renders on it, all in the screen's device pixels.
 struct TScreen {
     int PixelsPerInch = 96;
-    TRect WorkArea;
+    gdi::Rect WorkArea;
     std::function<int(const TFont&)> TextHeight;
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "gdi/Rect.h"
+
 #include <memory>
 #include <string>
 
@@ -15,7 +17,6 @@ class TSpeedButtonInput;
 class TSpeedButtonPeer;
 class TSpinEditInput;
 class TSpinEditPeer;
-struct TRect;
 
 // A window system under the components: it makes their peers and runs the message loop.
 class TWidgetSet {
@@ -35,7 +36,7 @@ public:
     // The screen's real resolution, in device pixels per inch.
     virtual int ScreenPixelsPerInch() = 0;
     // The part of the screen at this point that windows may take, panels excluded, in device pixels.
-    virtual TRect WorkArea(int Left, int Top) = 0;
+    virtual gdi::Rect WorkArea(int Left, int Top) = 0;
 
     // Processes messages until the main window closes; returns the exit code.
     virtual int RunLoop() = 0;

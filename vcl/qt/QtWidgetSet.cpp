@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/qt/QtWidgetSet.h"
 
+#include "gdi/Rect.h"
 #include "vcl/FormatSettings.h"
 #include "vcl/TControl.h"
 #include "vcl/TFont.h"
-#include "vcl/TRect.h"
 #include "vcl/qt/QtForm.h"
 #include "vcl/qt/QtImage.h"
 #include "vcl/qt/QtSpeedButton.h"
@@ -146,7 +146,7 @@ int QtWidgetSet::ScreenPixelsPerInch()
     return screen ? qRound(screen->logicalDotsPerInchY() * screen->devicePixelRatio()) : DesignPixelsPerInch;
 }
 
-TRect QtWidgetSet::WorkArea(int Left, int Top)
+gdi::Rect QtWidgetSet::WorkArea(int Left, int Top)
 {
     const qreal ratio = DevicePixelRatio();
     const QScreen* screen = QGuiApplication::screenAt(QPoint(qRound(Left / ratio), qRound(Top / ratio)));

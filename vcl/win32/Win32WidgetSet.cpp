@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/win32/Win32WidgetSet.h"
 
+#include "gdi/Rect.h"
 #include "vcl/FormatSettings.h"
 #include "vcl/TControl.h"
 #include "vcl/TFont.h"
-#include "vcl/TRect.h"
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Form.h"
 #include "vcl/win32/Win32Image.h"
@@ -81,7 +81,7 @@ int Win32WidgetSet::ScreenPixelsPerInch()
     return pixelsPerInch;
 }
 
-TRect Win32WidgetSet::WorkArea(int Left, int Top)
+gdi::Rect Win32WidgetSet::WorkArea(int Left, int Top)
 {
     MONITORINFO monitor {};
     monitor.cbSize = sizeof monitor;

@@ -24,7 +24,7 @@ public:
 
     int TextHeight(const TFont& Font) override;
     int ScreenPixelsPerInch() override;
-    TRect WorkArea(int Left, int Top) override;
+    gdi::Rect WorkArea(int Left, int Top) override;
     int RunLoop() override;
     void Beep() override;
     void ShowError(const std::string& Title, const std::string& Message) override;
