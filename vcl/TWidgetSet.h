@@ -3,6 +3,7 @@
 
 #include "gdi/Rect.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,10 @@ public:
     virtual int ScreenPixelsPerInch() = 0;
     // The part of the screen at this point that windows may take, panels excluded, in device pixels.
     virtual gdi::Rect WorkArea(int Left, int Top) = 0;
+
+    // The time the user's input comes at, on which a held arrow's repeats are scheduled. A test may
+    // stand in a clock of its own.
+    [[nodiscard]] virtual std::chrono::steady_clock::time_point Now() const { return std::chrono::steady_clock::now(); }
 
     // Processes messages until the main window closes; returns the exit code.
     virtual int RunLoop() = 0;

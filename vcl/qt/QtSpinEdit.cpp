@@ -2,6 +2,7 @@
 #include "vcl/qt/QtSpinEdit.h"
 
 #include "vcl/TSpinEditInput.h"
+#include "vcl/TWidgetSet.h"
 #include "vcl/Texts.h"
 #include "vcl/qt/QtForm.h"
 #include "vcl/qt/QtWidgetSet.h"
@@ -244,9 +245,10 @@ QAccessibleInterface* QtSpinEdit::AccessibleFor(QObject* object)
     return spinEdit ? new SpinEditAccessible(spinEdit, spinEdit->m_spinEdit) : nullptr;
 }
 
-QtSpinEdit::QtSpinEdit(TSpinEditInput& SpinEdit, QtForm& Parent)
+QtSpinEdit::QtSpinEdit(TSpinEditInput& SpinEdit, QtForm& Parent, const TWidgetSet& Clock)
     : QWidget(&Parent)
     , m_spinEdit(SpinEdit)
+    , m_clock(Clock)
     , m_editor(new SpinLineEdit(SpinEdit, this))
     , m_up(ArrowButton(Qt::UpArrow, Texts::UpArrowName, this))
     , m_down(ArrowButton(Qt::DownArrow, Texts::DownArrowName, this))
@@ -283,7 +285,7 @@ bool QtSpinEdit::eventFilter(QObject* watched, QEvent* event)
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
             return true;
         arrow->setDown(true);
-        m_spinEdit.ArrowPressed(arrow == m_up ? TSpinArrow::Up : TSpinArrow::Down, TSpinEditInput::TClock::now());
+        m_spinEdit.ArrowPressed(arrow == m_up ? TSpinArrow::Up : TSpinArrow::Down, m_clock.Now());
         ScheduleRepeat();
         return true;
     case QEvent::MouseMove: {
@@ -306,13 +308,13 @@ bool QtSpinEdit::eventFilter(QObject* watched, QEvent* event)
 
 void QtSpinEdit::ScheduleRepeat()
 {
-    if (const std::optional<std::chrono::milliseconds> wait = m_spinEdit.NextRepeatWait(TSpinEditInput::TClock::now()))
+    if (const std::optional<std::chrono::milliseconds> wait = m_spinEdit.NextRepeatWait(m_clock.Now()))
         m_repeatTimer.start(*wait);
 }
 
 void QtSpinEdit::Repeat()
 {
-    m_spinEdit.RepeatTick(TSpinEditInput::TClock::now());
+    m_spinEdit.RepeatTick(m_clock.Now());
     ScheduleRepeat();
 }
 

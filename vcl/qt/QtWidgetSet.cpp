@@ -94,7 +94,7 @@ std::unique_ptr<TSpeedButtonPeer> QtWidgetSet::CreateSpeedButtonPeer(TSpeedButto
 
 std::unique_ptr<TSpinEditPeer> QtWidgetSet::CreateSpinEditPeer(TSpinEditInput& SpinEdit, TFormPeer& Parent)
 {
-    return std::make_unique<QtSpinEdit>(SpinEdit, static_cast<QtForm&>(Parent));
+    return std::make_unique<QtSpinEdit>(SpinEdit, static_cast<QtForm&>(Parent), *this);
 }
 
 double QtWidgetSet::DevicePixelRatio()

@@ -2,6 +2,7 @@
 #include "vcl/win32/Win32SpinEdit.h"
 
 #include "vcl/TSpinEditInput.h"
+#include "vcl/TWidgetSet.h"
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Form.h"
 #include "vcl/win32/Win32WidgetSet.h"
@@ -18,8 +19,9 @@ constexpr UINT_PTR RepeatTimer = 1;
 
 }
 
-Win32SpinEdit::Win32SpinEdit(TSpinEditInput& SpinEdit, Win32Form& Parent)
+Win32SpinEdit::Win32SpinEdit(TSpinEditInput& SpinEdit, Win32Form& Parent, const TWidgetSet& Clock)
     : m_spinEdit(SpinEdit)
+    , m_clock(Clock)
 {
     Create(Win32WidgetSet::SpinButtonClass, WS_CHILD | WS_VISIBLE, 0, Parent.Handle());
     m_editor = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0,
@@ -160,7 +162,7 @@ void Win32SpinEdit::Press(TSpinArrow Held)
     m_held = Held;
     SetCapture(Handle());
     InvalidateRect(Handle(), nullptr, FALSE);
-    m_spinEdit.ArrowPressed(Held, TSpinEditInput::TClock::now());
+    m_spinEdit.ArrowPressed(Held, m_clock.Now());
     ScheduleRepeat();
 }
 
@@ -178,7 +180,7 @@ void Win32SpinEdit::Release()
 
 void Win32SpinEdit::ScheduleRepeat()
 {
-    if (const std::optional<std::chrono::milliseconds> wait = m_spinEdit.NextRepeatWait(TSpinEditInput::TClock::now()))
+    if (const std::optional<std::chrono::milliseconds> wait = m_spinEdit.NextRepeatWait(m_clock.Now()))
         SetTimer(Handle(), RepeatTimer, UINT(std::max<long long>(USER_TIMER_MINIMUM, wait->count())), nullptr);
 }
 
@@ -200,7 +202,7 @@ LRESULT Win32SpinEdit::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
     case WM_CAPTURECHANGED: Release(); return 0;
     case WM_TIMER:
         if (WParam == RepeatTimer) {
-            m_spinEdit.RepeatTick(TSpinEditInput::TClock::now());
+            m_spinEdit.RepeatTick(m_clock.Now());
             ScheduleRepeat();
             return 0;
         }

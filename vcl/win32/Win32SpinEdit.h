@@ -10,13 +10,15 @@
 
 namespace vcl {
 
+class TWidgetSet;
 class Win32Form;
 
 // A system edit control with a window of up and down arrows at its right end. The edit does the
 // editing, selection and clipboard; which keys are taken and how a step goes is the component's rule.
 class Win32SpinEdit final : public Win32Window, public TSpinEditPeer {
 public:
-    Win32SpinEdit(TSpinEditInput& SpinEdit, Win32Form& Parent);
+    // The held arrow's repeats go by the widget set's clock.
+    Win32SpinEdit(TSpinEditInput& SpinEdit, Win32Form& Parent, const TWidgetSet& Clock);
     ~Win32SpinEdit() override;
 
     void SetBounds(int Left, int Top, int Width, int Height) override;
@@ -45,6 +47,7 @@ private:
     void Paste();
 
     TSpinEditInput& m_spinEdit;
+    const TWidgetSet& m_clock;
     HWND m_editor = nullptr;
     WNDPROC m_editorProc = nullptr;
     wchar_t m_highSurrogate = 0;

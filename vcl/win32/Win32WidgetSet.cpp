@@ -45,7 +45,7 @@ std::unique_ptr<TSpeedButtonPeer> Win32WidgetSet::CreateSpeedButtonPeer(TSpeedBu
 
 std::unique_ptr<TSpinEditPeer> Win32WidgetSet::CreateSpinEditPeer(TSpinEditInput& SpinEdit, TFormPeer& Parent)
 {
-    return std::make_unique<Win32SpinEdit>(SpinEdit, static_cast<Win32Form&>(Parent));
+    return std::make_unique<Win32SpinEdit>(SpinEdit, static_cast<Win32Form&>(Parent), *this);
 }
 
 HFONT Win32WidgetSet::CreateFontFor(const TFont& Font)
