@@ -41,7 +41,6 @@ public:
     // The delivery of the events of every form it owns and their controls.
     [[nodiscard]] TDelivery* Delivery() override { return this; }
     void Deliver(const std::function<void()>& Event) override;
-    // Sounds the window system's beep.
     void Beep() override;
     void ShowException(const std::string& Message);
 

@@ -26,10 +26,8 @@ public:
 
     // Whether the picture changed since it was last painted.
     bool RepaintRequested() const { return m_repaintRequested; }
-    // The picture's pixels as they are; null before anything asked for the canvas.
     [[nodiscard]] const gdi::Bitmap* Picture() const override;
 
-    // What the picture shows, in words, for those who cannot see it.
     [[nodiscard]] const std::string& Description() const override { return m_description; }
     void SetDescription(std::string Description);
 

@@ -91,6 +91,8 @@ void TSpinEdit::TextChanged(std::string Text)
 
 bool TSpinEdit::KeyPress(char32_t Key)
 {
+    // The decimal separator is let through although the value is an integer: the box filters keys as
+    // the library's spin box always has, and a text holding one reads as no number, as a pasted one does.
     const bool enter = Key == U'\r';
     const bool control = Key < U' ' || Key == U'\x7F';
     const bool taken = (Key >= U'0' && Key <= U'9') || Key == U'+' || Key == U'-'

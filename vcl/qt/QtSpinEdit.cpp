@@ -56,6 +56,9 @@ protected:
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             typed = QStringLiteral("\r");
         else if (event->modifiers() & Qt::ControlModifier)
+            // Qt gives Ctrl+A as "a", or as nothing, where Windows gives the control code 0x01. The rule
+            // takes control codes, so Ctrl+A, C, X and Z reach the line edit's shortcuts without a beep,
+            // while the letter alone would be refused.
             typed = QString(QChar(0x1F & event->key()));
         if (!Takes(typed)) {
             event->accept();
