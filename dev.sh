@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 # dpkg-dev gives the build Debian's hardening flags and the package its computed dependencies.
 run_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core dpkg-dev)
 # The unit and window tests: no X server, no Wine.
-check_packages=("${run_packages[@]}" libgtest-dev qt6-translations-l10n locales clang-format clang-tidy)
+check_packages=("${run_packages[@]}" libgtest-dev qt6-translations-l10n locales clang-format clang-tidy python3)
 test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth xdotool openbox imagemagick x11-utils
     x11-xserver-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file locales python3
     weston qt6-wayland qt6-translations-l10n dbus at-spi2-core python3-pyatspi xclip
