@@ -4,6 +4,7 @@
 #include "gdi/Rect.h"
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 namespace gdi {
@@ -57,6 +58,7 @@ template <typename Emit>
 void WalkMajorAxis(std::int64_t a0, std::int64_t b0, std::int64_t da, std::int64_t db, std::int64_t majorLow,
     std::int64_t majorHigh, Emit&& emit)
 {
+    assert(da != 0);
     const std::int64_t step = da > 0 ? 1 : -1;
     const std::int64_t length = da * step;
     const std::int64_t twiceLength = 2 * length;
@@ -107,7 +109,7 @@ inline constexpr std::array<ShortLine, 25> ShortLines = [] {
     std::array<ShortLine, 25> lines {};
     for (int dy = -2; dy <= 2; ++dy) {
         for (int dx = -2; dx <= 2; ++dx) {
-            ShortLine& line = lines[std::size_t((dy + 2) * 5 + dx + 2)];
+            ShortLine& line = lines[std::size_t(dy + 2) * 5 + std::size_t(dx + 2)];
             line.lit = dx != 0 || dy != 0;
             const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
             const int major = xMajor ? dx : dy;

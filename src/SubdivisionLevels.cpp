@@ -52,13 +52,13 @@ public:
     {
     }
 
-    Key Pack(const Triangle& t) const
+    [[nodiscard]] Key Pack(const Triangle& t) const
     {
         return Packed({t[0] - m_originX, t[1] - m_originY, t[2] - m_originX, t[3] - m_originY, t[4] - m_originX,
             t[5] - m_originY});
     }
 
-    Triangle Unpack(Key key) const
+    [[nodiscard]] Triangle Unpack(Key key) const
     {
         Triangle t = Counted(key);
         for (std::size_t i = 0; i < 6; ++i)
@@ -115,10 +115,10 @@ public:
         m_slots.assign(std::bit_ceil(expected + expected / 3 + 16), Empty);
     }
 
-    const std::vector<Key>& Keys() const { return m_keys; }
-    std::size_t Size() const { return m_keys.size(); }
+    [[nodiscard]] const std::vector<Key>& Keys() const { return m_keys; }
+    [[nodiscard]] std::size_t Size() const { return m_keys.size(); }
 
-    bool Contains(Key key) const { return m_slots[Find(key)] == key; }
+    [[nodiscard]] bool Contains(Key key) const { return m_slots[Find(key)] == key; }
 
     // Adds the triangle unless an equal one is there.
     void Add(Key key)
@@ -152,7 +152,7 @@ private:
         return key ^ (key >> 32);
     }
 
-    std::size_t Find(Key key) const
+    [[nodiscard]] std::size_t Find(Key key) const
     {
         const std::size_t mask = m_slots.size() - 1;
         std::size_t slot = Hash(key) & mask;
@@ -197,11 +197,11 @@ public:
         }
     }
 
-    bool NextCoincides() const { return m_next.Size() != m_current.Size() * 3; }
-    bool NextIsTheSame() const { return m_next == m_current; }
+    [[nodiscard]] bool NextCoincides() const { return m_next.Size() != m_current.Size() * 3; }
+    [[nodiscard]] bool NextIsTheSame() const { return m_next == m_current; }
     void Descend() { std::swap(m_current, m_next); }
 
-    std::vector<Triangle> Triangles() const
+    [[nodiscard]] std::vector<Triangle> Triangles() const
     {
         std::vector<Triangle> triangles;
         triangles.reserve(m_current.Size());

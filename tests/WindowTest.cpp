@@ -532,13 +532,16 @@ private slots:
         ShowForm();
         Form1->SpeedButton1->OnClick = [](vcl::TObject*) { throw std::runtime_error("Out of system resources"); };
         QString shown;
-        QTimer::singleShot(0, [&] {
+        QTimer answer;
+        answer.setSingleShot(true);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
             shown = box->text();
             box->accept();
         });
+        answer.start(0);
         QTest::mouseClick(Button(), Qt::LeftButton);
         QCOMPARE(shown, QStringLiteral("Out of system resources"));
 
