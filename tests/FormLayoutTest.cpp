@@ -100,6 +100,9 @@ TEST_F(HeadlessForm, LaysOutForEachScreenFromTheStoredLayout)
     const vcl::TFormLayout at96 = Form1->Layout();
     EXPECT_EQ(at96, Form1->StoredLayout());
 
+    // Through 144 dpi, whose ratio 20 / 13 rounds places differently from 26 / 13.
+    Form1->LayOut(Screen(144, {0, 0, 3840, 2160}));
+    EXPECT_EQ(Form1->TextHeight(), 20);
     Form1->LayOut(Screen(192, {0, 0, 3840, 2160}));
     const vcl::TFormLayout at192 = Form1->Layout();
     EXPECT_EQ(at192, vcl::LayoutFor(Form1->StoredLayout(), *Form1->Font(), Screen(192, {0, 0, 3840, 2160})));
