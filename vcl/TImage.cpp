@@ -17,7 +17,7 @@ TImage::TImage(TComponent* Owner)
 
 TImage::~TImage() = default;
 
-void TImage::RegisterClass()
+void TImage::Register()
 {
     TControlRegistry::Register<TImage>("TImage");
 }

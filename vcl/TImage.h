@@ -19,7 +19,7 @@ public:
     explicit TImage(TComponent* Owner);
     ~TImage() override;
     // Makes the class known by its name to the reader of stored descriptions.
-    static void RegisterClass();
+    static void Register();
 
     // The picture's canvas. The first request makes a bitmap of the control's current size.
     TCanvas* Canvas() { return m_picture ? m_picture->Canvas() : CreatePicture(); }

@@ -18,7 +18,7 @@ TSpeedButton::TSpeedButton(TComponent* Owner)
 
 TSpeedButton::~TSpeedButton() = default;
 
-void TSpeedButton::RegisterClass()
+void TSpeedButton::Register()
 {
     TControlRegistry::Register<TSpeedButton>("TSpeedButton");
 }

@@ -17,7 +17,7 @@ public:
     explicit TSpeedButton(TComponent* Owner);
     ~TSpeedButton() override;
     // Makes the class known by its name to the reader of stored descriptions.
-    static void RegisterClass();
+    static void Register();
 
     const std::string& Caption() const { return m_caption; }
     void SetCaption(std::string Caption);

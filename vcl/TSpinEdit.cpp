@@ -21,7 +21,7 @@ TSpinEdit::TSpinEdit(TComponent* Owner)
 
 TSpinEdit::~TSpinEdit() = default;
 
-void TSpinEdit::RegisterClass()
+void TSpinEdit::Register()
 {
     TControlRegistry::Register<TSpinEdit>("TSpinEdit");
 }

@@ -21,7 +21,7 @@ public:
     explicit TSpinEdit(TComponent* Owner);
     ~TSpinEdit() override;
     // Makes the class known by its name to the reader of stored descriptions.
-    static void RegisterClass();
+    static void Register();
 
     const std::string& Text() const { return m_text; }
     void SetText(std::string Text);
