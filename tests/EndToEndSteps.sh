@@ -1,15 +1,16 @@
 # SPDX-License-Identifier: MIT
 # The steps of the end-to-end tests, which run the real program in a server of its own and check its
-# window's title and pixels against the picture the drawing core makes. Each mode's script runs them
+# window's title and pixels against the picture the oracle works out from the rules alone
+# (oracle_picture), and the stored size's pictures against their golden sums (GoldenPictures.h). Each mode's script runs them
 # in its order: EndToEndBare.sh (an X server with no window manager), EndToEndWindowManager.sh (under
 # Openbox), EndToEndWine.sh (the Windows build under Wine) and EndToEndWayland.sh (a headless Weston).
-# Each takes PROGRAM DRAW_PICTURE and, for Wine, the runner; it sets mode before it sources this.
+# Each takes PROGRAM ORACLE_PICTURE and, for Wine, the runner; it sets mode before it sources this.
 #
 # SCREEN sets the screen's size (1280x1024), SCALE its resolution: Xft.dpi on X11, LogPixels under
 # Wine, the output scale under Wayland. A scaled layout has a larger picture, found by its frame and
-# held to the core's picture of that size; the window must then lie on the screen.
+# held to the oracle's picture of that size; the window must then lie on the screen.
 program=$1
-draw_picture=$2
+oracle_picture=$2
 runner=${3:-}
 
 source "$(dirname "${BASH_SOURCE[0]}")/Harness.sh"
@@ -36,9 +37,9 @@ read -r _ _ stored_picture_width stored_picture_height < <(stored_bounds Image1)
 
 # A drawer built for Windows runs through the same runner.
 draw() {
-    case "$draw_picture" in
-    *.exe) "$runner" "$draw_picture" "$@" ;;
-    *) "$draw_picture" "$@" ;;
+    case "$oracle_picture" in
+    *.exe) "$runner" "$oracle_picture" "$@" ;;
+    *) "$oracle_picture" "$@" ;;
     esac
 }
 
@@ -49,8 +50,8 @@ launch_program() {
     pids+=($program_pid)
 }
 
-# Waits until the picture in a screenshot taken by SHOOT is exactly the core's picture for this spin
-# box text, at the picture's size.
+# Waits until the picture in a screenshot taken by SHOOT is exactly the oracle's picture for this spin
+# box text, at the picture's size; at the stored size it has that depth's golden sum too.
 expect_picture_in() {
     local shoot=$1 text=$2 differing=""
     draw "$text" "$work/expected.ppm" "${picture_width}x${picture_height}"
@@ -58,6 +59,10 @@ expect_picture_in() {
         "$shoot" "$work/shown.png" 2>/dev/null || true
         differing=$(compare -metric AE "$work/expected.ppm" "$work/shown.png" null: 2>&1 || true)
         [ "$differing" = 0 ] && {
+            if [ "${picture_width}x${picture_height}" = "${stored_picture_width}x${stored_picture_height}" ]; then
+                convert "$work/shown.png" -depth 8 "$work/shown.ppm" && python3 "$tests/GoldenSum.py" "$text" "$work/shown.ppm" \
+                    >"$work/golden.log" 2>&1 || fail "picture for '$text': $(cat "$work/golden.log")"
+            fi
             echo "ok ($mode): picture for '$text'"
             return
         }
@@ -177,7 +182,7 @@ wait_for_keyboard_focus() {
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] || fail "the window did not get the keyboard focus"
 }
 
-# Waits until the window's picture is exactly the core's picture for this spin box text.
+# Waits until the window's picture is exactly the oracle's picture for this spin box text.
 shoot_window() {
     import -window "$window" -crop "${picture_width}x${picture_height}+${client_x}+${client_y}" +repage "$1"
 }
@@ -209,9 +214,12 @@ type_and_click() {
     expect_picture 2147483647
     xdotool key Up
     expect_picture 2147483647
-    xdotool key ctrl+a
-    xdotool type --delay 20 3
-    expect_picture 3
+    # The levels where halfway points first round to even and where triangles start to coincide.
+    for depth in 9 10 3; do
+        xdotool key ctrl+a
+        xdotool type --delay 20 $depth
+        expect_picture $depth
+    done
 }
 
 # What a screen reader hears, and a value set through it: it redraws as typing does.
@@ -269,7 +277,7 @@ paste_wheel_hold_and_copy() {
     done
     [ -n "$copied" ] || fail "no picture on the clipboard: $(xclip -selection clipboard -t TARGETS -o 2>&1 | tr '\n' ' ')"
     differing=$(compare -metric AE "$work/expected.ppm" "$copied" null: 2>&1 || true)
-    [ "$differing" = 0 ] || fail "the copied picture differs from the core's in $differing pixels"
+    [ "$differing" = 0 ] || fail "the copied picture differs from the oracle's in $differing pixels"
     echo "ok ($mode): pasted line, wheel, held arrow and copied picture"
 }
 

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The Windows build under Wine on an X server, through the runner given as the third argument, on a
 # Russian Windows in a Wine prefix of its own, which draws the window's frame itself; driven by real
-# keys and clicks, and closed with Alt+F4. Takes PROGRAM DRAW_PICTURE RUNNER.
+# keys and clicks, and closed with Alt+F4. Takes PROGRAM ORACLE_PICTURE RUNNER.
 set -euo pipefail
 mode=wine
 source "$(dirname "$0")/EndToEndSteps.sh"
