@@ -177,7 +177,7 @@ test)
     tidy build "${other_sources[@]}"
     ctest --test-dir build --output-on-failure
     install_missing "${wine_packages[@]}"
-    build_windows -DBUILD_TESTING=ON -DSIERPINSKI_REFERENCE_DRAWER="$PWD/build/tests/draw_picture" -DSIERPINSKI_WERROR=ON
+    build_windows -DBUILD_TESTING=ON -DSIERPINSKI_REFERENCE_DRAWER="$PWD/build/tests/oracle_picture" -DSIERPINSKI_WERROR=ON
     ctest --test-dir build-win32 --output-on-failure
     ;;
 windows)
