@@ -21,17 +21,8 @@ BELOW = {
     "src": {"src", "vcl", "gdi"},
 }
 # Includes that run back up today, each from a class to one that stands above it; the list only
-# shrinks, and an entry that no longer holds fails until it is taken off. Each back end's windows
-# include the widget set that creates them.
-KNOWN_BACK_UP = {
-    ("vcl/qt/QtForm", "vcl/qt/QtWidgetSet"),
-    ("vcl/qt/QtImage", "vcl/qt/QtWidgetSet"),
-    ("vcl/qt/QtSpeedButton", "vcl/qt/QtWidgetSet"),
-    ("vcl/qt/QtSpinEdit", "vcl/qt/QtWidgetSet"),
-    ("vcl/win32/Win32Form", "vcl/win32/Win32WidgetSet"),
-    ("vcl/win32/Win32Image", "vcl/win32/Win32WidgetSet"),
-    ("vcl/win32/Win32SpinEdit", "vcl/win32/Win32WidgetSet"),
-}
+# shrinks, and an entry that no longer holds fails until it is taken off.
+KNOWN_BACK_UP = set()
 FOLDERS = LAYERS + ["tests", "bench", "fuzz"]
 SEARCH = ["", "src", "tests"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

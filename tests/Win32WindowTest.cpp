@@ -89,8 +89,8 @@ protected:
         m_application->Deliver([] { Form1->Show(); });
         form = static_cast<vcl::Win32Form*>(Form1->FormPeer())->Handle();
         editor = FindWindowExW(form, nullptr, L"Edit", nullptr);
-        arrows = FindWindowExW(form, nullptr, vcl::Win32WidgetSet::SpinButtonClass, nullptr);
-        image = FindWindowExW(form, nullptr, vcl::Win32WidgetSet::ImageClass, nullptr);
+        arrows = FindWindowExW(form, nullptr, vcl::Win32Window::SpinButtonClass, nullptr);
+        image = FindWindowExW(form, nullptr, vcl::Win32Window::ImageClass, nullptr);
         ASSERT_TRUE(editor && arrows && image);
         Pump(std::chrono::milliseconds(100));
     }

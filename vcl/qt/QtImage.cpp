@@ -4,8 +4,8 @@
 #include "gdi/Bitmap.h"
 #include "vcl/TImageInput.h"
 #include "vcl/Texts.h"
+#include "vcl/qt/QtDevicePixels.h"
 #include "vcl/qt/QtForm.h"
-#include "vcl/qt/QtWidgetSet.h"
 
 #include <QAccessibleWidget>
 #include <QClipboard>
@@ -85,8 +85,8 @@ QtImage::QtImage(TImageInput& Image, QtForm& Parent)
 void QtImage::SetBounds(int Left, int Top, int Width, int Height)
 {
     // Never a device pixel short of the picture, where the ratio does not divide its size.
-    const qreal ratio = QtWidgetSet::DevicePixelRatio();
-    const QRect place = QtWidgetSet::Logical(Left, Top, Width, Height);
+    const qreal ratio = QtDevicePixels::DevicePixelRatio();
+    const QRect place = QtDevicePixels::Logical(Left, Top, Width, Height);
     setGeometry(place.left(), place.top(), int(std::ceil((Left + Width) / ratio)) - place.left(),
         int(std::ceil((Top + Height) / ratio)) - place.top());
 }

@@ -4,8 +4,8 @@
 #include "vcl/TSpinEditInput.h"
 #include "vcl/TWidgetSet.h"
 #include "vcl/Texts.h"
+#include "vcl/qt/QtDevicePixels.h"
 #include "vcl/qt/QtForm.h"
-#include "vcl/qt/QtWidgetSet.h"
 
 #include <QAccessibleWidget>
 #include <QClipboard>
@@ -330,12 +330,12 @@ void QtSpinEdit::wheelEvent(QWheelEvent* event)
 
 void QtSpinEdit::SetBounds(int Left, int Top, int Width, int Height)
 {
-    setGeometry(QtWidgetSet::Logical(Left, Top, Width, Height));
+    setGeometry(QtDevicePixels::Logical(Left, Top, Width, Height));
     const int editorWidth = std::max(0, Width - m_spinEdit.ArrowWidth());
     const int upHeight = Height / 2;
-    m_editor->setGeometry(QtWidgetSet::Logical(0, 0, editorWidth, Height));
-    m_up->setGeometry(QtWidgetSet::Logical(editorWidth, 0, Width - editorWidth, upHeight));
-    m_down->setGeometry(QtWidgetSet::Logical(editorWidth, upHeight, Width - editorWidth, Height - upHeight));
+    m_editor->setGeometry(QtDevicePixels::Logical(0, 0, editorWidth, Height));
+    m_up->setGeometry(QtDevicePixels::Logical(editorWidth, 0, Width - editorWidth, upHeight));
+    m_down->setGeometry(QtDevicePixels::Logical(editorWidth, upHeight, Width - editorWidth, Height - upHeight));
 }
 
 void QtSpinEdit::SetText(const std::string& Text)

@@ -4,8 +4,8 @@
 #include "vcl/TColor.h"
 #include "vcl/TFont.h"
 #include "vcl/win32/WideText.h"
+#include "vcl/win32/Win32Font.h"
 #include "vcl/win32/Win32GraphicControl.h"
-#include "vcl/win32/Win32WidgetSet.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ namespace vcl {
 
 Win32Form::Win32Form(TFormInput&)
 {
-    Create(Win32WidgetSet::FormClass, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, nullptr);
+    Create(FormClass, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, nullptr);
 }
 
 Win32Form::~Win32Form()
@@ -70,7 +70,7 @@ void Win32Form::SetFont(const TFont& Font)
 {
     if (m_font)
         DeleteObject(m_font);
-    m_font = Win32WidgetSet::CreateFontFor(Font);
+    m_font = CreateFontFor(Font);
     m_textColor = ToColorRef(ColorToRGB(Font.Color));
 }
 

@@ -6,7 +6,6 @@
 #include "vcl/Texts.h"
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Form.h"
-#include "vcl/win32/Win32WidgetSet.h"
 
 #include <cstring>
 
@@ -16,7 +15,7 @@ Win32Image::Win32Image(TImageInput& Image, Win32Form& Parent)
     : m_image(Image)
     , m_parent(Parent)
 {
-    Create(Win32WidgetSet::ImageClass, WS_CHILD | WS_VISIBLE, 0, Parent.Handle());
+    Create(ImageClass, WS_CHILD | WS_VISIBLE, 0, Parent.Handle());
 }
 
 void Win32Image::SetBounds(int Left, int Top, int Width, int Height)

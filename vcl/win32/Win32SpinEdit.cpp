@@ -5,7 +5,6 @@
 #include "vcl/TWidgetSet.h"
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Form.h"
-#include "vcl/win32/Win32WidgetSet.h"
 
 #include <algorithm>
 #include <string>
@@ -23,7 +22,7 @@ Win32SpinEdit::Win32SpinEdit(TSpinEditInput& SpinEdit, Win32Form& Parent, const 
     : m_spinEdit(SpinEdit)
     , m_clock(Clock)
 {
-    Create(Win32WidgetSet::SpinButtonClass, WS_CHILD | WS_VISIBLE, 0, Parent.Handle());
+    Create(SpinButtonClass, WS_CHILD | WS_VISIBLE, 0, Parent.Handle());
     m_editor = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0,
         0, 0, 0, Parent.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     Attach(m_editor);

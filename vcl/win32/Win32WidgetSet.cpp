@@ -3,9 +3,9 @@
 
 #include "gdi/Rect.h"
 #include "vcl/FormatSettings.h"
-#include "vcl/TControl.h"
 #include "vcl/TFont.h"
 #include "vcl/win32/WideText.h"
+#include "vcl/win32/Win32Font.h"
 #include "vcl/win32/Win32Form.h"
 #include "vcl/win32/Win32Image.h"
 #include "vcl/win32/Win32SpeedButton.h"
@@ -20,9 +20,9 @@ std::unique_ptr<TWidgetSet> CreateWidgetSet(int&, char**)
 
 Win32WidgetSet::Win32WidgetSet()
 {
-    Win32Window::RegisterWindowClass(FormClass, CS_DBLCLKS);
-    Win32Window::RegisterWindowClass(ImageClass, 0);
-    Win32Window::RegisterWindowClass(SpinButtonClass, 0);
+    Win32Window::RegisterWindowClass(Win32Window::FormClass, CS_DBLCLKS);
+    Win32Window::RegisterWindowClass(Win32Window::ImageClass, 0);
+    Win32Window::RegisterWindowClass(Win32Window::SpinButtonClass, 0);
     wchar_t separator[8] = {};
     if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) > 1)
         FormatSettings.DecimalSeparator = char32_t(separator[0]);
@@ -46,15 +46,6 @@ std::unique_ptr<TSpeedButtonPeer> Win32WidgetSet::CreateSpeedButtonPeer(TSpeedBu
 std::unique_ptr<TSpinEditPeer> Win32WidgetSet::CreateSpinEditPeer(TSpinEditInput& SpinEdit, TFormPeer& Parent)
 {
     return std::make_unique<Win32SpinEdit>(SpinEdit, static_cast<Win32Form&>(Parent), *this);
-}
-
-HFONT Win32WidgetSet::CreateFontFor(const TFont& Font)
-{
-    // A negative height asks for the character height, a positive one for the cell height.
-    return CreateFontW(Font.ScreenHeight(), 0, 0, 0, Font.Has(TFontStyle::fsBold) ? FW_BOLD : FW_NORMAL,
-        Font.Has(TFontStyle::fsItalic), Font.Has(TFontStyle::fsUnderline), Font.Has(TFontStyle::fsStrikeOut),
-        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-        Widen(Font.Name).c_str());
 }
 
 int Win32WidgetSet::TextHeight(const TFont& Font)

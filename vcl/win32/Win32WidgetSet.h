@@ -3,18 +3,12 @@
 
 #include "vcl/TWidgetSet.h"
 
-struct HFONT__;
-
 namespace vcl {
 
 // The components' window system on Win32 windows and GDI. Every control but the speed button is a
 // window; the picture is still drawn by the components' own canvas and only copied to the screen.
 class Win32WidgetSet : public TWidgetSet {
 public:
-    static constexpr const wchar_t* FormClass = L"TForm";
-    static constexpr const wchar_t* ImageClass = L"TImage";
-    static constexpr const wchar_t* SpinButtonClass = L"TSpinButton";
-
     Win32WidgetSet();
 
     std::unique_ptr<TFormPeer> CreateFormPeer(TFormInput& Form) override;
@@ -28,9 +22,6 @@ public:
     int RunLoop() override;
     void Beep() override;
     void ShowError(const std::string& Title, const std::string& Message) override;
-
-    // A GDI font for a stored font, sized for its pixels per inch; the caller deletes it.
-    static HFONT__* CreateFontFor(const TFont& Font);
 };
 
 }

@@ -12,6 +12,11 @@ namespace vcl {
 // A window of ours: its window procedure hands every message to the object that made it.
 class Win32Window {
 public:
+    // The window classes of ours, registered by the widget set.
+    static constexpr const wchar_t* FormClass = L"TForm";
+    static constexpr const wchar_t* ImageClass = L"TImage";
+    static constexpr const wchar_t* SpinButtonClass = L"TSpinButton";
+
     Win32Window() = default;
     Win32Window(const Win32Window&) = delete;
     Win32Window& operator=(const Win32Window&) = delete;
