@@ -79,14 +79,16 @@ check_format() {
 
 # translation_units BUILD FILES...: the project's source files that BUILD compiles and that are among
 # FILES or include one of them, directly or not, as the build's dependency records say: each
-# object's first .cpp is its source.
+# object's first .cpp is its source, and a layer's header is read through its target's link to it,
+# BUILD/include/TARGET/FOLDER/NAME.
 translation_units() {
     local build=$1
     shift
-    ninja -C "$build" -t deps | awk -v root="$PWD/" '
+    ninja -C "$build" -t deps | awk -v root="$PWD/" -v links="$PWD/$build/include/" '
         NR == FNR { wanted[root $0] = 1; next }
         /^[^ ]/ || /^$/ { source = ""; next }
         { sub(/^ +/, "") }
+        index($0, links) == 1 { $0 = substr($0, length(links) + 1); sub(/^[^\/]+\//, ""); $0 = root $0 }
         source == "" && /\.cpp$/ { source = $0 }
         source != "" && $0 in wanted { print substr(source, length(root) + 1) }
     ' <(printf '%s\n' "$@") - | sort -u | grep -E '^(gdi|vcl|src|tests|bench|fuzz)/' || true
@@ -97,19 +99,26 @@ translation_units() {
 tidy_later=(tests/SoakTest.cpp)
 
 # tidy BUILD FILES...: clang-tidy (.clang-tidy) with BUILD's compile commands on the translation units
-# of FILES, several at once; a header's findings come from the files that include it. Prints every
-# finding and fails on any.
+# of FILES, several at once; a header's findings come from the files that include it. Prints each
+# finding once, at its source file, and fails on any.
 tidy() {
-    local build=$1 unit units=()
+    local build=$1 unit units=() log
     shift
     [ $# -eq 0 ] && return 0
     while read -r unit; do
         [[ " ${tidy_later[*]} " == *" $unit "* ]] || units+=("$unit")
     done < <(translation_units "$build" "$@")
     [ ${#units[@]} -eq 0 ] && return 0
-    printf '%s\n' "${units[@]}" | xargs -P "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" -I{} sh -c \
-        'out=$(clang-tidy -p "$0" --quiet --warnings-as-errors="*" "$1" 2>&1) || { printf "%s\n" "$out" | grep -v "warnings\? generated\.$"; exit 1; }' \
-        "$build" {} || { echo "clang-tidy: findings in ${#units[@]} files of $build, above" >&2; return 1; }
+    log=$(mktemp)
+    if ! printf '%s\n' "${units[@]}" | xargs -P "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" -I{} \
+        clang-tidy -p "$build" --quiet --warnings-as-errors='*' {} >"$log" 2>&1; then
+        sed -e 's/\x1b\[[0-9;]*m//g' -e "s|$PWD/$build/include/[^/]*/||" -e "s|^$PWD/||" "$log" \
+            | grep -E '(error|warning):' | sort -u
+        rm -f "$log"
+        echo "clang-tidy: findings in the ${#units[@]} files of $build read, above" >&2
+        return 1
+    fi
+    rm -f "$log"
     echo "clang-tidy: ${#units[@]} files of $build, no findings"
 }
 
