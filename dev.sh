@@ -95,8 +95,8 @@ translation_units() {
 }
 
 # Files clang-tidy leaves out for now, each for findings that a change under way settles; the list
-# only shrinks. tests/SoakTest.cpp: the redraw timing copies its report and narrows a qint64.
-tidy_later=(tests/SoakTest.cpp)
+# only shrinks.
+tidy_later=()
 
 # tidy BUILD FILES...: clang-tidy (.clang-tidy) with BUILD's compile commands on the translation units
 # of FILES, several at once; a header's findings come from the files that include it. Prints each

@@ -65,7 +65,7 @@ private:
     QLineEdit* Editor() const { return Window()->findChild<QLineEdit*>(); }
 
     // Times every redraw that a change of the text makes.
-    void TimeRedraws(std::function<void(qint64 nanoseconds)> report)
+    void TimeRedraws(const std::function<void(qint64 nanoseconds)>& report)
     {
         vcl::TNotifyEvent redraw = Form1->SpinEdit1->OnChange;
         Form1->SpinEdit1->OnChange = [redraw, report](vcl::TObject* Sender) {
@@ -165,9 +165,9 @@ private slots:
                 QCoreApplication::processEvents();
         }
         const long long growth = InUseKilobytes() - inUseAfterWarmUp;
-        qInfo("slowest redraw: %.2f ms; memory in use grew by %lld KiB", slowest / 1e6, growth);
+        qInfo("slowest redraw: %.2f ms; memory in use grew by %lld KiB", static_cast<double>(slowest) / 1e6, growth);
         QVERIFY2(slowest < 1000000000, "a redraw froze the window for a second or more");
-        QVERIFY2(growth < 4 * 1024, "memory kept growing");
+        QVERIFY2(growth < 4 * 1024LL, "memory kept growing");
     }
 
     // The arrow is held on the window system's clock, which the test moves: a busy machine makes the
@@ -182,7 +182,8 @@ private slots:
             if (arrow->arrowType() == Qt::UpArrow)
                 up = arrow;
         }
-        QVERIFY(up);
+        if (!up)
+            QFAIL("the spin box has no up arrow");
         const auto steps = [] { return Form1->SpinEdit1->Value() - 10; };
         const auto start = widgets->now;
 
