@@ -12,6 +12,7 @@
 #include "vcl/TCanvas.h"
 #include "vcl/TFont.h"
 #include "vcl/TImage.h"
+#include "vcl/TSpeedButton.h"
 #include "vcl/TSpinEdit.h"
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Form.h"
@@ -175,6 +176,29 @@ TEST_F(Win32Window, ShowsTheFirstPictureWithTheFocusInTheSpinBox)
     wchar_t title[64] = {};
     GetWindowTextW(form, title, 64);
     EXPECT_STREQ(title, L"Треугольник Серпинского");
+}
+
+// Whichever faces the system has and whatever its language, the face the form paints in has every
+// letter of the button's caption and every digit, and no smaller face shrinks the picture.
+TEST_F(Win32Window, PaintsInAFaceWithEveryGlyphAndKeepsThePictureWhole)
+{
+    HDC context = GetDC(form);
+    const HGDIOBJ previous = SelectObject(context, static_cast<vcl::Win32Form*>(Form1->FormPeer())->Font());
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(context, LF_FACESIZE, face);
+    const std::wstring shown = vcl::Widen(Form1->SpeedButton1->Caption() + "0123456789");
+    std::vector<WORD> glyphs(shown.size());
+    ASSERT_EQ(GetGlyphIndicesW(context, shown.c_str(), int(shown.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS),
+        shown.size());
+    SelectObject(context, previous);
+    ReleaseDC(form, context);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_NE(glyphs[i], 0xFFFF) << "no glyph for U+" << std::hex << int(shown[i]) << " in " << vcl::Narrow(face);
+    EXPECT_EQ(vcl::Narrow(face), Form1->Font()->Name);
+    RecordProperty("face", vcl::Narrow(face));
+    EXPECT_GE(Form1->Image1->Width(), 653);
+    EXPECT_GE(Form1->Image1->Height(), 555);
+    EXPECT_TRUE(ShowsPicture(Shown()));
 }
 
 TEST_F(Win32Window, OuterBoundsAreTheFormsAndTheClientAreaHasItsMinimum)

@@ -22,6 +22,8 @@ public:
     const std::string& Caption() const { return m_caption; }
     void SetCaption(std::string Caption);
 
+    [[nodiscard]] std::string ShownCharacters() const override { return m_caption; }
+
     TNotifyEvent OnClick;
     void Click();
 

@@ -102,6 +102,24 @@ bool TSpinEdit::KeyPress(char32_t Key)
     return taken;
 }
 
+std::string TSpinEdit::ShownCharacters() const
+{
+    std::string shown = "0123456789+-";
+    // The separator in UTF-8; a locale's is never beyond the basic plane.
+    const char32_t separator = FormatSettings.DecimalSeparator;
+    if (separator < 0x80) {
+        shown += char(separator);
+    } else if (separator < 0x800) {
+        shown += char(0xC0 | (separator >> 6));
+        shown += char(0x80 | (separator & 0x3F));
+    } else if (separator < 0x10000) {
+        shown += char(0xE0 | (separator >> 12));
+        shown += char(0x80 | ((separator >> 6) & 0x3F));
+        shown += char(0x80 | (separator & 0x3F));
+    }
+    return shown;
+}
+
 bool TSpinEdit::KeyDown(TSpinKey Key)
 {
     if (Key == TSpinKey::Other)

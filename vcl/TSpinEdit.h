@@ -45,6 +45,9 @@ public:
     void UpClick();
     void DownClick();
 
+    // Every character the box takes, and so may show.
+    [[nodiscard]] std::string ShownCharacters() const override;
+
     bool CanFocus() const override { return true; }
     void SetFocus() override;
     // The width of the arrows; it scales with the layout.
