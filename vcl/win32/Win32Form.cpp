@@ -97,6 +97,8 @@ void Win32Form::RemoveGraphicControl(Win32GraphicControl& Control)
     std::erase(m_graphicControls, &Control);
     if (m_mouseHolder == &Control)
         m_mouseHolder = nullptr;
+    if (m_hovered == &Control)
+        m_hovered = nullptr;
 }
 
 void Win32Form::Paint(HDC Context, const RECT& Dirty)
@@ -126,6 +128,21 @@ bool Win32Form::Contains(const Win32GraphicControl& Control, LPARAM Point)
     return PtInRect(&bounds, POINT {short(LOWORD(Point)), short(HIWORD(Point))});
 }
 
+void Win32Form::HoverOver(Win32GraphicControl* Control)
+{
+    if (Control == m_hovered)
+        return;
+    if (m_hovered)
+        m_hovered->Hover(TPointer::Away);
+    m_hovered = Control;
+    if (!m_hovered)
+        return;
+    m_hovered->Hover(TPointer::Over);
+    // Windows says when the pointer leaves the client area, for another window or a child one.
+    TRACKMOUSEEVENT track {sizeof track, TME_LEAVE, Handle(), 0};
+    TrackMouseEvent(&track);
+}
+
 LRESULT Win32Form::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
 {
     switch (Message) {
@@ -140,12 +157,22 @@ LRESULT Win32Form::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
     case WM_MOUSEMOVE:
         if (m_mouseHolder)
             m_mouseHolder->MouseMove(Contains(*m_mouseHolder, LParam) ? TPointer::Over : TPointer::Away);
+        else
+            HoverOver(GraphicControlAt(LParam));
         return 0;
+    case WM_MOUSELEAVE: HoverOver(nullptr); return 0;
+    case WM_THEMECHANGED:
+        for (Win32GraphicControl* control : m_graphicControls)
+            control->ThemeChanged();
+        break;
     case WM_LBUTTONUP:
         if (Win32GraphicControl* control = m_mouseHolder) {
             m_mouseHolder = nullptr;
             ReleaseCapture();
             control->MouseUp(Contains(*control, LParam) ? TPointer::Over : TPointer::Away);
+            // The capture ended the pointer's tracking: it starts again where the pointer is.
+            HoverOver(nullptr);
+            HoverOver(GraphicControlAt(LParam));
         }
         return 0;
     case WM_CAPTURECHANGED:

@@ -42,6 +42,8 @@ private:
     void GrowToMinimumClientSize();
     Win32GraphicControl* GraphicControlAt(LPARAM Point) const;
     static bool Contains(const Win32GraphicControl& Control, LPARAM Point);
+    // The pointer, with no button held, is over this control or over none.
+    void HoverOver(Win32GraphicControl* Control);
 
     HFONT m_font = nullptr;
     COLORREF m_textColor = 0;
@@ -49,6 +51,7 @@ private:
     SIZE m_minimumClient {};
     std::vector<Win32GraphicControl*> m_graphicControls;
     Win32GraphicControl* m_mouseHolder = nullptr;
+    Win32GraphicControl* m_hovered = nullptr;
     HWND m_focusedBeforeDeactivation = nullptr;
 };
 

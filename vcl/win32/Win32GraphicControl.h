@@ -6,8 +6,8 @@
 
 namespace vcl {
 
-// A control without a window of its own: the form paints it and hands it the mouse while the left
-// button is held on it.
+// A control without a window of its own: the form paints it, tells it where the pointer hovers and
+// hands it the mouse while the left button is held on it.
 class Win32GraphicControl {
 public:
     virtual ~Win32GraphicControl() = default;
@@ -18,6 +18,10 @@ public:
     // The held button moved, or was let go, with the pointer over the control or away from it.
     virtual void MouseMove(TPointer Where) = 0;
     virtual void MouseUp(TPointer Where) = 0;
+    // The pointer came over the control with no button held, or left it.
+    virtual void Hover(TPointer Where) = 0;
+    // The system's visual style changed, or was turned on or off.
+    virtual void ThemeChanged() = 0;
 };
 
 }

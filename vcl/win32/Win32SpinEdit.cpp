@@ -6,6 +6,8 @@
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Form.h"
 
+#include <vssym32.h>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -21,8 +23,11 @@ constexpr UINT_PTR RepeatTimer = 1;
 Win32SpinEdit::Win32SpinEdit(TSpinEditInput& SpinEdit, Win32Form& Parent, const TWidgetSet& Clock)
     : m_spinEdit(SpinEdit)
     , m_clock(Clock)
+    , m_parent(Parent)
 {
     Create(SpinButtonClass, WS_CHILD | WS_VISIBLE, 0, Parent.Handle());
+    m_theme.Open(Handle());
+
     m_editor = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0,
         0, 0, 0, Parent.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     Attach(m_editor);
@@ -145,8 +150,30 @@ void Win32SpinEdit::Paint(HDC Context, const RECT&)
     up.bottom = client.bottom / 2;
     RECT down = client;
     down.top = up.bottom;
+    if (m_theme.Handle()) {
+        // The up and down parts' states have the same values: normal, hot, pressed.
+        const auto state = [&](TSpinArrow arrow) {
+            return m_held == arrow ? UPS_PRESSED : (!m_held && m_hot == arrow) ? UPS_HOT : UPS_NORMAL;
+        };
+        const HBRUSH background = m_parent.Background() ? m_parent.Background() : GetSysColorBrush(COLOR_BTNFACE);
+        m_theme.Draw(Context, SPNP_UP, state(TSpinArrow::Up), up, background);
+        m_theme.Draw(Context, SPNP_DOWN, state(TSpinArrow::Down), down, background);
+        return;
+    }
     DrawFrameControl(Context, &up, DFC_SCROLL, DFCS_SCROLLUP | (m_held == TSpinArrow::Up ? DFCS_PUSHED : 0));
     DrawFrameControl(Context, &down, DFC_SCROLL, DFCS_SCROLLDOWN | (m_held == TSpinArrow::Down ? DFCS_PUSHED : 0));
+}
+
+void Win32SpinEdit::HoverOver(std::optional<TSpinArrow> Arrow)
+{
+    if (Arrow == m_hot)
+        return;
+    m_hot = Arrow;
+    InvalidateRect(Handle(), nullptr, FALSE);
+    if (m_hot) {
+        TRACKMOUSEEVENT track {sizeof track, TME_LEAVE, Handle(), 0};
+        TrackMouseEvent(&track);
+    }
 }
 
 TSpinArrow Win32SpinEdit::ArrowAt(int Y) const
@@ -194,10 +221,27 @@ LRESULT Win32SpinEdit::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
             const POINT at {short(LOWORD(LParam)), short(HIWORD(LParam))};
             const bool over = PtInRect(&client, at) && ArrowAt(at.y) == *m_held;
             m_spinEdit.PointerMoved(over ? TPointer::Over : TPointer::Away);
+        } else {
+            HoverOver(ArrowAt(short(HIWORD(LParam))));
         }
         return 0;
+    case WM_MOUSELEAVE: HoverOver(std::nullopt); return 0;
+    case WM_THEMECHANGED:
+        m_theme.Open(Handle());
+        InvalidateRect(Handle(), nullptr, FALSE);
+        return 0;
     case WM_MOUSEWHEEL: m_spinEdit.WheelTurned(GET_WHEEL_DELTA_WPARAM(WParam)); return 0;
-    case WM_LBUTTONUP:
+    case WM_LBUTTONUP: {
+        Release();
+        // The capture ended the pointer's tracking: it starts again where the pointer is.
+        RECT client {};
+        GetClientRect(Handle(), &client);
+        const POINT at {short(LOWORD(LParam)), short(HIWORD(LParam))};
+        HoverOver(std::nullopt);
+        if (PtInRect(&client, at))
+            HoverOver(ArrowAt(at.y));
+        return 0;
+    }
     case WM_CAPTURECHANGED: Release(); return 0;
     case WM_TIMER:
         if (WParam == RepeatTimer) {

@@ -11,6 +11,8 @@
 #include "vcl/win32/Win32SpeedButton.h"
 #include "vcl/win32/Win32SpinEdit.h"
 
+#include <commctrl.h>
+
 #include <vector>
 
 namespace vcl {
@@ -22,6 +24,9 @@ std::unique_ptr<TWidgetSet> CreateWidgetSet(int&, char**)
 
 Win32WidgetSet::Win32WidgetSet()
 {
+    // The manifest's Common Controls 6 give the edit box the visual style once they are loaded.
+    INITCOMMONCONTROLSEX controls {sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
     Win32Window::RegisterWindowClass(Win32Window::FormClass, CS_DBLCLKS);
     Win32Window::RegisterWindowClass(Win32Window::ImageClass, 0);
     Win32Window::RegisterWindowClass(Win32Window::SpinButtonClass, 0);
