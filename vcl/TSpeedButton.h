@@ -35,6 +35,7 @@ protected:
 
 private:
     void Clicked() override;
+    [[nodiscard]] TAccessibility Accessibility() const override;
 
     std::string m_caption;
     std::unique_ptr<TSpeedButtonPeer> m_peer;

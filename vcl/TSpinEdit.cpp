@@ -7,6 +7,7 @@
 #include "vcl/TMethodLookup.h"
 #include "vcl/TPropertyValue.h"
 #include "vcl/TWidgetSet.h"
+#include "vcl/Texts.h"
 
 #include <algorithm>
 #include <cassert>
@@ -100,6 +101,17 @@ bool TSpinEdit::KeyPress(char32_t Key)
     if (!taken)
         Beep();
     return taken;
+}
+
+TAccessibility TSpinEdit::Accessibility() const
+{
+    return {TAccessibleRole::SpinButton, Texts::DepthBoxName, {}, {}};
+}
+
+TAccessibility TSpinEdit::ArrowAccessibility(TSpinArrow Arrow) const
+{
+    return {TAccessibleRole::PushButton, Arrow == TSpinArrow::Up ? Texts::UpArrowName : Texts::DownArrowName, {},
+        Texts::PressAction};
 }
 
 std::string TSpinEdit::ShownCharacters() const

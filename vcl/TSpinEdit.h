@@ -73,6 +73,8 @@ private:
     [[nodiscard]] std::optional<std::chrono::milliseconds> NextRepeatWait(TClock::time_point Now) const override;
     void WheelTurned(int Delta) override;
     void TextChanged(std::string Text) override;
+    [[nodiscard]] TAccessibility Accessibility() const override;
+    [[nodiscard]] TAccessibility ArrowAccessibility(TSpinArrow Arrow) const override;
 
     int Limited(long long Value) const;
     void Step(long long Delta);

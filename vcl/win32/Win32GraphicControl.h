@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "vcl/TAccessibility.h"
 #include "vcl/TPointer.h"
 #include "vcl/win32/Win32Window.h"
 
@@ -22,6 +23,10 @@ public:
     virtual void Hover(TPointer Where) = 0;
     // The system's visual style changed, or was turned on or off.
     virtual void ThemeChanged() = 0;
+
+    // What a screen reader is told of it, and its default action, which a reader does.
+    [[nodiscard]] virtual TAccessibility Accessibility() const = 0;
+    virtual void DoDefaultAction() = 0;
 };
 
 }

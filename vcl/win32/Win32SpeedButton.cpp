@@ -34,6 +34,7 @@ void Win32SpeedButton::SetCaption(const std::string& Caption)
 {
     m_caption = Widen(Caption);
     Invalidate();
+    m_parent.AccessibleNameChanged(*this);
 }
 
 void Win32SpeedButton::Invalidate() const
@@ -89,6 +90,16 @@ void Win32SpeedButton::Hover(TPointer Where)
         return;
     m_hot = hot;
     Invalidate();
+}
+
+TAccessibility Win32SpeedButton::Accessibility() const
+{
+    return m_button.Accessibility();
+}
+
+void Win32SpeedButton::DoDefaultAction()
+{
+    m_button.Clicked();
 }
 
 void Win32SpeedButton::ThemeChanged()

@@ -30,6 +30,8 @@ public:
     void MouseUp(TPointer Where) override;
     void Hover(TPointer Where) override;
     void ThemeChanged() override;
+    [[nodiscard]] TAccessibility Accessibility() const override;
+    void DoDefaultAction() override;
 
 private:
     void SetDown(bool Down);

@@ -12,6 +12,7 @@
 namespace vcl {
 
 class TWidgetSet;
+class Win32Accessible;
 class Win32Form;
 
 // A system edit control with a window of up and down arrows at its right end, drawn in the system's
@@ -29,6 +30,12 @@ public:
     void SetFocus() override;
 
     void Notify(HWND Control, WORD Code) override;
+    // The arrows' window answers screen readers for the whole box.
+    [[nodiscard]] Win32Accessible* Accessible() const override { return m_accessible; }
+
+    HWND Editor() const { return m_editor; }
+    [[nodiscard]] std::optional<TSpinArrow> Held() const { return m_held; }
+    TSpinEditInput& Input() const { return m_spinEdit; }
 
 protected:
     LRESULT HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) override;
@@ -60,6 +67,7 @@ private:
     std::optional<TSpinArrow> m_hot;
     Win32Form& m_parent;
     Win32Theme m_theme {L"SPIN"};
+    Win32Accessible* m_accessible = nullptr;
 };
 
 }

@@ -12,6 +12,7 @@
 #include "vcl/win32/Win32SpinEdit.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <vector>
 
@@ -27,12 +28,20 @@ Win32WidgetSet::Win32WidgetSet()
     // The manifest's Common Controls 6 give the edit box the visual style once they are loaded.
     INITCOMMONCONTROLSEX controls {sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
+    // Screen readers get the windows' accessible objects through COM.
+    m_com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     Win32Window::RegisterWindowClass(Win32Window::FormClass, CS_DBLCLKS);
     Win32Window::RegisterWindowClass(Win32Window::ImageClass, 0);
     Win32Window::RegisterWindowClass(Win32Window::SpinButtonClass, 0);
     wchar_t separator[8] = {};
     if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) > 1)
         FormatSettings.DecimalSeparator = char32_t(separator[0]);
+}
+
+Win32WidgetSet::~Win32WidgetSet()
+{
+    if (m_com)
+        CoUninitialize();
 }
 
 std::unique_ptr<TFormPeer> Win32WidgetSet::CreateFormPeer(TFormInput& Form)

@@ -10,6 +10,7 @@ namespace vcl {
 class Win32WidgetSet : public TWidgetSet {
 public:
     Win32WidgetSet();
+    ~Win32WidgetSet() override;
 
     std::unique_ptr<TFormPeer> CreateFormPeer(TFormInput& Form) override;
     std::unique_ptr<TImagePeer> CreateImagePeer(TImageInput& Image, TFormPeer& Parent) override;
@@ -24,6 +25,9 @@ public:
     int RunLoop() override;
     void Beep() override;
     void ShowError(const std::string& Title, const std::string& Message) override;
+
+private:
+    bool m_com = false;
 };
 
 }
