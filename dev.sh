@@ -52,7 +52,7 @@ build_windows() {
 # Russian Windows.
 install_test_locales() {
     local locale
-    for locale in ru_RU de_DE; do
+    for locale in ru_RU de_DE en_US; do
         locale -a | grep -qix "$locale.utf8" || "${sudo[@]}" localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
     done
 }

@@ -44,7 +44,8 @@ using table::PrintTo;
 // A screen whose font renders 13 pixels high at 96 dpi, in proportion elsewhere.
 vcl::TScreen Screen(int pixelsPerInch, gdi::Rect workArea)
 {
-    return {pixelsPerInch, workArea, [](const vcl::TFont& font) { return vcl::MulDiv(13, font.PixelsPerInch, 96); }};
+    return {pixelsPerInch, workArea, [](const vcl::TFont& font) { return vcl::MulDiv(13, font.PixelsPerInch, 96); }, {},
+        {}};
 }
 
 struct LayoutCase {

@@ -82,8 +82,11 @@ void TForm::Loaded()
 
 TFormLayout TForm::Layout() const
 {
-    TFormLayout layout {m_font.PixelsPerInch, m_textHeight, {Left(), Top(), Left() + Width(), Top() + Height()},
-        m_minimumClientWidth, m_minimumClientHeight, {}};
+    std::string texts;
+    for (const TControl* control : m_controls)
+        texts += control->ShownCharacters();
+    TFormLayout layout {m_font.Name, std::move(texts), m_font.PixelsPerInch, m_textHeight,
+        {Left(), Top(), Left() + Width(), Top() + Height()}, m_minimumClientWidth, m_minimumClientHeight, {}};
     for (const TControl* control : m_controls)
         layout.Controls.push_back(control->ControlLayout());
     return layout;
@@ -100,8 +103,9 @@ void TForm::ApplyLayout(const TFormLayout& Layout)
     m_textHeight = Layout.TextHeight;
     m_minimumClientWidth = Layout.MinimumClientWidth;
     m_minimumClientHeight = Layout.MinimumClientHeight;
-    const bool fontChanged = Layout.PixelsPerInch != m_font.PixelsPerInch;
+    const bool fontChanged = Layout.PixelsPerInch != m_font.PixelsPerInch || Layout.Face != m_font.Name;
     m_font.PixelsPerInch = Layout.PixelsPerInch;
+    m_font.Name = Layout.Face;
     if (m_peer) {
         if (fontChanged)
             m_peer->SetFont(m_font);

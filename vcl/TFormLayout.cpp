@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/TFormLayout.h"
 
+#include "vcl/FontFallback.h"
 #include "vcl/Round.h"
 #include "vcl/TFont.h"
 #include "vcl/TScreen.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vcl {
 
@@ -33,29 +35,43 @@ gdi::Rect MovedInside(const gdi::Rect& Box, const gdi::Rect& Area)
 TFontFit FittingFont(const TFormLayout& Stored, const TFont& Font, const TScreen& Screen)
 {
     TFont font = Font;
-    font.PixelsPerInch = Screen.PixelsPerInch;
-    int textHeight = Screen.TextHeight(font);
+    font.Name = Stored.Face;
+    font.PixelsPerInch = Stored.PixelsPerInch;
+    const std::vector<std::string> faces = FacesFor(font, Stored.TextHeight, Stored.Texts, Screen);
     const gdi::Rect& area = Screen.WorkArea;
     const auto fits = [&](int height) {
+        height = std::max(height, Stored.TextHeight);
         return MulDiv(Stored.Bounds.Width(), height, Stored.TextHeight) <= area.Width()
             && MulDiv(Stored.Bounds.Height(), height, Stored.TextHeight) <= area.Height();
     };
-    while (font.PixelsPerInch > Stored.PixelsPerInch && !fits(textHeight)) {
-        --font.PixelsPerInch;
-        textHeight = Screen.TextHeight(font);
+    std::optional<TFontFit> first;
+    for (const std::string& face : faces) {
+        font.Name = face;
+        font.PixelsPerInch = Screen.PixelsPerInch;
+        int textHeight = Screen.TextHeight(font);
+        while (font.PixelsPerInch > Stored.PixelsPerInch && !fits(textHeight)) {
+            --font.PixelsPerInch;
+            textHeight = Screen.TextHeight(font);
+        }
+        const TFontFit fit {face, font.PixelsPerInch, textHeight};
+        if (fits(textHeight))
+            return fit;
+        if (!first)
+            first = fit;
     }
-    return {font.PixelsPerInch, textHeight};
+    return *first;
 }
 
 TFormLayout LayoutFor(const TFormLayout& Stored, const TFont& Font, const TScreen& Screen)
 {
     const TFontFit fit = FittingFont(Stored, Font, Screen);
     TFormLayout layout = Stored;
+    layout.Face = fit.Face;
     layout.PixelsPerInch = fit.PixelsPerInch;
-    if (fit.TextHeight > 0 && fit.TextHeight != Stored.TextHeight) {
+    layout.TextHeight = fit.TextHeight > 0 ? fit.TextHeight : Stored.TextHeight;
+    if (fit.TextHeight > Stored.TextHeight) {
         const int m = fit.TextHeight;
         const int d = Stored.TextHeight;
-        layout.TextHeight = m;
         layout.Bounds = Scaled(Stored.Bounds, m, d);
         layout.MinimumClientWidth = MulDiv(Stored.MinimumClientWidth, m, d);
         layout.MinimumClientHeight = MulDiv(Stored.MinimumClientHeight, m, d);

@@ -4,6 +4,7 @@
 #include "vcl/Peers.h"
 #include "vcl/TBitmap.h"
 #include "vcl/TControlRegistry.h"
+#include "vcl/TForm.h"
 #include "vcl/TWidgetSet.h"
 
 #include <cassert>
@@ -40,6 +41,12 @@ void TImage::MarkPainted()
 const gdi::Bitmap* TImage::Picture() const
 {
     return m_picture ? &m_picture->Pixels() : nullptr;
+}
+
+TAccessibility TImage::Accessibility() const
+{
+    const auto* form = dynamic_cast<const TForm*>(Owner());
+    return {TAccessibleRole::Graphic, form ? form->Caption() : std::string(), m_description, {}};
 }
 
 void TImage::SetDescription(std::string Description)

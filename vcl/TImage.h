@@ -30,6 +30,7 @@ public:
 
     [[nodiscard]] const std::string& Description() const override { return m_description; }
     void SetDescription(std::string Description);
+    [[nodiscard]] TAccessibility Accessibility() const override;
 
     void CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent) override;
 

@@ -7,6 +7,7 @@
 #include "vcl/TMethodLookup.h"
 #include "vcl/TPropertyValue.h"
 #include "vcl/TWidgetSet.h"
+#include "vcl/Texts.h"
 
 #include <algorithm>
 #include <cassert>
@@ -100,6 +101,35 @@ bool TSpinEdit::KeyPress(char32_t Key)
     if (!taken)
         Beep();
     return taken;
+}
+
+TAccessibility TSpinEdit::Accessibility() const
+{
+    return {TAccessibleRole::SpinButton, Texts::DepthBoxName, {}, {}};
+}
+
+TAccessibility TSpinEdit::ArrowAccessibility(TSpinArrow Arrow) const
+{
+    return {TAccessibleRole::PushButton, Arrow == TSpinArrow::Up ? Texts::UpArrowName : Texts::DownArrowName, {},
+        Texts::PressAction};
+}
+
+std::string TSpinEdit::ShownCharacters() const
+{
+    std::string shown = "0123456789+-";
+    // The separator in UTF-8; a locale's is never beyond the basic plane.
+    const char32_t separator = FormatSettings.DecimalSeparator;
+    if (separator < 0x80) {
+        shown += char(separator);
+    } else if (separator < 0x800) {
+        shown += char(0xC0 | (separator >> 6));
+        shown += char(0x80 | (separator & 0x3F));
+    } else if (separator < 0x10000) {
+        shown += char(0xE0 | (separator >> 12));
+        shown += char(0x80 | ((separator >> 6) & 0x3F));
+        shown += char(0x80 | (separator & 0x3F));
+    }
+    return shown;
 }
 
 bool TSpinEdit::KeyDown(TSpinKey Key)

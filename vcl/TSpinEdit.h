@@ -45,6 +45,9 @@ public:
     void UpClick();
     void DownClick();
 
+    // Every character the box takes, and so may show.
+    [[nodiscard]] std::string ShownCharacters() const override;
+
     bool CanFocus() const override { return true; }
     void SetFocus() override;
     // The width of the arrows; it scales with the layout.
@@ -70,6 +73,8 @@ private:
     [[nodiscard]] std::optional<std::chrono::milliseconds> NextRepeatWait(TClock::time_point Now) const override;
     void WheelTurned(int Delta) override;
     void TextChanged(std::string Text) override;
+    [[nodiscard]] TAccessibility Accessibility() const override;
+    [[nodiscard]] TAccessibility ArrowAccessibility(TSpinArrow Arrow) const override;
 
     int Limited(long long Value) const;
     void Step(long long Delta);

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "gdi/Rect.h"
+#include "vcl/TFaceMetrics.h"
 
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vcl {
 
@@ -33,6 +36,11 @@ public:
     // The height of a line of text in this font as it is rendered on the running system, in the
     // screen's device pixels.
     virtual int TextHeight(const TFont& Font) = 0;
+    // The face this font really renders in, whether it has a glyph for every character of Texts, and
+    // its text height; a window system that cannot tell says the font's own face has them all.
+    [[nodiscard]] virtual TFaceMetrics Face(const TFont& Font, std::string_view Texts);
+    // The platform's faces for a font whose own face is missing or lacks glyphs, the most alike first.
+    [[nodiscard]] virtual std::vector<std::string> FallbackFaces() { return {}; }
 
     // The screen's real resolution, in device pixels per inch.
     virtual int ScreenPixelsPerInch() = 0;

@@ -13,6 +13,9 @@ inline constexpr const char* DepthBoxName = "Глубина";
 inline constexpr const char* UpArrowName = "Больше";
 inline constexpr const char* DownArrowName = "Меньше";
 
+// What a screen reader says it does when it presses a button or an arrow.
+inline constexpr const char* PressAction = "Нажать";
+
 // The one item of the picture's context menu, which copies the picture to the clipboard.
 inline constexpr const char* CopyPicture = "Копировать рисунок";
 

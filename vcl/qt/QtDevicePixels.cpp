@@ -31,8 +31,7 @@ QRect QtDevicePixels::Logical(int Left, int Top, int Width, int Height)
 QFont QtDevicePixels::FontFor(const TFont& Font, FontPixels Pixels)
 {
     QFont font;
-    font.setFamilies({QString::fromStdString(Font.Name), QStringLiteral("DejaVu Sans"),
-        QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans")});
+    font.setFamily(QString::fromStdString(Font.Name));
     font.setStyleHint(QFont::SansSerif);
     const int devicePixels = std::max(1, std::abs(Font.ScreenHeight()));
     const qreal logicalPixels = Pixels == FontPixels::Device ? devicePixels : devicePixels / DevicePixelRatio();

@@ -18,7 +18,7 @@ public:
 
     enum class FontPixels { Logical, Device };
     // The Qt font for a stored font, sized for Qt's widgets (logical pixels) or for a paint device of
-    // device pixels. Fonts the system lacks fall back to a sans-serif one with Cyrillic glyphs.
+    // device pixels. A face the system lacks is replaced as fontconfig chooses.
     static QFont FontFor(const TFont& Font, FontPixels Pixels = FontPixels::Logical);
 };
 

@@ -39,9 +39,9 @@ public:
     QString text(QAccessible::Text which) const override
     {
         if (which == QAccessible::Name)
-            return widget()->window()->windowTitle();
+            return QString::fromStdString(m_image.Accessibility().Name);
         if (which == QAccessible::Description)
-            return QString::fromStdString(m_image.Description());
+            return QString::fromStdString(m_image.Accessibility().Description);
         return QAccessibleWidget::text(which);
     }
 

@@ -3,7 +3,6 @@
 
 #include "vcl/TSpinEditInput.h"
 #include "vcl/TWidgetSet.h"
-#include "vcl/Texts.h"
 #include "vcl/qt/QtDevicePixels.h"
 #include "vcl/qt/QtForm.h"
 
@@ -137,12 +136,12 @@ private:
     TSpinEditInput& m_spinEdit;
 };
 
-QToolButton* ArrowButton(Qt::ArrowType arrow, const char* name, QWidget* parent)
+QToolButton* ArrowButton(Qt::ArrowType arrow, const TAccessibility& accessibility, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setArrowType(arrow);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setAccessibleName(QString::fromUtf8(name));
+    button->setAccessibleName(QString::fromStdString(accessibility.Name));
     return button;
 }
 
@@ -154,7 +153,7 @@ class SpinEditAccessible final : public QAccessibleWidget,
                                  public QAccessibleEditableTextInterface {
 public:
     SpinEditAccessible(QtSpinEdit* widget, TSpinEditInput& spinEdit)
-        : QAccessibleWidget(widget, QAccessible::SpinBox, QString::fromUtf8(Texts::DepthBoxName))
+        : QAccessibleWidget(widget, QAccessible::SpinBox, QString::fromStdString(spinEdit.Accessibility().Name))
         , m_spinEdit(spinEdit)
         , m_editor(widget->Editor())
     {
@@ -253,14 +252,14 @@ QtSpinEdit::QtSpinEdit(TSpinEditInput& SpinEdit, QtForm& Parent, const TWidgetSe
     , m_spinEdit(SpinEdit)
     , m_clock(Clock)
     , m_editor(new SpinLineEdit(SpinEdit, this))
-    , m_up(ArrowButton(Qt::UpArrow, Texts::UpArrowName, this))
-    , m_down(ArrowButton(Qt::DownArrow, Texts::DownArrowName, this))
+    , m_up(ArrowButton(Qt::UpArrow, SpinEdit.ArrowAccessibility(TSpinArrow::Up), this))
+    , m_down(ArrowButton(Qt::DownArrow, SpinEdit.ArrowAccessibility(TSpinArrow::Down), this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_editor);
     // The text is not limited: a paste of any length arrives whole.
     m_editor->setMaxLength(std::numeric_limits<int>::max());
-    m_editor->setAccessibleName(QString::fromUtf8(Texts::DepthBoxName));
+    m_editor->setAccessibleName(QString::fromStdString(SpinEdit.Accessibility().Name));
     connect(m_editor, &QLineEdit::textChanged, this, [this, &SpinEdit](const QString& text) {
         SpinEdit.TextChanged(text.toStdString());
         if (QAccessible::isActive()) {

@@ -14,12 +14,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QRawFont>
 #include <QScreen>
 #include <QTranslator>
 
@@ -102,6 +105,25 @@ int QtWidgetSet::TextHeight(const TFont& Font)
     // Measured on an image of device pixels, where the font has its device pixel size.
     QImage device(1, 1, QImage::Format_RGB32);
     return QFontMetrics(QtDevicePixels::FontFor(Font, QtDevicePixels::FontPixels::Device), &device).height();
+}
+
+TFaceMetrics QtWidgetSet::Face(const TFont& Font, std::string_view Texts)
+{
+    const QFont font = QtDevicePixels::FontFor(Font, QtDevicePixels::FontPixels::Device);
+    // The face itself, without the fallbacks Qt would take each missing glyph from.
+    const QRawFont raw = QRawFont::fromFont(font);
+    bool complete = raw.isValid();
+    for (char32_t character : QString::fromUtf8(Texts.data(), qsizetype(Texts.size())).toUcs4())
+        complete = complete && raw.supportsCharacter(character);
+    return {QFontInfo(font).family().toStdString(), complete ? TGlyphCoverage::Complete : TGlyphCoverage::Partial,
+        TextHeight(Font)};
+}
+
+std::vector<std::string> QtWidgetSet::FallbackFaces()
+{
+    // Sans-serif faces with Cyrillic letters that Linux systems commonly have, then the desktop's own.
+    return {"DejaVu Sans", "Liberation Sans", "Noto Sans",
+        QFontDatabase::systemFont(QFontDatabase::GeneralFont).family().toStdString()};
 }
 
 int QtWidgetSet::ScreenPixelsPerInch()

@@ -22,6 +22,8 @@ public:
     std::unique_ptr<TSpinEditPeer> CreateSpinEditPeer(TSpinEditInput& SpinEdit, TFormPeer& Parent) override;
 
     int TextHeight(const TFont& Font) override;
+    TFaceMetrics Face(const TFont& Font, std::string_view Texts) override;
+    std::vector<std::string> FallbackFaces() override;
     int ScreenPixelsPerInch() override;
     gdi::Rect WorkArea(int Left, int Top) override;
     int RunLoop() override;

@@ -10,6 +10,7 @@ namespace vcl {
 class Win32WidgetSet : public TWidgetSet {
 public:
     Win32WidgetSet();
+    ~Win32WidgetSet() override;
 
     std::unique_ptr<TFormPeer> CreateFormPeer(TFormInput& Form) override;
     std::unique_ptr<TImagePeer> CreateImagePeer(TImageInput& Image, TFormPeer& Parent) override;
@@ -17,11 +18,16 @@ public:
     std::unique_ptr<TSpinEditPeer> CreateSpinEditPeer(TSpinEditInput& SpinEdit, TFormPeer& Parent) override;
 
     int TextHeight(const TFont& Font) override;
+    TFaceMetrics Face(const TFont& Font, std::string_view Texts) override;
+    std::vector<std::string> FallbackFaces() override;
     int ScreenPixelsPerInch() override;
     gdi::Rect WorkArea(int Left, int Top) override;
     int RunLoop() override;
     void Beep() override;
     void ShowError(const std::string& Title, const std::string& Message) override;
+
+private:
+    bool m_com = false;
 };
 
 }
