@@ -3,6 +3,7 @@
 
 #include "vcl/TComponent.h"
 #include "vcl/TDelivery.h"
+#include "vcl/Texts.h"
 
 #include <functional>
 #include <memory>
@@ -49,7 +50,7 @@ private:
 
     std::unique_ptr<TWidgetSet> m_widgetSet;
     TForm* m_mainForm = nullptr;
-    std::string m_title = "sierpinski";
+    std::string m_title = Texts::ProgramName;
 };
 
 extern TApplication* Application;
