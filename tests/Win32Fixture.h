@@ -80,11 +80,14 @@ public:
     }
     gdi::Rect WorkArea(int Left, int Top) override
     {
+        if (workArea.Width() > 0)
+            return workArea;
         return textHeight ? gdi::Rect {0, 0, 4000, 3000} : Win32WidgetSet::WorkArea(Left, Top);
     }
 
     int beeps = 0;
     int textHeight = 0;
+    gdi::Rect workArea;
     std::vector<std::string> errors;
 };
 

@@ -390,13 +390,17 @@ TEST(Win32Program, CarriesItsIconVersionAndManifest)
 
 // Wine gives every program the visual style and tells each it is aware of every monitor's resolution,
 // so what Windows would read is checked in the manifest's text.
-TEST(Win32Program, ManifestAsksForCommonControls6OnEveryWindowsItNames)
+TEST(Win32Program, ManifestAsksForCommonControls6AndEachMonitorsResolutionOnEveryWindowsItNames)
 {
     const std::string manifest = ProgramManifest();
     ASSERT_FALSE(manifest.empty()) << "no manifest in SIERPINSKI_PROGRAM";
     const auto has = [&](const std::string& text) { return manifest.find(text) != std::string::npos; };
     EXPECT_TRUE(has(R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")"));
     EXPECT_TRUE(has(R"(publicKeyToken="6595b64144ccf1df")"));
+    // Per monitor, version 2, where Windows 10 knows it; the system's resolution before.
+    EXPECT_TRUE(has(
+        R"(<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2, system</dpiAwareness>)"));
+    EXPECT_TRUE(has(R"(<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true</dpiAware>)"));
     // Vista, 7, 8, 8.1, and 10 and 11.
     for (const char* os : {"{e2011457-1546-43c5-a5fe-008deee3d3f0}", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
              "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",

@@ -94,7 +94,15 @@ TFormLayout TForm::Layout() const
 
 void TForm::LayOut(const TScreen& Screen)
 {
-    ApplyLayout(LayoutFor(m_storedLayout, m_font, Screen));
+    const TFormLayout layout = LayoutFor(m_storedLayout, m_font, Screen);
+    const bool changed = layout != Layout();
+    ApplyLayout(layout);
+    // A shown form laid out anew draws its pictures again, at their new sizes, as when it first showed.
+    if (changed && m_active)
+        Deliver([this] {
+            if (OnActivate)
+                OnActivate(this);
+        });
 }
 
 void TForm::ApplyLayout(const TFormLayout& Layout)

@@ -58,6 +58,16 @@ void TImage::SetDescription(std::string Description)
         m_peer->SetDescription(m_description);
 }
 
+void TImage::SetControlLayout(const TControlLayout& Layout)
+{
+    const bool resized = Layout.Bounds.Width() != Width() || Layout.Bounds.Height() != Height();
+    TControl::SetControlLayout(Layout);
+    if (resized && m_picture) {
+        m_picture.reset();
+        PictureChanged();
+    }
+}
+
 void TImage::PictureChanged()
 {
     m_repaintRequested = true;

@@ -32,6 +32,9 @@ public:
     void SetDescription(std::string Description);
     [[nodiscard]] TAccessibility Accessibility() const override;
 
+    // A new size drops the picture: the next request for the canvas makes one of the new size.
+    void SetControlLayout(const TControlLayout& Layout) override;
+
     void CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent) override;
 
 protected:

@@ -3,6 +3,8 @@
 
 #include "vcl/TColor.h"
 #include "vcl/TFont.h"
+#include "vcl/TFormInput.h"
+#include "vcl/TScreen.h"
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Accessible.h"
 #include "vcl/win32/Win32Font.h"
@@ -13,6 +15,12 @@
 namespace vcl {
 
 namespace {
+
+BOOL CALLBACK TakeFont(HWND Child, LPARAM Font)
+{
+    SendMessageW(Child, WM_SETFONT, WPARAM(Font), TRUE);
+    return TRUE;
+}
 
 // The form's client area for a screen reader: named by the caption, its children the form's controls.
 class FormAccessible final : public Win32Accessible {
@@ -96,7 +104,9 @@ private:
 
 }
 
-Win32Form::Win32Form(TFormInput&)
+Win32Form::Win32Form(TFormInput& Form, TWidgetSet& WidgetSet)
+    : m_form(Form)
+    , m_widgetSet(WidgetSet)
 {
     Create(FormClass, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, nullptr);
     m_accessible = new FormAccessible(*this);
@@ -115,6 +125,13 @@ Win32Form::~Win32Form()
 
 void Win32Form::SetBounds(int Left, int Top, int Width, int Height)
 {
+    if (m_suggested) {
+        const RECT& place = *m_suggested;
+        Left = place.left;
+        Top = place.top;
+        Width = place.right - place.left;
+        Height = place.bottom - place.top;
+    }
     SetWindowPos(Handle(), nullptr, Left, Top, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
     GrowToMinimumClientSize();
 }
@@ -156,10 +173,24 @@ void Win32Form::SetColor(gdi::Color Color)
 
 void Win32Form::SetFont(const TFont& Font)
 {
-    if (m_font)
-        DeleteObject(m_font);
+    const HFONT previous = m_font;
     m_font = CreateFontFor(Font);
     m_textColor = ToColorRef(ColorToRGB(Font.Color));
+    // The windows inside that show text take the new font before the old one goes.
+    EnumChildWindows(Handle(), TakeFont, reinterpret_cast<LPARAM>(m_font));
+    InvalidateRect(Handle(), nullptr, FALSE);
+    if (previous)
+        DeleteObject(previous);
+}
+
+void Win32Form::ResolutionChanged(int PixelsPerInch, const RECT& Suggested)
+{
+    TScreen screen = ScreenAt(m_widgetSet, Suggested.left, Suggested.top);
+    screen.PixelsPerInch = PixelsPerInch;
+    m_suggested = Suggested;
+    m_form.LayOut(screen);
+    m_suggested.reset();
+    GrowToMinimumClientSize();
 }
 
 void Win32Form::SetMinimumClientSize(int Width, int Height)
@@ -294,6 +325,7 @@ LRESULT Win32Form::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
         if (Win32Window* control = FromHandle(reinterpret_cast<HWND>(LParam)); control && LParam)
             control->Notify(reinterpret_cast<HWND>(LParam), HIWORD(WParam));
         return 0;
+    case WM_DPICHANGED: ResolutionChanged(HIWORD(WParam), *reinterpret_cast<const RECT*>(LParam)); return 0;
     case WM_GETMINMAXINFO: {
         const SIZE frame = FrameSize();
         auto* limits = reinterpret_cast<MINMAXINFO*>(LParam);

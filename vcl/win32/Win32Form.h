@@ -4,21 +4,25 @@
 #include "vcl/Peers.h"
 #include "vcl/win32/Win32Window.h"
 
+#include <optional>
 #include <variant>
 #include <vector>
 
 namespace vcl {
 
 class TFormInput;
+class TWidgetSet;
 class Win32Accessible;
 class Win32GraphicControl;
 
 // A form's top-level window. Its bounds are the window's outer bounds, frame included, but the
 // client area never gets smaller than the form's minimum client size. It paints the controls that
-// have no window of their own, and closing it ends the message loop.
+// have no window of their own, and closing it ends the message loop. Moved to a monitor of another
+// resolution, it has the form laid out again for it and takes the place Windows suggests, grown where
+// the new layout needs more room.
 class Win32Form final : public Win32Window, public TFormPeer {
 public:
-    explicit Win32Form(TFormInput& Form);
+    Win32Form(TFormInput& Form, TWidgetSet& WidgetSet);
     ~Win32Form() override;
 
     void SetBounds(int Left, int Top, int Width, int Height) override;
@@ -51,12 +55,17 @@ protected:
 
 private:
     SIZE FrameSize() const;
+    void ResolutionChanged(int PixelsPerInch, const RECT& Suggested);
     void GrowToMinimumClientSize();
     Win32GraphicControl* GraphicControlAt(LPARAM Point) const;
     static bool Contains(const Win32GraphicControl& Control, LPARAM Point);
     // The pointer, with no button held, is over this control or over none.
     void HoverOver(Win32GraphicControl* Control);
 
+    TFormInput& m_form;
+    TWidgetSet& m_widgetSet;
+    // While the form is laid out for a new resolution, the place Windows suggested.
+    std::optional<RECT> m_suggested;
     HFONT m_font = nullptr;
     COLORREF m_textColor = 0;
     HBRUSH m_background = nullptr;

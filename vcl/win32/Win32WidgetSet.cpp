@@ -46,7 +46,7 @@ Win32WidgetSet::~Win32WidgetSet()
 
 std::unique_ptr<TFormPeer> Win32WidgetSet::CreateFormPeer(TFormInput& Form)
 {
-    return std::make_unique<Win32Form>(Form);
+    return std::make_unique<Win32Form>(Form, *this);
 }
 
 std::unique_ptr<TImagePeer> Win32WidgetSet::CreateImagePeer(TImageInput& Image, TFormPeer& Parent)
