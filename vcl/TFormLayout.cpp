@@ -53,7 +53,7 @@ TFontFit FittingFont(const TFormLayout& Stored, const TFont& Font, const TScreen
             --font.PixelsPerInch;
             textHeight = Screen.TextHeight(font);
         }
-        const TFontFit fit {face, font.PixelsPerInch, textHeight};
+        TFontFit fit {face, font.PixelsPerInch, textHeight};
         if (fits(textHeight))
             return fit;
         if (!first)
