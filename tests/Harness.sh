@@ -8,7 +8,12 @@ pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
-    rm -rf "$work"
+    # A Wine server outlives the programs it ran and may still write into its prefix.
+    if [ -n "${WINEPREFIX:-}" ] && [[ "$WINEPREFIX" == "$work"/* ]] && command -v wineserver >/dev/null; then
+        wineserver -k 2>/dev/null || true
+        wineserver -w 2>/dev/null || true
+    fi
+    rm -rf "$work" 2>/dev/null || { sleep 1; rm -rf "$work"; }
 }
 trap cleanup EXIT
 fail() {
