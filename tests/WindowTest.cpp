@@ -6,6 +6,7 @@
 #include "vcl/Round.h"
 #include "vcl/TApplication.h"
 #include "vcl/TCanvas.h"
+#include "vcl/TFormLayout.h"
 #include "vcl/TImage.h"
 #include "vcl/TSpeedButton.h"
 #include "vcl/TSpinEdit.h"
@@ -302,6 +303,13 @@ private slots:
             QVERIFY2(device.top() >= height, qPrintable(control->metaObject()->className()));
             QVERIFY(device.right() < shown.width() && device.bottom() < shown.height());
         }
+        // The client area, on a screen whose windows have no frame, is the scaled least client area
+        // at the least and the scaled outer size at the most, a device pixel's rounding either way.
+        const vcl::TFormLayout layout = Form1->Layout();
+        const QString client = QStringLiteral("%1x%2 device pixels").arg(shown.width()).arg(shown.height());
+        QVERIFY2(shown.width() + 1 >= layout.MinimumClientWidth && shown.height() + 1 >= layout.MinimumClientHeight,
+            qPrintable(client));
+        QVERIFY2(shown.width() <= Form1->Width() + 1 && shown.height() <= Form1->Height() + 1, qPrintable(client));
     }
 
     // A part of the picture repainted on its own, as the window system asks for it, shows that part's
