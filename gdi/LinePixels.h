@@ -92,35 +92,16 @@ void WalkMajorAxis(std::int64_t a0, std::int64_t b0, std::int64_t da, std::int64
     }
 }
 
-// The pixels of every line at most two pixels long, by its dx and dy (index (dy + 2) * 5 + dx + 2):
-// the start, and for a line two long the one after it, found by the same walk as every other line.
-// A one-pixel line names its start twice, so that drawing one needs no branch on the length. Such
-// lines are by far the most common, and a loop of one or two steps costs more in mispredicted
-// branches than it draws.
+// Where the second pixel of each line at most two pixels long lies from its first, by the line's dx
+// and dy (index (dy + 2) * 5 + dx + 2), found by walking each; a line one pixel long names its start.
+// Such lines are by far the most common, and a table lets a canvas draw them without a loop, whose
+// one or two steps cost more in mispredicted branches than they draw.
 struct ShortLine {
-    bool lit;
     int secondX;
     int secondY;
 };
 
-inline constexpr std::array<ShortLine, 25> ShortLines = [] {
-    std::array<ShortLine, 25> lines {};
-    for (int dy = -2; dy <= 2; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx) {
-            ShortLine& line = lines[std::size_t((dy + 2) * 5 + dx + 2)];
-            line.lit = dx != 0 || dy != 0;
-            const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-            const int major = xMajor ? dx : dy;
-            if (major != 2 && major != -2)
-                continue;
-            const int second = major / 2;
-            const int minor = int(MinorOffset(1, xMajor ? dy : dx, 2).quotient);
-            line.secondX = xMajor ? second : minor;
-            line.secondY = xMajor ? minor : second;
-        }
-    }
-    return lines;
-}();
+const std::array<ShortLine, 25>& ShortLines();
 
 }
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "SubdivisionLevels.h"
 
-#include "gdi/Color.h"
-#include "vcl/TBitmap.h"
 #include "vcl/TCanvas.h"
 
 #include <algorithm>
@@ -215,56 +213,37 @@ private:
     TriangleSet m_next;
 };
 
-// The place of a bitmap's pixels in the picture.
-struct Box {
-    std::int32_t left, top, width, height;
-};
-
-// The spans of a bitmap's pixels that are not white, in the picture's coordinates.
-Picture SpansOf(const vcl::TBitmap& bitmap, const Box& box)
+// The triangles of the level levelsBelow under t, each visited in the recursion's order.
+template <typename Visit>
+void ForEachTriangle(const Triangle& t, std::int64_t levelsBelow, Visit&& visit)
 {
-    // White has every bit set, so eight pixels are all white when their bits and to white.
-    constexpr std::uint32_t white = gdi::White;
-    static_assert(white == 0xFFFFFFFFu);
-    Picture spans;
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        const std::uint32_t* row = bitmap.ScanLine(y);
-        for (int x = 0; x < bitmap.Width();) {
-            if (x + 8 <= bitmap.Width()) {
-                std::uint32_t all = row[x];
-                for (int i = 1; i < 8; ++i)
-                    all &= row[x + i];
-                if (all == white) {
-                    x += 8;
-                    continue;
-                }
-            }
-            if (row[x] == white) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < bitmap.Width() && row[x] != white)
-                ++x;
-            spans.push_back({y + box.top, start + box.left, x - 1 + box.left});
-        }
+    if (levelsBelow == 0) {
+        visit(t);
+        return;
     }
-    return spans;
+    for (const Triangle& corner : Corners(t))
+        ForEachTriangle(corner, levelsBelow - 1, visit);
 }
 
-// The spans that the triangles' edges light, drawn on a white bitmap covering the box.
-Picture Drawn(const SubdivisionLevels::DrawTriangle& draw, const std::vector<Triangle>& triangles, const Box& box)
+// The number of triangles the recursion visits at a level, or more than bound once it passes it.
+std::int64_t RecursionCount(std::int64_t level, std::int64_t bound)
 {
-    vcl::TBitmap bitmap(box.width, box.height);
-    for (const Triangle& t : triangles) {
-        draw(bitmap.Canvas(),
-            {t[0] - box.left, t[1] - box.top, t[2] - box.left, t[3] - box.top, t[4] - box.left, t[5] - box.top});
-    }
-    return SpansOf(bitmap, box);
+    std::int64_t count = 1;
+    for (std::int64_t l = 1; l < level && count <= bound; ++l)
+        count *= 3;
+    return count;
 }
 
-// The smallest box that holds every vertex.
-Box BoundsOf(const std::vector<Triangle>& triangles)
+// The pixels a triangle's edges light, drawn as DrawSegment draws them, moved by (-dx, -dy).
+void AddTriangle(gdi::PixelSet& pixels, const Triangle& t, std::int32_t dx = 0, std::int32_t dy = 0)
+{
+    pixels.AddLine(t[0] - dx, t[1] - dy, t[2] - dx, t[3] - dy);
+    pixels.AddLine(t[2] - dx, t[3] - dy, t[4] - dx, t[5] - dy);
+    pixels.AddLine(t[4] - dx, t[5] - dy, t[0] - dx, t[1] - dy);
+}
+
+// The smallest box that holds every vertex: its left, top, width and height.
+std::array<std::int32_t, 4> BoundsOf(const std::vector<Triangle>& triangles)
 {
     std::int32_t left = triangles[0][0], top = triangles[0][1], right = left, bottom = top;
     for (const Triangle& t : triangles) {
@@ -277,6 +256,10 @@ Box BoundsOf(const std::vector<Triangle>& triangles)
     }
     return {left, top, right - left + 1, bottom - top + 1};
 }
+
+// A level of more triangles than this is found one level after another, coinciding ones merged,
+// rather than by the recursion.
+constexpr std::int64_t RecursedTriangles = 19683;
 
 }
 
@@ -316,6 +299,16 @@ bool SubdivisionLevels::IsFor(const Triangle& outer, int width, int height) cons
     return outer == m_outer && width == m_width && height == m_height;
 }
 
+void SubdivisionLevels::DrawLevel(std::int64_t level, vcl::TCanvas* canvas)
+{
+    assert(level >= 1);
+    if (RecursionCount(level, FewTriangles) <= FewTriangles) {
+        ForEachTriangle(m_outer, level - 1, [&](const Triangle& t) { m_draw(canvas, t); });
+        return;
+    }
+    canvas->DrawPixels(PictureOf(level));
+}
+
 const SubdivisionLevels::Picture& SubdivisionLevels::PictureOf(std::int64_t level)
 {
     assert(level >= 1);
@@ -324,60 +317,93 @@ const SubdivisionLevels::Picture& SubdivisionLevels::PictureOf(std::int64_t leve
     if (auto known = m_pictures.find(level); known != m_pictures.end())
         return known->second;
 
-    const Box whole {0, 0, m_width, m_height};
-    Picture picture;
-    if (std::optional<std::vector<Triangle>> distinct = DistinctTrianglesOf(level))
-        picture = Drawn(m_draw, *distinct, whole);
-    else if (std::optional<Picture> fromShapes = PictureFromShapes(level))
-        picture = std::move(*fromShapes);
-    else
-        picture = Drawn(m_draw, TrianglesOf(level), whole);
+    Picture picture(m_width, m_height);
+    if (RecursionCount(level, RecursedTriangles) <= RecursedTriangles) {
+        ForEachTriangle(m_outer, level - 1, [&](const Triangle& t) { AddTriangle(picture, t); });
+    } else {
+        if (!m_lastDistinctLevel)
+            FindLastDistinctLevel(level);
+        level = settledOrSooner(level);
+        if (auto known = m_pictures.find(level); known != m_pictures.end())
+            return known->second;
+        std::optional<ShapesPicture> fromShapes;
+        if (m_lastDistinctLevel && level == *m_lastDistinctLevel) {
+            for (const Triangle& t : m_lastDistinct)
+                AddTriangle(picture, t);
+        } else if (!m_lastDistinctLevel || level < *m_lastDistinctLevel) {
+            for (const Triangle& t : TrianglesOf(level).triangles)
+                AddTriangle(picture, t);
+        } else if ((fromShapes = PictureFromShapes(level))) {
+            m_settledLevel = fromShapes->settled;
+            picture = std::move(fromShapes->picture);
+        } else {
+            LevelTriangles found = TrianglesOf(level);
+            if (found.settled)
+                m_settledLevel = found.settled;
+            for (const Triangle& t : found.triangles)
+                AddTriangle(picture, t);
+        }
+    }
     // Finding the picture may have found the settled level, under which it is kept.
     return m_pictures.emplace(settledOrSooner(level), std::move(picture)).first->second;
 }
 
-std::optional<std::vector<Triangle>> SubdivisionLevels::DistinctTrianglesOf(std::int64_t level)
+void SubdivisionLevels::FindLastDistinctLevel(std::int64_t within)
 {
-    if (m_lastDistinctLevel && level > *m_lastDistinctLevel)
-        return std::nullopt;
-    if (m_lastDistinctLevel && level == *m_lastDistinctLevel)
-        return m_lastDistinct;
     LevelWalk walk(m_outer);
-    for (std::int64_t reached = 1; reached < level; ++reached) {
+    for (std::int64_t reached = 1; reached < within; ++reached) {
         walk.FindNext();
         if (walk.NextCoincides()) {
             m_lastDistinctLevel = reached;
             m_lastDistinct = walk.Triangles();
             if (walk.NextIsTheSame())
                 m_settledLevel = reached;
-            return std::nullopt;
+            return;
         }
         walk.Descend();
     }
-    return walk.Triangles();
 }
 
-std::vector<Triangle> SubdivisionLevels::TrianglesOf(std::int64_t level)
+SubdivisionLevels::LevelTriangles SubdivisionLevels::TrianglesOf(std::int64_t level) const
 {
     LevelWalk walk(m_outer);
     for (std::int64_t reached = 1; reached < level; ++reached) {
         walk.FindNext();
-        if (walk.NextIsTheSame()) {
-            m_settledLevel = reached;
-            break;
-        }
+        if (walk.NextIsTheSame())
+            return {walk.Triangles(), reached};
         walk.Descend();
     }
-    return walk.Triangles();
+    return {walk.Triangles(), std::nullopt};
 }
 
 const SubdivisionLevels::Subtree& SubdivisionLevels::SubtreeOf(const Triangle& shape)
 {
     if (auto known = m_subtrees.find(shape); known != m_subtrees.end())
         return known->second;
+    // The spans of each level's pixels, drawn in the box of its triangles.
+    const auto spansOf = [](const std::vector<Triangle>& triangles) {
+        const std::array<std::int32_t, 4> box = BoundsOf(triangles);
+        gdi::PixelSet pixels(box[2], box[3]);
+        for (const Triangle& t : triangles)
+            AddTriangle(pixels, t, box[0], box[1]);
+        std::vector<Span> spans;
+        for (int y = 0; y < pixels.Height(); ++y) {
+            for (int x = 0; x < pixels.Width();) {
+                if (!pixels.Contains(x, y)) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (pixels.Contains(x, y))
+                    ++x;
+                spans.push_back({y + box[1], start + box[0], x - 1 + box[0]});
+            }
+        }
+        return spans;
+    };
     Subtree subtree;
     std::vector<Triangle> current {shape};
-    subtree.pictures.push_back(Drawn(m_draw, current, BoundsOf(current)));
+    subtree.pictures.push_back(spansOf(current));
     for (std::int64_t below = 0; below < m_shapeLevels; ++below) {
         std::vector<Triangle> next;
         next.reserve(current.size() * 3);
@@ -392,12 +418,12 @@ const SubdivisionLevels::Subtree& SubdivisionLevels::SubtreeOf(const Triangle& s
             break;
         }
         current = std::move(next);
-        subtree.pictures.push_back(Drawn(m_draw, current, BoundsOf(current)));
+        subtree.pictures.push_back(spansOf(current));
     }
     return m_subtrees.emplace(shape, std::move(subtree)).first->second;
 }
 
-std::optional<SubdivisionLevels::Picture> SubdivisionLevels::PictureFromShapes(std::int64_t level)
+std::optional<SubdivisionLevels::ShapesPicture> SubdivisionLevels::PictureFromShapes(std::int64_t level)
 {
     struct Placed {
         const Subtree* subtree;
@@ -416,22 +442,20 @@ std::optional<SubdivisionLevels::Picture> SubdivisionLevels::PictureFromShapes(s
         placed.push_back({&subtree, dx, dy});
     }
     // Every subtree has settled by this level, so every deeper one draws its picture.
-    m_settledLevel = *m_lastDistinctLevel + settled;
-    const std::int64_t below = std::min(level, *m_settledLevel) - *m_lastDistinctLevel;
+    const std::int64_t settledLevel = *m_lastDistinctLevel + settled;
+    const std::int64_t below = std::min(level, settledLevel) - *m_lastDistinctLevel;
 
-    vcl::TBitmap bitmap(m_width, m_height);
-    const std::uint32_t black = vcl::ColorToRGB(vcl::clBlack);
+    ShapesPicture result {Picture(m_width, m_height), settledLevel};
     for (const Placed& p : placed) {
-        const Picture& spans = p.subtree->pictures[std::size_t(std::min(below, *p.subtree->settled))];
-        for (const Span& span : spans) {
+        for (const Span& span : p.subtree->pictures[std::size_t(std::min(below, *p.subtree->settled))]) {
             const std::int64_t y = std::int64_t(span.y) + p.dy;
-            const std::int64_t x0 = std::max<std::int64_t>(0, std::int64_t(span.x0) + p.dx);
-            const std::int64_t x1 = std::min<std::int64_t>(m_width - 1, std::int64_t(span.x1) + p.dx);
             if (y < 0 || y >= m_height)
                 continue;
-            std::uint32_t* row = bitmap.ScanLine(int(y));
-            std::fill(row + x0, row + std::max(x0, x1 + 1), black);
+            const std::int64_t x0 = std::max<std::int64_t>(0, std::int64_t(span.x0) + p.dx);
+            const std::int64_t x1 = std::min<std::int64_t>(m_width - 1, std::int64_t(span.x1) + p.dx);
+            if (x0 <= x1)
+                result.picture.AddSpan(int(y), int(x0), int(x1));
         }
     }
-    return SpansOf(bitmap, {0, 0, m_width, m_height});
+    return result;
 }

@@ -95,13 +95,9 @@ void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, doub
     if (!Levels || !Levels->IsFor(*outer, bounds.Right, bounds.Bottom))
         Levels = std::make_unique<SubdivisionLevels>(*outer, bounds.Right, bounds.Bottom, DrawWholeTriangle);
 
-    // The level's picture is what its triangles' edges light, drawn row span by row span.
-    const SubdivisionLevels::Picture& picture = Levels->PictureOf(levels);
     TCanvas* canvas = Form1->Image1->Canvas();
-    for (const SubdivisionLevels::Span& span : picture)
-        canvas->DrawSpan(span.y, span.x0, span.x1);
-    if (!picture.empty())
-        canvas->Refresh();
+    Levels->DrawLevel(levels, canvas);
+    canvas->Refresh();
 }
 
 void ForgetSubdivisionLevels()

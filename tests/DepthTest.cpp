@@ -116,8 +116,8 @@ void DrawEdges(vcl::TCanvas* canvas, const SubdivisionLevels::Triangle& t)
 TEST(SubdivisionLevels, FindsItsLevelsAtRunTime)
 {
     SubdivisionLevels levels({5, 5, 325, 554, 645, 5}, 653, 555, DrawEdges);
-    EXPECT_FALSE(levels.PictureOf(1).empty());
-    EXPECT_FALSE(levels.PictureOf(10).empty());
+    EXPECT_FALSE(levels.PictureOf(1).Empty());
+    EXPECT_FALSE(levels.PictureOf(10).Empty());
     // Nothing has coincided yet.
     EXPECT_FALSE(levels.LastDistinctLevel());
     EXPECT_FALSE(levels.SettledLevel());
@@ -156,8 +156,7 @@ TEST(SubdivisionLevels, PicturesCrossingTheEdgesAreClippedExactly)
                 gdi::Canvas canvas(expected);
                 reference::Subdivide(canvas, std::min(depth, settled), 0, t[0], t[1], t[2], t[3], t[4], t[5]);
                 vcl::TBitmap drawn(653, 555);
-                for (const SubdivisionLevels::Span& span : levels.PictureOf(depth))
-                    drawn.Canvas()->DrawSpan(span.y, span.x0, span.x1);
+                drawn.Canvas()->DrawPixels(levels.PictureOf(depth));
                 EXPECT_TRUE(SamePicture(drawn.Pixels(), expected))
                     << "outer " << t[0] << "," << t[1] << " depth " << depth << " shape levels " << shapeLevels;
             }
@@ -175,8 +174,7 @@ TEST(SubdivisionLevels, LevelByLevelDrawsWhatTheShapesDraw)
         reference::Subdivide(canvas, std::min(depth, reference::SettledLevel()), 0, 5, 5, 325, 554, 645, 5);
 
         vcl::TBitmap target(653, 555);
-        for (const SubdivisionLevels::Span& span : levelByLevel.PictureOf(depth))
-            target.Canvas()->DrawSpan(span.y, span.x0, span.x1);
+        target.Canvas()->DrawPixels(levelByLevel.PictureOf(depth));
         EXPECT_TRUE(SamePicture(target.Pixels(), expected)) << "depth " << depth;
     }
     EXPECT_EQ(levelByLevel.SettledLevel(), 13);

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace gdi {
+
+// A set of the pixels of a width x height picture, one bit each, row after row with no padding: pixel
+// (x, y) is bit i % 64 of word i / 64, where i = y * width + x. Lines are added with the canvas's line
+// rule, clipped to the picture.
+class PixelSet {
+public:
+    using Word = std::uint64_t;
+    static constexpr int WordBits = 64;
+
+    PixelSet(int width, int height);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    const std::vector<Word>& Words() const { return m_words; }
+    bool Contains(int x, int y) const;
+    [[nodiscard]] bool Empty() const;
+    bool operator==(const PixelSet& other) const = default;
+
+    // The pixels a pen line from (x0, y0) to (x1, y1) lights, its end excluded.
+    void AddLine(int x0, int y0, int x1, int y1);
+    // The pixels from x0 to x1 of row y, both included.
+    void AddSpan(int y, int x0, int x1);
+
+private:
+    void Add(int x, int y)
+    {
+        const std::size_t i = std::size_t(y) * std::size_t(m_width) + std::size_t(x);
+        m_words[i / WordBits] |= Word(1) << (i % WordBits);
+    }
+
+    int m_width;
+    int m_height;
+    std::vector<Word> m_words;
+};
+
+}
