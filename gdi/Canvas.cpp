@@ -165,7 +165,7 @@ void Canvas::Expand(const PixelSet& pixels, const Bitmap::Fill& fill)
     const Color pen = m_pen.color;
     // Each byte of a word is eight pixels, copied from a table of every byte's; a run of words with no
     // pixel is filled at once.
-    std::vector<std::array<Color, 8>> bytes(256);
+    std::array<std::array<Color, 8>, 256> bytes;
     for (std::size_t byte = 0; byte < 256; ++byte) {
         for (std::size_t bit = 0; bit < 8; ++bit)
             bytes[byte][bit] = (byte >> bit) & 1 ? pen : fill.inside;
@@ -181,7 +181,7 @@ void Canvas::Expand(const PixelSet& pixels, const Bitmap::Fill& fill)
         }
         PixelSet::Word word = words[i];
         Color* pixel = m_bits + i * PixelSet::WordBits;
-        for (std::size_t byte = 0; byte < PixelSet::WordBits / 8; ++byte, word >>= 8, pixel += 8)
+        for (std::size_t byte = 0; byte < sizeof(word); ++byte, word >>= 8, pixel += 8)
             std::memcpy(pixel, bytes[word & 0xFF].data(), sizeof(bytes[0]));
         ++i;
     }

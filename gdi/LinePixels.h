@@ -79,17 +79,35 @@ void WalkMajorAxis(std::int64_t a0, std::int64_t b0, std::int64_t da, std::int64
         remainder = offset.remainder;
     }
 
-    for (std::int64_t t = first; t <= last; ++t) {
-        emit(a0 + step * t, b0 + quotient);
-        remainder += increment;
-        if (remainder >= twiceLength) {
-            remainder -= twiceLength;
-            ++quotient;
-        } else if (remainder < 0) {
-            remainder += twiceLength;
-            --quotient;
+    // The steps in 32 bits where every value fits, as it does for any line shorter than 2^29: the
+    // remainder stays below 4 * length and every coordinate emitted lies within the ends' ints. On a
+    // 32-bit processor that halves the work of a step.
+    const auto steps = [&](auto zero) {
+        using Int = decltype(zero);
+        const Int majorStep = Int(step);
+        const Int twice = Int(twiceLength);
+        const Int by = Int(increment);
+        const Int b = Int(b0);
+        Int a = Int(a0 + step * first);
+        Int offset = Int(quotient);
+        Int rest = Int(remainder);
+        for (Int count = Int(last - first + 1); count > 0; --count) {
+            emit(a, b + offset);
+            a += majorStep;
+            rest += by;
+            if (rest >= twice) {
+                rest -= twice;
+                ++offset;
+            } else if (rest < 0) {
+                rest += twice;
+                --offset;
+            }
         }
-    }
+    };
+    if (length < (std::int64_t(1) << 29))
+        steps(std::int32_t(0));
+    else
+        steps(std::int64_t(0));
 }
 
 // Where the second pixel of each line at most two pixels long lies from its first, by the line's dx
@@ -116,12 +134,12 @@ void ForEachLinePixel(int x0, int y0, int x1, int y1, ClipRect clip, Plot&& plot
     const std::int64_t adx = dx < 0 ? -dx : dx;
     const std::int64_t ady = dy < 0 ? -dy : dy;
     if (adx >= ady) {
-        detail::WalkMajorAxis(x0, y0, dx, dy, clip.left, clip.right, [&](std::int64_t x, std::int64_t y) {
+        detail::WalkMajorAxis(x0, y0, dx, dy, clip.left, clip.right, [&](auto x, auto y) {
             if (y >= clip.top && y < clip.bottom)
                 plot(int(x), int(y));
         });
     } else {
-        detail::WalkMajorAxis(y0, x0, dy, dx, clip.top, clip.bottom, [&](std::int64_t y, std::int64_t x) {
+        detail::WalkMajorAxis(y0, x0, dy, dx, clip.top, clip.bottom, [&](auto y, auto x) {
             if (x >= clip.left && x < clip.right)
                 plot(int(x), int(y));
         });

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <vector>
 
 namespace gdi {
 
 // A set of the pixels of a width x height picture, one bit each, row after row with no padding: pixel
-// (x, y) is bit i % 64 of word i / 64, where i = y * width + x. Lines are added with the canvas's line
+// (x, y) is bit i % WordBits of word i / WordBits, where i = y * width + x. A word is the processor's
+// own, which it shifts and compares in one step. Lines are added with the canvas's line
 // rule, clipped to the picture.
 class PixelSet {
 public:
-    using Word = std::uint64_t;
-    static constexpr int WordBits = 64;
+    using Word = std::size_t;
+    static constexpr int WordBits = int(sizeof(Word)) * 8;
 
     PixelSet(int width, int height);
 
