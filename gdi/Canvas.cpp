@@ -54,31 +54,6 @@ Box Normalized(int left, int top, int right, int bottom)
 
 }
 
-namespace detail {
-
-const std::array<ShortLine, 25>& ShortLines()
-{
-    static const std::array<ShortLine, 25> lines = [] {
-        std::array<ShortLine, 25> found {};
-        for (int dy = -2; dy <= 2; ++dy) {
-            for (int dx = -2; dx <= 2; ++dx) {
-                ShortLine& line = found[std::size_t((dy + 2) * 5 + dx + 2)];
-                int count = 0;
-                ForEachLinePixel(0, 0, dx, dy, ClipRect {-2, -2, 3, 3}, [&](int x, int y) {
-                    if (count++ == 1) {
-                        line.secondX = x;
-                        line.secondY = y;
-                    }
-                });
-            }
-        }
-        return found;
-    }();
-    return lines;
-}
-
-}
-
 Canvas::Canvas(Bitmap& target)
     : m_target(target)
     , m_bits(target.Height() > 0 ? target.ScanLine(0) : nullptr)
@@ -230,6 +205,18 @@ void Canvas::DrawLine(int x0, int y0, int x1, int y1)
     Color* bits = m_bits;
     const std::size_t stride = m_stride;
     const Color color = m_pen.color;
+    // A line between two pixels of the bitmap needs no clipping: the walk writes each step.
+    if (m_target.Contains(x0, y0) && m_target.Contains(x1, y1)) {
+        const int dx = x1 - x0;
+        const int dy = y1 - y0;
+        if ((dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy))
+            detail::WalkMajorAxis(x0, y0, dx, dy, 0, m_target.Width(),
+                [bits, stride, color](auto x, auto y) { bits[std::size_t(y) * stride + std::size_t(x)] = color; });
+        else
+            detail::WalkMajorAxis(y0, x0, dy, dx, 0, m_target.Height(),
+                [bits, stride, color](auto y, auto x) { bits[std::size_t(y) * stride + std::size_t(x)] = color; });
+        return;
+    }
     ForEachLinePixel(x0, y0, x1, y1, ClipRect {0, 0, m_target.Width(), m_target.Height()},
         [bits, stride, color](int x, int y) { bits[std::size_t(y) * stride + std::size_t(x)] = color; });
 }

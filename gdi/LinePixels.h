@@ -121,6 +121,19 @@ struct ShortLine {
 
 const std::array<ShortLine, 25>& ShortLines();
 
+// The pixels of every line whose dx and dy are at most MediumLine either way, from (0, 0), found by
+// walking each, by index (dy + MediumLine) * MediumSide + dx + MediumLine. A pixel set takes such a
+// line, the common one at middle levels, without the walk's setup and branches.
+constexpr int MediumLine = 15;
+constexpr int MediumSide = 2 * MediumLine + 1;
+struct LinePattern {
+    int count;
+    std::array<std::int8_t, MediumLine> x;
+    std::array<std::int8_t, MediumLine> y;
+};
+
+const std::array<LinePattern, MediumSide * MediumSide>& LinePatterns();
+
 }
 
 template <typename Plot>

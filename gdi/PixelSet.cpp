@@ -5,6 +5,7 @@
 #include "gdi/LinePixels.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace gdi {
 
@@ -44,7 +45,43 @@ void PixelSet::AddLine(int x0, int y0, int x1, int y1)
             Add(x, y);
         return;
     }
+    if (dx >= -detail::MediumLine && dx <= detail::MediumLine && dy >= -detail::MediumLine && dy <= detail::MediumLine
+        && x0 >= 0 && y0 >= 0 && x0 < m_width && y0 < m_height && x1 >= 0 && y1 >= 0 && x1 < m_width && y1 < m_height) {
+        const detail::LinePattern& pattern = detail::LinePatterns()[std::size_t(
+            (dy + detail::MediumLine) * detail::MediumSide + dx + detail::MediumLine)];
+        // The bits of one word are gathered before they are written: pixels along a row fall in one
+        // word, and writing it for each would wait on the write before.
+        const std::ptrdiff_t start = std::ptrdiff_t(y0) * m_width + x0;
+        std::size_t word = std::size_t(start) / WordBits;
+        Word bits = 0;
+        for (int i = 0; i < pattern.count; ++i) {
+            const std::size_t bit
+                = std::size_t(start + pattern.y[std::size_t(i)] * std::ptrdiff_t(m_width) + pattern.x[std::size_t(i)]);
+            if (bit / WordBits != word) {
+                m_words[word] |= bits;
+                word = bit / WordBits;
+                bits = 0;
+            }
+            bits |= Word(1) << (bit % WordBits);
+        }
+        m_words[word] |= bits;
+        return;
+    }
     ForEachLinePixel(x0, y0, x1, y1, ClipRect {0, 0, m_width, m_height}, [this](int x, int y) { Add(x, y); });
+}
+
+void PixelSet::AddRows(int x, int y, const std::uint64_t* rows, int count)
+{
+    for (int r = 0; r < count; ++r) {
+        std::uint64_t row = rows[r];
+        std::size_t bit = std::size_t(y + r) * std::size_t(m_width) + std::size_t(x);
+        while (row != 0) {
+            const std::size_t shift = bit % WordBits;
+            m_words[bit / WordBits] |= Word(row << shift);
+            row = WordBits - shift >= 64 ? 0 : row >> (WordBits - shift);
+            bit += WordBits - shift;
+        }
+    }
 }
 
 void PixelSet::AddSpan(int y, int x0, int x1)

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "SubdivisionLevels.h"
 
+#include "gdi/ClipRect.h"
+#include "gdi/LinePixels.h"
 #include "vcl/TCanvas.h"
 
 #include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -257,9 +260,62 @@ std::array<std::int32_t, 4> BoundsOf(const std::vector<Triangle>& triangles)
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
+// The pixels of small triangles, kept by shape. A triangle moved so that its box starts at (0, 0)
+// lights the same pixels moved along, so each shape is drawn once, as rows of bits, and put in wherever
+// it lies wholly inside the picture; any other triangle is drawn line by line.
+class TrianglePatterns {
+public:
+    static constexpr std::int32_t MaxWidth = 64;
+    static constexpr std::int32_t MaxHeight = 32;
+
+    TrianglePatterns()
+        : m_keys(Slots, Empty)
+        , m_rows(std::make_unique_for_overwrite<std::uint64_t[]>(std::size_t(Slots) * MaxHeight))
+    {
+    }
+
+    void Add(gdi::PixelSet& pixels, const Triangle& t)
+    {
+        const std::int32_t left = std::min({t[0], t[2], t[4]}), right = std::max({t[0], t[2], t[4]});
+        const std::int32_t top = std::min({t[1], t[3], t[5]}), bottom = std::max({t[1], t[3], t[5]});
+        if (right - left >= MaxWidth || bottom - top >= MaxHeight || left < 0 || top < 0 || right >= pixels.Width()
+            || bottom >= pixels.Height()) {
+            AddTriangle(pixels, t);
+            return;
+        }
+        std::uint64_t key = 0;
+        for (std::size_t i = 0; i < 6; ++i)
+            key = (key << 6) | std::uint64_t(t[i] - (i % 2 == 0 ? left : top));
+        const std::size_t slot = std::size_t((key * 0x9E3779B97F4A7C15ull) >> 54);
+        std::uint64_t* rows = &m_rows[slot * MaxHeight];
+        const int height = bottom - top + 1;
+        if (m_keys[slot] != key) {
+            m_keys[slot] = key;
+            std::fill(rows, rows + height, 0);
+            const auto line = [&](std::size_t a, std::size_t b) {
+                gdi::ForEachLinePixel(t[a] - left, t[a + 1] - top, t[b] - left, t[b + 1] - top,
+                    gdi::ClipRect {0, 0, MaxWidth, MaxHeight},
+                    [rows](int x, int y) { rows[y] |= std::uint64_t(1) << x; });
+            };
+            line(0, 2);
+            line(2, 4);
+            line(4, 0);
+        }
+        pixels.AddRows(left, top, rows, height);
+    }
+
+private:
+    static constexpr int Slots = 1024;
+    // No key has its top bits set: six coordinates of 6 bits.
+    static constexpr std::uint64_t Empty = ~std::uint64_t(0);
+
+    std::vector<std::uint64_t> m_keys;
+    std::unique_ptr<std::uint64_t[]> m_rows;
+};
+
 // A level of more triangles than this is found one level after another, coinciding ones merged,
 // rather than by the recursion.
-constexpr std::int64_t RecursedTriangles = 19683;
+constexpr std::int64_t RecursedTriangles = 59049;
 
 }
 
@@ -319,7 +375,8 @@ const SubdivisionLevels::Picture& SubdivisionLevels::PictureOf(std::int64_t leve
 
     Picture picture(m_width, m_height);
     if (RecursionCount(level, RecursedTriangles) <= RecursedTriangles) {
-        ForEachTriangle(m_outer, level - 1, [&](const Triangle& t) { AddTriangle(picture, t); });
+        TrianglePatterns patterns;
+        ForEachTriangle(m_outer, level - 1, [&](const Triangle& t) { patterns.Add(picture, t); });
     } else {
         if (!m_lastDistinctLevel)
             FindLastDistinctLevel(level);

@@ -118,17 +118,19 @@ TEST(SubdivisionLevels, FindsItsLevelsAtRunTime)
     SubdivisionLevels levels({5, 5, 325, 554, 645, 5}, 653, 555, DrawEdges);
     EXPECT_FALSE(levels.PictureOf(1).Empty());
     EXPECT_FALSE(levels.PictureOf(10).Empty());
-    // Nothing has coincided yet.
+    // Level 11's triangles coincide, but the recursion draws them all without asking.
+    const SubdivisionLevels::Picture* eleven = &levels.PictureOf(11);
     EXPECT_FALSE(levels.LastDistinctLevel());
     EXPECT_FALSE(levels.SettledLevel());
 
-    const SubdivisionLevels::Picture* eleven = &levels.PictureOf(11);
+    const SubdivisionLevels::Picture* twelve = &levels.PictureOf(12);
     EXPECT_EQ(levels.LastDistinctLevel(), 10);
     EXPECT_EQ(levels.SettledLevel(), 13);
     const SubdivisionLevels::Picture* settled = &levels.PictureOf(INT_MAX);
     EXPECT_EQ(&levels.PictureOf(20), settled);
     EXPECT_EQ(&levels.PictureOf(13), settled);
-    EXPECT_NE(&levels.PictureOf(12), settled);
+    EXPECT_NE(twelve, settled);
+    EXPECT_EQ(&levels.PictureOf(12), twelve);
     EXPECT_EQ(&levels.PictureOf(11), eleven);
 
     // A triangle whose corners coincide has settled at its first level, which is drawn for all.
