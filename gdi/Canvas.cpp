@@ -43,6 +43,57 @@ bool Covers(const Box& box, const Bitmap& bitmap)
     return box.left <= 0 && box.top <= 0 && box.right >= bitmap.Width() && box.bottom >= bitmap.Height();
 }
 
+// The whole words of a set as pixels: each byte's eight copied from the table, a run of words with no
+// pixel filled with the inside colour. Written once and compiled twice on x86, for processors with
+// AVX2, whose 32-byte stores write it in half the steps, and for any other.
+using ByteTable = std::array<std::array<Color, 8>, 256>;
+
+#if defined(__GNUC__) && (defined(__i386__) || defined(__x86_64__))
+#define SIERPINSKI_ALWAYS_INLINE [[gnu::always_inline]] inline
+#else
+#define SIERPINSKI_ALWAYS_INLINE inline
+#endif
+
+SIERPINSKI_ALWAYS_INLINE void ExpandWordsOnce(
+    const PixelSet::Word* words, std::size_t whole, Color* pixels, const ByteTable& bytes, Color inside)
+{
+    for (std::size_t i = 0; i < whole;) {
+        std::size_t end = i;
+        while (end < whole && words[end] == 0)
+            ++end;
+        if (end != i) {
+            std::fill(pixels + i * PixelSet::WordBits, pixels + end * PixelSet::WordBits, inside);
+            i = end;
+            continue;
+        }
+        PixelSet::Word word = words[i];
+        Color* pixel = pixels + i * PixelSet::WordBits;
+        for (std::size_t byte = 0; byte < sizeof(word); ++byte, word >>= 8, pixel += 8)
+            std::memcpy(pixel, bytes[word & 0xFF].data(), sizeof(bytes[0]));
+        ++i;
+    }
+}
+
+#if defined(__GNUC__) && (defined(__i386__) || defined(__x86_64__))
+[[gnu::target("avx2")]] void ExpandWordsAvx2(
+    const PixelSet::Word* words, std::size_t whole, Color* pixels, const ByteTable& bytes, Color inside)
+{
+    ExpandWordsOnce(words, whole, pixels, bytes, inside);
+}
+#endif
+
+void ExpandWords(const PixelSet::Word* words, std::size_t whole, Color* pixels, const ByteTable& bytes, Color inside)
+{
+#if defined(__GNUC__) && (defined(__i386__) || defined(__x86_64__))
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        ExpandWordsAvx2(words, whole, pixels, bytes, inside);
+        return;
+    }
+#endif
+    ExpandWordsOnce(words, whole, pixels, bytes, inside);
+}
+
 Box Normalized(int left, int top, int right, int bottom)
 {
     if (left > right)
@@ -140,26 +191,12 @@ void Canvas::Expand(const PixelSet& pixels, const Bitmap::Fill& fill)
     const Color pen = m_pen.color;
     // Each byte of a word is eight pixels, copied from a table of every byte's; a run of words with no
     // pixel is filled at once.
-    std::array<std::array<Color, 8>, 256> bytes;
+    ByteTable bytes;
     for (std::size_t byte = 0; byte < 256; ++byte) {
         for (std::size_t bit = 0; bit < 8; ++bit)
             bytes[byte][bit] = (byte >> bit) & 1 ? pen : fill.inside;
     }
-    for (std::size_t i = 0; i < whole;) {
-        std::size_t end = i;
-        while (end < whole && words[end] == 0)
-            ++end;
-        if (end != i) {
-            FillPixels(m_bits + i * PixelSet::WordBits, (end - i) * PixelSet::WordBits, fill.inside);
-            i = end;
-            continue;
-        }
-        PixelSet::Word word = words[i];
-        Color* pixel = m_bits + i * PixelSet::WordBits;
-        for (std::size_t byte = 0; byte < sizeof(word); ++byte, word >>= 8, pixel += 8)
-            std::memcpy(pixel, bytes[word & 0xFF].data(), sizeof(bytes[0]));
-        ++i;
-    }
+    ExpandWords(words.data(), whole, m_bits, bytes, fill.inside);
     for (std::size_t i = whole * PixelSet::WordBits; i < count; ++i)
         m_bits[i] = (words[i / PixelSet::WordBits] >> (i % PixelSet::WordBits)) & 1 ? pen : fill.inside;
     // The frame where no pixel of the set lies on it.

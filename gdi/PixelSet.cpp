@@ -70,17 +70,16 @@ void PixelSet::AddLine(int x0, int y0, int x1, int y1)
     ForEachLinePixel(x0, y0, x1, y1, ClipRect {0, 0, m_width, m_height}, [this](int x, int y) { Add(x, y); });
 }
 
-void PixelSet::AddRows(int x, int y, const std::uint64_t* rows, int count)
+void PixelSet::AddRows(int x, int y, const std::uint32_t* rows, int count)
 {
+    // A row spans at most two words.
     for (int r = 0; r < count; ++r) {
-        std::uint64_t row = rows[r];
-        std::size_t bit = std::size_t(y + r) * std::size_t(m_width) + std::size_t(x);
-        while (row != 0) {
-            const std::size_t shift = bit % WordBits;
-            m_words[bit / WordBits] |= Word(row << shift);
-            row = WordBits - shift >= 64 ? 0 : row >> (WordBits - shift);
-            bit += WordBits - shift;
-        }
+        const Word row = rows[r];
+        const std::size_t bit = std::size_t(y + r) * std::size_t(m_width) + std::size_t(x);
+        const std::size_t shift = bit % WordBits;
+        m_words[bit / WordBits] |= row << shift;
+        if (shift != 0 && (row >> (WordBits - shift)) != 0)
+            m_words[bit / WordBits + 1] |= row >> (WordBits - shift);
     }
 }
 

@@ -29,9 +29,9 @@ public:
     void AddLine(int x0, int y0, int x1, int y1);
     // The pixels from x0 to x1 of row y, both included.
     void AddSpan(int y, int x0, int x1);
-    // Rows of up to 64 pixels from (x, y) down: bit i of rows[r] is pixel (x + i, y + r). Every pixel
+    // Rows of up to 32 pixels from (x, y) down: bit i of rows[r] is pixel (x + i, y + r). Every pixel
     // must lie inside.
-    void AddRows(int x, int y, const std::uint64_t* rows, int count);
+    void AddRows(int x, int y, const std::uint32_t* rows, int count);
 
 private:
     void Add(int x, int y)

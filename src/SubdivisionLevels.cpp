@@ -265,12 +265,12 @@ std::array<std::int32_t, 4> BoundsOf(const std::vector<Triangle>& triangles)
 // it lies wholly inside the picture; any other triangle is drawn line by line.
 class TrianglePatterns {
 public:
-    static constexpr std::int32_t MaxWidth = 64;
+    static constexpr std::int32_t MaxWidth = 32;
     static constexpr std::int32_t MaxHeight = 32;
 
     TrianglePatterns()
         : m_keys(Slots, Empty)
-        , m_rows(std::make_unique_for_overwrite<std::uint64_t[]>(std::size_t(Slots) * MaxHeight))
+        , m_rows(std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t(Slots) * MaxHeight))
     {
     }
 
@@ -283,11 +283,11 @@ public:
             AddTriangle(pixels, t);
             return;
         }
-        std::uint64_t key = 0;
+        std::uint32_t key = 0;
         for (std::size_t i = 0; i < 6; ++i)
-            key = (key << 6) | std::uint64_t(t[i] - (i % 2 == 0 ? left : top));
-        const std::size_t slot = std::size_t((key * 0x9E3779B97F4A7C15ull) >> 54);
-        std::uint64_t* rows = &m_rows[slot * MaxHeight];
+            key = (key << 5) | std::uint32_t(t[i] - (i % 2 == 0 ? left : top));
+        const std::size_t slot = std::size_t((key * 0x9E3779B1u) >> 22);
+        std::uint32_t* rows = &m_rows[slot * MaxHeight];
         const int height = bottom - top + 1;
         if (m_keys[slot] != key) {
             m_keys[slot] = key;
@@ -295,7 +295,7 @@ public:
             const auto line = [&](std::size_t a, std::size_t b) {
                 gdi::ForEachLinePixel(t[a] - left, t[a + 1] - top, t[b] - left, t[b + 1] - top,
                     gdi::ClipRect {0, 0, MaxWidth, MaxHeight},
-                    [rows](int x, int y) { rows[y] |= std::uint64_t(1) << x; });
+                    [rows](int x, int y) { rows[y] |= std::uint32_t(1) << x; });
             };
             line(0, 2);
             line(2, 4);
@@ -306,11 +306,11 @@ public:
 
 private:
     static constexpr int Slots = 1024;
-    // No key has its top bits set: six coordinates of 6 bits.
-    static constexpr std::uint64_t Empty = ~std::uint64_t(0);
+    // No key has its top bits set: six coordinates of 5 bits.
+    static constexpr std::uint32_t Empty = ~std::uint32_t(0);
 
-    std::vector<std::uint64_t> m_keys;
-    std::unique_ptr<std::uint64_t[]> m_rows;
+    std::vector<std::uint32_t> m_keys;
+    std::unique_ptr<std::uint32_t[]> m_rows;
 };
 
 // A level of more triangles than this is found one level after another, coinciding ones merged,

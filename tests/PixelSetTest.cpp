@@ -148,15 +148,16 @@ TEST(PixelSet, RowsLandWhereTheyAreAdded)
 {
     std::mt19937_64 random(7);
     for (int i = 0; i < 300; ++i) {
-        const int width = 64 + int(random() % 70), height = 3 + int(random() % 5);
-        const int x = int(random() % std::uint64_t(width - 63)), y = int(random() % std::uint64_t(height - 2));
-        const std::array<std::uint64_t, 3> rows {random(), random() | (std::uint64_t(1) << 63), random() & 0xFF};
+        const int width = 32 + int(random() % 70), height = 3 + int(random() % 5);
+        const int x = int(random() % std::uint64_t(width - 31)), y = int(random() % std::uint64_t(height - 2));
+        const std::array<std::uint32_t, 3> rows {std::uint32_t(random()),
+            std::uint32_t(random()) | (std::uint32_t(1) << 31), std::uint32_t(random() & 0xFF)};
         gdi::PixelSet pixels(width, height);
         pixels.AddRows(x, y, rows.data(), 3);
         for (int py = 0; py < height; ++py) {
             for (int px = 0; px < width; ++px) {
                 const int r = py - y, bit = px - x;
-                const bool expected = r >= 0 && r < 3 && bit >= 0 && bit < 64 && ((rows[std::size_t(r)] >> bit) & 1);
+                const bool expected = r >= 0 && r < 3 && bit >= 0 && bit < 32 && ((rows[std::size_t(r)] >> bit) & 1);
                 ASSERT_EQ(pixels.Contains(px, py), expected) << "row " << r << " from " << x << " on " << width;
             }
         }
