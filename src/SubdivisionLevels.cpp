@@ -3,7 +3,6 @@
 
 #include "gdi/ClipRect.h"
 #include "gdi/LinePixels.h"
-#include "vcl/TCanvas.h"
 
 #include <algorithm>
 #include <bit>
@@ -25,15 +24,6 @@ std::int32_t Midpoint(std::int32_t u, std::int32_t v)
     if ((sum & 1) == 0)
         return half;
     return (half & 1) == 0 ? half : half + 1;
-}
-
-// The corner triangles in the order the recursion visits them: at P1, at P2, at P3.
-std::array<Triangle, 3> Corners(const Triangle& t)
-{
-    const std::int32_t ax = Midpoint(t[0], t[2]), ay = Midpoint(t[1], t[3]);
-    const std::int32_t bx = Midpoint(t[2], t[4]), by = Midpoint(t[3], t[5]);
-    const std::int32_t cx = Midpoint(t[0], t[4]), cy = Midpoint(t[1], t[5]);
-    return {{{t[0], t[1], ax, ay, cx, cy}, {ax, ay, t[2], t[3], bx, by}, {cx, cy, bx, by, t[4], t[5]}}};
 }
 
 // A triangle as one 64-bit key: its six coordinates, 10 bits each, counted from an even origin at or
@@ -68,7 +58,7 @@ public:
 
     static std::array<Key, 3> Corners(Key key)
     {
-        const std::array<Triangle, 3> corners = ::Corners(Counted(key));
+        const std::array<Triangle, 3> corners = SubdivisionLevels::Corners(Counted(key));
         return {Packed(corners[0]), Packed(corners[1]), Packed(corners[2])};
     }
 
@@ -216,18 +206,6 @@ private:
     TriangleSet m_next;
 };
 
-// The triangles of the level levelsBelow under t, each visited in the recursion's order.
-template <typename Visit>
-void ForEachTriangle(const Triangle& t, std::int64_t levelsBelow, Visit&& visit)
-{
-    if (levelsBelow == 0) {
-        visit(t);
-        return;
-    }
-    for (const Triangle& corner : Corners(t))
-        ForEachTriangle(corner, levelsBelow - 1, visit);
-}
-
 // The number of triangles the recursion visits at a level, or more than bound once it passes it.
 std::int64_t RecursionCount(std::int64_t level, std::int64_t bound)
 {
@@ -339,12 +317,10 @@ std::optional<Triangle> SubdivisionLevels::WholeTriangle(
     return whole;
 }
 
-SubdivisionLevels::SubdivisionLevels(
-    const Triangle& outer, int width, int height, DrawTriangle draw, std::int64_t shapeLevels)
+SubdivisionLevels::SubdivisionLevels(const Triangle& outer, int width, int height, std::int64_t shapeLevels)
     : m_outer(outer)
     , m_width(width)
     , m_height(height)
-    , m_draw(std::move(draw))
     , m_shapeLevels(shapeLevels)
 {
     assert(WholeTriangle(outer[0], outer[1], outer[2], outer[3], outer[4], outer[5]) && "the outer triangle must pack");
@@ -355,14 +331,17 @@ bool SubdivisionLevels::IsFor(const Triangle& outer, int width, int height) cons
     return outer == m_outer && width == m_width && height == m_height;
 }
 
-void SubdivisionLevels::DrawLevel(std::int64_t level, vcl::TCanvas* canvas)
+std::array<Triangle, 3> SubdivisionLevels::Corners(const Triangle& t)
 {
-    assert(level >= 1);
-    if (RecursionCount(level, FewTriangles) <= FewTriangles) {
-        ForEachTriangle(m_outer, level - 1, [&](const Triangle& t) { m_draw(canvas, t); });
-        return;
-    }
-    canvas->DrawPixels(PictureOf(level));
+    const std::int32_t ax = Midpoint(t[0], t[2]), ay = Midpoint(t[1], t[3]);
+    const std::int32_t bx = Midpoint(t[2], t[4]), by = Midpoint(t[3], t[5]);
+    const std::int32_t cx = Midpoint(t[0], t[4]), cy = Midpoint(t[1], t[5]);
+    return {{{t[0], t[1], ax, ay, cx, cy}, {ax, ay, t[2], t[3], bx, by}, {cx, cy, bx, by, t[4], t[5]}}};
+}
+
+bool SubdivisionLevels::HasFewTriangles(std::int64_t level)
+{
+    return RecursionCount(level, FewTriangles) <= FewTriangles;
 }
 
 const SubdivisionLevels::Picture& SubdivisionLevels::PictureOf(std::int64_t level)

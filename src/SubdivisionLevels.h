@@ -5,15 +5,9 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
-
-namespace vcl {
-class TBitmap;
-class TCanvas;
-}
 
 // What the subdivision of one outer triangle draws at each level, on a picture of one size.
 //
@@ -30,8 +24,8 @@ class TCanvas;
 // - picture: the pixels that a level's triangles light, kept as one bit a pixel.
 //
 // A level of few triangles is drawn triangle by triangle, which costs less than finding its picture and
-// putting it in. Down to a bound on their count, a level's triangles are found by the recursion itself,
-// coinciding ones and all; deeper, down to the last distinct level, one level after another with
+// putting it in; the others from their pictures. Down to a bound on their count, a level's triangles are found by the
+// recursion itself, coinciding ones and all; deeper, down to the last distinct level, one level after another with
 // coinciding triangles merged. Below it,
 // the triangles are a pixel or two across: the subtree of each shape is found once, with the pixels
 // of each of its levels down to its own settled level, and a deeper level's picture is those pixels
@@ -42,9 +36,6 @@ public:
     using Triangle = std::array<std::int32_t, 6>;
 
     using Picture = gdi::PixelSet;
-
-    // Draws one triangle's edges as the subdivision does.
-    using DrawTriangle = std::function<void(vcl::TCanvas*, const Triangle&)>;
 
     // Whole coordinates no larger than CoordinateLimit keep every sum exact; a triangle no wider or
     // higher than MaxExtent packs into a 64-bit key.
@@ -57,14 +48,30 @@ public:
         double X1, double Y1, double X2, double Y2, double X3, double Y3);
 
     // A shape whose subtree has not settled within shapeLevels levels is given up on.
-    SubdivisionLevels(const Triangle& outer, int width, int height, DrawTriangle draw, std::int64_t shapeLevels = 64);
+    SubdivisionLevels(const Triangle& outer, int width, int height, std::int64_t shapeLevels = 64);
 
     [[nodiscard]] bool IsFor(const Triangle& outer, int width, int height) const;
 
-    // Draws a level from 1 on: a level of at most FewTriangles triangles with draw, one triangle after
-    // another in the recursion's order, and any other level from its picture.
+    // The corner triangles in the order the recursion visits them: at P1, at P2, at P3, split at the
+    // edges' midpoints rounded half to even.
+    [[nodiscard]] static std::array<Triangle, 3> Corners(const Triangle& t);
+
+    // Visits the triangles levelsBelow levels under t, in the recursion's order.
+    template <typename Visit>
+    static void ForEachTriangle(const Triangle& t, std::int64_t levelsBelow, Visit&& visit)
+    {
+        if (levelsBelow == 0) {
+            visit(t);
+            return;
+        }
+        for (const Triangle& corner : Corners(t))
+            ForEachTriangle(corner, levelsBelow - 1, visit);
+    }
+
+    // A level of at most FewTriangles triangles costs less drawn triangle by triangle, as the
+    // recursion draws it, than found as a picture and put in.
     static constexpr std::int64_t FewTriangles = 243;
-    void DrawLevel(std::int64_t level, vcl::TCanvas* canvas);
+    [[nodiscard]] static bool HasFewTriangles(std::int64_t level);
 
     // The picture of a level from 1 on, found once and kept.
     [[nodiscard]] const Picture& PictureOf(std::int64_t level);
@@ -110,7 +117,6 @@ private:
     Triangle m_outer;
     int m_width;
     int m_height;
-    DrawTriangle m_draw;
     std::int64_t m_shapeLevels;
     std::optional<std::int64_t> m_lastDistinctLevel;
     std::optional<std::int64_t> m_settledLevel;

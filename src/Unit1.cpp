@@ -91,12 +91,16 @@ void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, doub
         SubdivideLiterally(Depth, X1, Y1, X2, Y2, X3, Y3);
         return;
     }
-    const TRect bounds = Form1->Image1->Canvas()->ClipRect();
-    if (!Levels || !Levels->IsFor(*outer, bounds.Right, bounds.Bottom))
-        Levels = std::make_unique<SubdivisionLevels>(*outer, bounds.Right, bounds.Bottom, DrawWholeTriangle);
-
     TCanvas* canvas = Form1->Image1->Canvas();
-    Levels->DrawLevel(levels, canvas);
+    if (SubdivisionLevels::HasFewTriangles(levels)) {
+        SubdivisionLevels::ForEachTriangle(
+            *outer, levels - 1, [canvas](const SubdivisionLevels::Triangle& T) { DrawWholeTriangle(canvas, T); });
+    } else {
+        const TRect bounds = canvas->ClipRect();
+        if (!Levels || !Levels->IsFor(*outer, bounds.Right, bounds.Bottom))
+            Levels = std::make_unique<SubdivisionLevels>(*outer, bounds.Right, bounds.Bottom);
+        canvas->DrawPixels(Levels->PictureOf(levels));
+    }
     canvas->Refresh();
 }
 
