@@ -113,10 +113,10 @@ windows)
 bench)
     install_missing "${bench_packages[@]}"
     build build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSIERPINSKI_BENCH=ON
-    # Medians of five repetitions, run in a random order so that a slower spell of the machine falls on
+    # Medians of nine repetitions, run in a random order so that a slower spell of the machine falls on
     # all alike; the ratios that the drawing must meet are checked from them, and the start is timed
     # against a plain Qt form.
-    ./build-bench/sierpinski_bench --benchmark_min_time=0.2 --benchmark_repetitions=5 \
+    ./build-bench/sierpinski_bench --benchmark_min_time=0.1 --benchmark_repetitions=9 \
         --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
         --benchmark_out=build-bench/bench.json --benchmark_out_format=json "${@:2}"
     status=0
