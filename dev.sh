@@ -8,11 +8,11 @@ cd "$(dirname "$0")"
 # dpkg-dev gives the build Debian's hardening flags and the package its computed dependencies.
 run_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core dpkg-dev)
 # The unit and window tests: no X server, no Wine.
-check_packages=("${run_packages[@]}" libgtest-dev qt6-translations-l10n locales)
+check_packages=("${run_packages[@]}" libgtest-dev qt6-translations-l10n locales clang-format clang-tidy python3)
 test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth xdotool openbox imagemagick x11-utils
     x11-xserver-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file locales python3
     weston qt6-wayland qt6-translations-l10n dbus at-spi2-core python3-pyatspi xclip
-    lintian man-db groff-base git)
+    lintian man-db groff-base git clang-format clang-tidy libbenchmark-dev libx11-dev)
 bench_packages=("${run_packages[@]}" libbenchmark-dev libx11-dev xvfb python3)
 windows_packages=(cmake ninja-build g++-mingw-w64-i686)
 # Wine runs the 32-bit Windows build; its own packages need the i386 architecture.
@@ -52,15 +52,80 @@ build_windows() {
 # Russian Windows.
 install_test_locales() {
     local locale
-    for locale in ru_RU de_DE; do
+    for locale in ru_RU de_DE en_US; do
         locale -a | grep -qix "$locale.utf8" || "${sudo[@]}" localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
     done
+}
+
+# The C++ files of the tree, tracked or new; and those changed since the branch left origin/main, with
+# the new ones.
+sources() {
+    { git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h'; } | grep -E '^(gdi|vcl|src|tests|bench|fuzz)/' || true
+}
+changed_sources() {
+    local base
+    base=$(git merge-base HEAD origin/main 2>/dev/null || git rev-parse HEAD)
+    {
+        git diff --name-only --diff-filter=d "$base" -- '*.cpp' '*.h'
+        git ls-files --others --exclude-standard -- '*.cpp' '*.h'
+    } | sort -u | grep -E '^(gdi|vcl|src|tests|bench|fuzz)/' || true
+}
+
+# check_format FILES...: clang-format's differences from the tree's style, as warnings; fails on any.
+check_format() {
+    [ $# -eq 0 ] && return 0
+    clang-format --dry-run --Werror "$@"
+}
+
+# translation_units BUILD FILES...: the project's source files that BUILD compiles and that are among
+# FILES or include one of them, directly or not, as the build's dependency records say: each
+# object's first .cpp is its source, and a layer's header is read through its target's link to it,
+# BUILD/include/TARGET/FOLDER/NAME.
+translation_units() {
+    local build=$1
+    shift
+    ninja -C "$build" -t deps | awk -v root="$PWD/" -v links="$PWD/$build/include/" '
+        NR == FNR { wanted[root $0] = 1; next }
+        /^[^ ]/ || /^$/ { source = ""; next }
+        { sub(/^ +/, "") }
+        index($0, links) == 1 { $0 = substr($0, length(links) + 1); sub(/^[^\/]+\//, ""); $0 = root $0 }
+        source == "" && /\.cpp$/ { source = $0 }
+        source != "" && $0 in wanted { print substr(source, length(root) + 1) }
+    ' <(printf '%s\n' "$@") - | sort -u | grep -E '^(gdi|vcl|src|tests|bench|fuzz)/' || true
+}
+
+# Files clang-tidy leaves out for now, each for findings that a change under way settles; the list
+# only shrinks.
+tidy_later=()
+
+# tidy BUILD FILES...: clang-tidy (.clang-tidy) with BUILD's compile commands on the translation units
+# of FILES, several at once; a header's findings come from the files that include it. Prints each
+# finding once, at its source file, and fails on any.
+tidy() {
+    local build=$1 unit units=() log
+    shift
+    [ $# -eq 0 ] && return 0
+    while read -r unit; do
+        [[ " ${tidy_later[*]} " == *" $unit "* ]] || units+=("$unit")
+    done < <(translation_units "$build" "$@")
+    [ ${#units[@]} -eq 0 ] && return 0
+    log=$(mktemp)
+    if ! printf '%s\n' "${units[@]}" | xargs -P "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" -I{} \
+        clang-tidy -p "$build" --quiet --warnings-as-errors='*' {} >"$log" 2>&1; then
+        sed -e 's/\x1b\[[0-9;]*m//g' -e "s|$PWD/$build/include/[^/]*/||" -e "s|^$PWD/||" "$log" \
+            | grep -E '(error|warning):' | sort -u
+        rm -f "$log"
+        echo "clang-tidy: findings in the ${#units[@]} files of $build read, above" >&2
+        return 1
+    fi
+    rm -f "$log"
+    echo "clang-tidy: ${#units[@]} files of $build, no findings"
 }
 
 # Runs each fuzzer for a bounded time from its seed corpus; any crash or mismatch fails.
 fuzz() {
     CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSIERPINSKI_FUZZ=ON \
-        -DBUILD_TESTING=OFF
+        -DBUILD_TESTING=OFF -DSIERPINSKI_WERROR=ON
     cmake --build build-fuzz --target fuzz_spin_value fuzz_line
     local target corpus log
     for target in spin_value line; do
@@ -77,9 +142,9 @@ fuzz() {
     done
 }
 
-# The build that check and test share, with its tests.
+# The build that check and test share, with its tests; a warning is an error there.
 build_tests() {
-    build build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
+    build build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DSIERPINSKI_WERROR=ON
 }
 
 case "${1:-}" in
@@ -92,17 +157,36 @@ check)
     install_missing "${check_packages[@]}"
     build_tests
     ctest --test-dir build --output-on-failure --parallel "$(nproc)" -L '^(unit|window)$'
+    # The style of what this branch changes: formatting and clang-tidy's findings.
+    mapfile -t changed < <(changed_sources)
+    status=0
+    check_format "${changed[@]}" || status=1
+    tidy build "${changed[@]}" || status=1
+    [ "$status" = 0 ] && echo "style: ${#changed[@]} changed files formatted and tidy"
+    exit "$status"
     ;;
 test)
     install_missing "${test_packages[@]}"
     install_test_locales
+    mapfile -t all < <(sources)
+    check_format "${all[@]}"
     fuzz
-    build build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DSIERPINSKI_SANITIZE=ON
+    build build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DSIERPINSKI_SANITIZE=ON \
+        -DSIERPINSKI_WERROR=ON
     ctest --test-dir build-sanitize --output-on-failure
     build_tests
+    # Every source file with the compile commands of a build that compiles it: the fuzzers', the
+    # benchmark's, and the rest; the Windows back end's are not read, clang not finding MinGW's library.
+    build build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSIERPINSKI_BENCH=ON -DSIERPINSKI_WERROR=ON
+    mapfile -t fuzz_sources < <(printf '%s\n' "${all[@]}" | grep '^fuzz/.*\.cpp$')
+    mapfile -t bench_sources < <(printf '%s\n' "${all[@]}" | grep '^bench/.*\.cpp$')
+    mapfile -t other_sources < <(printf '%s\n' "${all[@]}" | grep -v -e '^fuzz/' -e '^bench/' | grep '\.cpp$')
+    tidy build-fuzz "${fuzz_sources[@]}"
+    tidy build-bench "${bench_sources[@]}"
+    tidy build "${other_sources[@]}"
     ctest --test-dir build --output-on-failure
     install_missing "${wine_packages[@]}"
-    build_windows -DBUILD_TESTING=ON -DSIERPINSKI_REFERENCE_DRAWER="$PWD/build/tests/draw_picture"
+    build_windows -DBUILD_TESTING=ON -DSIERPINSKI_REFERENCE_DRAWER="$PWD/build/tests/oracle_picture" -DSIERPINSKI_WERROR=ON
     ctest --test-dir build-win32 --output-on-failure
     ;;
 windows)

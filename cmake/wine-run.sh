@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs a Windows program under Wine in a prefix of its own, made on first use, quietly and without
-# the dialogs that offer to download Mono and Gecko.
+# the dialogs that offer to download Mono and Gecko. SIERPINSKI_WINE_FONTS=plain leaves the prefix as
+# Wine makes it, without Wine's own fonts.
 set -euo pipefail
-export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/sierpinski-wine}
+fonts=${SIERPINSKI_WINE_FONTS:-copied}
+if [ "$fonts" = plain ]; then
+    export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/sierpinski-wine-plain}
+else
+    export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/sierpinski-wine}
+fi
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
@@ -11,8 +17,8 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     # Tests may start at once; one of them makes the prefix while the others wait.
     # Wine's own fonts, MS Sans Serif among them, are not found in Debian's data folder; a Windows
     # keeps them in its Fonts folder.
-    flock "$WINEPREFIX.lock" bash -c '[ -f "$WINEPREFIX/system.reg" ] || {
-        wineboot --init && wineserver --wait && cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"; }' \
-        >/dev/null 2>&1
+    flock "$WINEPREFIX.lock" env fonts="$fonts" bash -c '[ -f "$WINEPREFIX/system.reg" ] || {
+        wineboot --init && wineserver --wait && if [ "$fonts" != plain ]; then
+            cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"; fi; }' >/dev/null 2>&1
 fi
 exec wine "$@"

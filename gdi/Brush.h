@@ -5,7 +5,6 @@
 
 namespace gdi {
 
-// A solid brush.
 struct Brush {
     Color color = White;
 };

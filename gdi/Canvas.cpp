@@ -17,10 +17,6 @@ namespace gdi {
 
 namespace {
 
-struct Box {
-    long long left, top, right, bottom;
-};
-
 // For each byte of a set's word, the eight pixels' masks: all bits set where the byte's bit is.
 struct ByteMasks {
     std::array<std::array<Color, 8>, 256> masks;
@@ -38,7 +34,7 @@ constexpr ByteMasks MakeByteMasks()
 
 constexpr ByteMasks ByteMaskTable = MakeByteMasks();
 
-bool Covers(const Box& box, const Bitmap& bitmap)
+bool Covers(const Rect& box, const Bitmap& bitmap)
 {
     return box.left <= 0 && box.top <= 0 && box.right >= bitmap.Width() && box.bottom >= bitmap.Height();
 }
@@ -94,7 +90,7 @@ void ExpandWords(const PixelSet::Word* words, std::size_t whole, Color* pixels, 
     ExpandWordsOnce(words, whole, pixels, bytes, inside);
 }
 
-Box Normalized(int left, int top, int right, int bottom)
+Rect Normalized(int left, int top, int right, int bottom)
 {
     if (left > right)
         std::swap(left, right);
@@ -136,7 +132,7 @@ void Canvas::Fill(long long left, long long top, long long right, long long bott
 
 void Canvas::FillRect(int left, int top, int right, int bottom)
 {
-    Box box = Normalized(left, top, right, bottom);
+    const Rect box = Normalized(left, top, right, bottom);
     if (Covers(box, m_target))
         m_target.OweFill({m_brush.color, m_brush.color});
     else
@@ -146,7 +142,7 @@ void Canvas::FillRect(int left, int top, int right, int bottom)
 
 void Canvas::Rectangle(int left, int top, int right, int bottom)
 {
-    Box box = Normalized(left, top, right, bottom);
+    const Rect box = Normalized(left, top, right, bottom);
     // The whole bitmap, the handler's clearing, is owed and written with what is drawn next.
     if (box.left == 0 && box.top == 0 && box.right == m_target.Width() && box.bottom == m_target.Height()) {
         m_target.OweFill({m_brush.color, m_pen.color});
@@ -254,7 +250,7 @@ void Canvas::DrawLine(int x0, int y0, int x1, int y1)
                 [bits, stride, color](auto y, auto x) { bits[std::size_t(y) * stride + std::size_t(x)] = color; });
         return;
     }
-    ForEachLinePixel(x0, y0, x1, y1, ClipRect {0, 0, m_target.Width(), m_target.Height()},
+    ForEachLinePixel(x0, y0, x1, y1, Rect {0, 0, m_target.Width(), m_target.Height()},
         [bits, stride, color](int x, int y) { bits[std::size_t(y) * stride + std::size_t(x)] = color; });
 }
 

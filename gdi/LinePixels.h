@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "gdi/ClipRect.h"
+#include "gdi/Rect.h"
 
 #include <array>
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 
 namespace gdi {
@@ -13,7 +15,7 @@ namespace gdi {
 // the ideal line; where the line passes exactly halfway, the pixel with the smaller coordinate wins.
 // The start pixel is lit and the end pixel is not, so B to A lights A to B's pixels but for the ends.
 template <typename Plot>
-void ForEachLinePixel(int x0, int y0, int x1, int y1, ClipRect clip, Plot&& plot);
+void ForEachLinePixel(int x0, int y0, int x1, int y1, Rect clip, Plot&& plot);
 
 namespace detail {
 
@@ -57,6 +59,7 @@ template <typename Emit>
 void WalkMajorAxis(std::int64_t a0, std::int64_t b0, std::int64_t da, std::int64_t db, std::int64_t majorLow,
     std::int64_t majorHigh, Emit&& emit)
 {
+    assert(da != 0);
     const std::int64_t step = da > 0 ? 1 : -1;
     const std::int64_t length = da * step;
     const std::int64_t twiceLength = 2 * length;
@@ -125,7 +128,7 @@ const std::array<ShortLine, 25>& ShortLines();
 // walking each, by index (dy + MediumLine) * MediumSide + dx + MediumLine. A pixel set takes such a
 // line, the common one at middle levels, without the walk's setup and branches.
 constexpr int MediumLine = 15;
-constexpr int MediumSide = 2 * MediumLine + 1;
+constexpr std::size_t MediumSide = 2 * MediumLine + 1;
 struct LinePattern {
     int count;
     std::array<std::int8_t, MediumLine> x;
@@ -137,7 +140,7 @@ const std::array<LinePattern, MediumSide * MediumSide>& LinePatterns();
 }
 
 template <typename Plot>
-void ForEachLinePixel(int x0, int y0, int x1, int y1, ClipRect clip, Plot&& plot)
+void ForEachLinePixel(int x0, int y0, int x1, int y1, Rect clip, Plot&& plot)
 {
     const std::int64_t dx = std::int64_t(x1) - x0;
     const std::int64_t dy = std::int64_t(y1) - y0;

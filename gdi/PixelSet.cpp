@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "gdi/PixelSet.h"
 
-#include "gdi/ClipRect.h"
 #include "gdi/LinePixels.h"
+#include "gdi/Rect.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -38,7 +38,7 @@ void PixelSet::AddLine(int x0, int y0, int x1, int y1)
         if (dx == 0 && dy == 0)
             return;
         Add(x0, y0);
-        const detail::ShortLine& line = detail::ShortLines()[std::size_t((dy + 2) * 5 + dx + 2)];
+        const detail::ShortLine& line = detail::ShortLines()[std::size_t(dy + 2) * 5 + std::size_t(dx + 2)];
         const int x = x0 + line.secondX;
         const int y = y0 + line.secondY;
         if (x >= 0 && y >= 0 && x < m_width && y < m_height)
@@ -47,8 +47,9 @@ void PixelSet::AddLine(int x0, int y0, int x1, int y1)
     }
     if (dx >= -detail::MediumLine && dx <= detail::MediumLine && dy >= -detail::MediumLine && dy <= detail::MediumLine
         && x0 >= 0 && y0 >= 0 && x0 < m_width && y0 < m_height && x1 >= 0 && y1 >= 0 && x1 < m_width && y1 < m_height) {
-        const detail::LinePattern& pattern = detail::LinePatterns()[std::size_t(
-            (dy + detail::MediumLine) * detail::MediumSide + dx + detail::MediumLine)];
+        const detail::LinePattern& pattern
+            = detail::LinePatterns()[std::size_t(dy + detail::MediumLine) * detail::MediumSide
+                + std::size_t(dx + detail::MediumLine)];
         // The bits of one word are gathered before they are written: pixels along a row fall in one
         // word, and writing it for each would wait on the write before.
         const std::ptrdiff_t start = std::ptrdiff_t(y0) * m_width + x0;
@@ -67,7 +68,7 @@ void PixelSet::AddLine(int x0, int y0, int x1, int y1)
         m_words[word] |= bits;
         return;
     }
-    ForEachLinePixel(x0, y0, x1, y1, ClipRect {0, 0, m_width, m_height}, [this](int x, int y) { Add(x, y); });
+    ForEachLinePixel(x0, y0, x1, y1, Rect {0, 0, m_width, m_height}, [this](int x, int y) { Add(x, y); });
 }
 
 void PixelSet::AddRows(int x, int y, const std::uint32_t* rows, int count)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "SubdivisionLevels.h"
 
-#include "gdi/ClipRect.h"
 #include "gdi/LinePixels.h"
+#include "gdi/Rect.h"
 
 #include <algorithm>
 #include <bit>
@@ -42,13 +42,13 @@ public:
     {
     }
 
-    Key Pack(const Triangle& t) const
+    [[nodiscard]] Key Pack(const Triangle& t) const
     {
         return Packed({t[0] - m_originX, t[1] - m_originY, t[2] - m_originX, t[3] - m_originY, t[4] - m_originX,
             t[5] - m_originY});
     }
 
-    Triangle Unpack(Key key) const
+    [[nodiscard]] Triangle Unpack(Key key) const
     {
         Triangle t = Counted(key);
         for (std::size_t i = 0; i < 6; ++i)
@@ -105,10 +105,10 @@ public:
         m_slots.assign(std::bit_ceil(expected + expected / 3 + 16), Empty);
     }
 
-    const std::vector<Key>& Keys() const { return m_keys; }
-    std::size_t Size() const { return m_keys.size(); }
+    [[nodiscard]] const std::vector<Key>& Keys() const { return m_keys; }
+    [[nodiscard]] std::size_t Size() const { return m_keys.size(); }
 
-    bool Contains(Key key) const { return m_slots[Find(key)] == key; }
+    [[nodiscard]] bool Contains(Key key) const { return m_slots[Find(key)] == key; }
 
     // Adds the triangle unless an equal one is there.
     void Add(Key key)
@@ -142,7 +142,7 @@ private:
         return key ^ (key >> 32);
     }
 
-    std::size_t Find(Key key) const
+    [[nodiscard]] std::size_t Find(Key key) const
     {
         const std::size_t mask = m_slots.size() - 1;
         std::size_t slot = Hash(key) & mask;
@@ -187,11 +187,11 @@ public:
         }
     }
 
-    bool NextCoincides() const { return m_next.Size() != m_current.Size() * 3; }
-    bool NextIsTheSame() const { return m_next == m_current; }
+    [[nodiscard]] bool NextCoincides() const { return m_next.Size() != m_current.Size() * 3; }
+    [[nodiscard]] bool NextIsTheSame() const { return m_next == m_current; }
     void Descend() { std::swap(m_current, m_next); }
 
-    std::vector<Triangle> Triangles() const
+    [[nodiscard]] std::vector<Triangle> Triangles() const
     {
         std::vector<Triangle> triangles;
         triangles.reserve(m_current.Size());
@@ -272,8 +272,7 @@ public:
             std::fill(rows, rows + height, 0);
             const auto line = [&](std::size_t a, std::size_t b) {
                 gdi::ForEachLinePixel(t[a] - left, t[a + 1] - top, t[b] - left, t[b + 1] - top,
-                    gdi::ClipRect {0, 0, MaxWidth, MaxHeight},
-                    [rows](int x, int y) { rows[y] |= std::uint32_t(1) << x; });
+                    gdi::Rect {0, 0, MaxWidth, MaxHeight}, [rows](int x, int y) { rows[y] |= std::uint32_t(1) << x; });
             };
             line(0, 2);
             line(2, 4);

@@ -96,9 +96,9 @@ void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, doub
         SubdivisionLevels::ForEachTriangle(
             *outer, levels - 1, [canvas](const SubdivisionLevels::Triangle& T) { DrawWholeTriangle(canvas, T); });
     } else {
-        const TRect bounds = canvas->ClipRect();
-        if (!Levels || !Levels->IsFor(*outer, bounds.Right, bounds.Bottom))
-            Levels = std::make_unique<SubdivisionLevels>(*outer, bounds.Right, bounds.Bottom);
+        const gdi::Rect bounds = canvas->ClipRect();
+        if (!Levels || !Levels->IsFor(*outer, bounds.right, bounds.bottom))
+            Levels = std::make_unique<SubdivisionLevels>(*outer, bounds.right, bounds.bottom);
         canvas->DrawPixels(Levels->PictureOf(levels));
     }
     canvas->Refresh();

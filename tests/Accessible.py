@@ -8,6 +8,11 @@
   Accessible.py picture           prints the picture: role|name|description
   Accessible.py tree              prints each object: role, name, description
   Accessible.py inside            checks that every control lies inside the window's client area
+  Accessible.py listen SECONDS [EVENT...]
+                                  prints the program's events as a screen reader is told them, one
+                                  a line: event|role|name|value or description; "listening" first,
+                                  once the listener is registered. By default the changes of value,
+                                  name and description
 """
 import sys
 import time
@@ -99,9 +104,43 @@ def inside(app):
         print("%s %r at %d,%d %dx%d" % (control.getRoleName(), control.name, box.x, box.y, box.width, box.height))
 
 
+# The events a screen reader listens to for what it speaks after a step or a redraw.
+EVENTS = ("object:property-change:accessible-value", "object:value-changed",
+          "object:property-change:accessible-description", "object:property-change:accessible-name")
+
+
+def listen(seconds, *events):
+    from gi.repository import GLib
+
+    def heard(event):
+        source = event.source
+        try:
+            if source.getApplication().name != "sierpinski":
+                return
+            role = source.getRoleName()
+            if "value" in event.type:
+                said = "%d" % source.queryValue().currentValue
+            elif "description" in event.type:
+                said = source.description
+            elif event.type.startswith("object:state-changed:"):
+                said = "%d" % event.detail1
+            else:
+                said = source.name
+            print("%s|%s|%s|%s" % (event.type, role, source.name, said), flush=True)
+        except Exception as error:  # An object gone by the time it is read is no event of ours.
+            print("unreadable %s: %s" % (event.type, error), flush=True)
+
+    pyatspi.Registry.registerEventListener(heard, *(events or EVENTS))
+    GLib.timeout_add(int(float(seconds) * 1000), pyatspi.Registry.stop)
+    print("listening", flush=True)
+    pyatspi.Registry.start()
+
+
 def main(command, *arguments):
     app = application()
-    if command == "set-text":
+    if command == "listen":
+        listen(*arguments)
+    elif command == "set-text":
         if not editable(app).queryEditableText().setTextContents(arguments[0]):
             sys.exit("the text was not set")
     elif command == "set-value":

@@ -1,15 +1,16 @@
 # SPDX-License-Identifier: MIT
 # The steps of the end-to-end tests, which run the real program in a server of its own and check its
-# window's title and pixels against the picture the drawing core makes. Each mode's script runs them
+# window's title and pixels against the picture the oracle works out from the rules alone
+# (oracle_picture), and the stored size's pictures against their golden sums (GoldenPictures.h). Each mode's script runs them
 # in its order: EndToEndBare.sh (an X server with no window manager), EndToEndWindowManager.sh (under
 # Openbox), EndToEndWine.sh (the Windows build under Wine) and EndToEndWayland.sh (a headless Weston).
-# Each takes PROGRAM DRAW_PICTURE and, for Wine, the runner; it sets mode before it sources this.
+# Each takes PROGRAM ORACLE_PICTURE and, for Wine, the runner; it sets mode before it sources this.
 #
 # SCREEN sets the screen's size (1280x1024), SCALE its resolution: Xft.dpi on X11, LogPixels under
 # Wine, the output scale under Wayland. A scaled layout has a larger picture, found by its frame and
-# held to the core's picture of that size; the window must then lie on the screen.
+# held to the oracle's picture of that size; the window must then lie on the screen.
 program=$1
-draw_picture=$2
+oracle_picture=$2
 runner=${3:-}
 
 source "$(dirname "${BASH_SOURCE[0]}")/Harness.sh"
@@ -36,9 +37,9 @@ read -r _ _ stored_picture_width stored_picture_height < <(stored_bounds Image1)
 
 # A drawer built for Windows runs through the same runner.
 draw() {
-    case "$draw_picture" in
-    *.exe) "$runner" "$draw_picture" "$@" ;;
-    *) "$draw_picture" "$@" ;;
+    case "$oracle_picture" in
+    *.exe) "$runner" "$oracle_picture" "$@" ;;
+    *) "$oracle_picture" "$@" ;;
     esac
 }
 
@@ -49,8 +50,8 @@ launch_program() {
     pids+=($program_pid)
 }
 
-# Waits until the picture in a screenshot taken by SHOOT is exactly the core's picture for this spin
-# box text, at the picture's size.
+# Waits until the picture in a screenshot taken by SHOOT is exactly the oracle's picture for this spin
+# box text, at the picture's size; at the stored size it has that depth's golden sum too.
 expect_picture_in() {
     local shoot=$1 text=$2 differing=""
     draw "$text" "$work/expected.ppm" "${picture_width}x${picture_height}"
@@ -58,6 +59,10 @@ expect_picture_in() {
         "$shoot" "$work/shown.png" 2>/dev/null || true
         differing=$(compare -metric AE "$work/expected.ppm" "$work/shown.png" null: 2>&1 || true)
         [ "$differing" = 0 ] && {
+            if [ "${picture_width}x${picture_height}" = "${stored_picture_width}x${stored_picture_height}" ]; then
+                convert "$work/shown.png" -depth 8 "$work/shown.ppm" && python3 "$tests/GoldenSum.py" "$text" "$work/shown.ppm" \
+                    >"$work/golden.log" 2>&1 || fail "picture for '$text': $(cat "$work/golden.log")"
+            fi
             echo "ok ($mode): picture for '$text'"
             return
         }
@@ -107,11 +112,17 @@ centre_of() {
     at $((left + width / 2)) $((top + height / 2))
 }
 
-# up_arrow_of OBJECT: a spin box's up arrow, at its right end in its upper half.
+# up_arrow_of OBJECT, down_arrow_of OBJECT: a spin box's arrows, at its right end in its upper and
+# its lower half.
 up_arrow_of() {
     local left top width height
     read -r left top width height < <(stored_bounds "$1")
     at $((left + width - 7)) $((top + height / 4))
+}
+down_arrow_of() {
+    local left top width height
+    read -r left top width height < <(stored_bounds "$1")
+    at $((left + width - 7)) $((top + height * 3 / 4))
 }
 
 # An X server of the test's own, at the screen's resolution; a screen reader's view of the program is
@@ -177,7 +188,7 @@ wait_for_keyboard_focus() {
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] || fail "the window did not get the keyboard focus"
 }
 
-# Waits until the window's picture is exactly the core's picture for this spin box text.
+# Waits until the window's picture is exactly the oracle's picture for this spin box text.
 shoot_window() {
     import -window "$window" -crop "${picture_width}x${picture_height}+${client_x}+${client_y}" +repage "$1"
 }
@@ -209,9 +220,12 @@ type_and_click() {
     expect_picture 2147483647
     xdotool key Up
     expect_picture 2147483647
-    xdotool key ctrl+a
-    xdotool type --delay 20 3
-    expect_picture 3
+    # The levels where halfway points first round to even and where triangles start to coincide.
+    for depth in 9 10 3; do
+        xdotool key ctrl+a
+        xdotool type --delay 20 $depth
+        expect_picture $depth
+    done
 }
 
 # What a screen reader hears, and a value set through it: it redraws as typing does.
@@ -229,6 +243,46 @@ check_screen_reader() {
     echo "ok ($mode): the spin button and the picture as a screen reader has them"
 }
 
+# start_listening SECONDS [EVENT...]: listens to the program's accessible events for that long, into
+# events.log (Accessible.py listen); heard waits for the listener to end.
+start_listening() {
+    accessible listen "$@" >"$work/events.log" 2>&1 &
+    listener=$!
+    for _ in $(seq 50); do
+        grep -q listening "$work/events.log" && break
+        sleep 0.1
+    done
+    # The program learns of a new listener through the accessibility bus, a moment later.
+    sleep 1
+}
+heard() {
+    local status=0
+    wait "$listener" || status=$?
+    cp "$work/events.log" "${TMPDIR:-/tmp}/sierpinski-events-$mode.log" 2>/dev/null || true
+    return $status
+}
+
+# What a screen reader is told while the depth steps: the spin button's new value, and the picture's
+# new description, each as its own kind of event.
+check_screen_reader_events() {
+    start_listening 4
+    xdotool key Up
+    expect_picture 4
+    xdotool mousemove --window "$window" $(up_arrow_of SpinEdit1) click 1
+    expect_picture 5
+    heard || fail "the listener failed: $(cat "$work/events.log")"
+    local spin="spin button|Глубина" picture="image|Треугольник Серпинского" step
+    for step in 4 5; do
+        grep -q "^object:property-change:accessible-value|$spin|$step\$" "$work/events.log" \
+            || fail "no value change to $step: $(tr '\n' ' ' <"$work/events.log")"
+        grep -q "^object:property-change:accessible-description|$picture|глубина $step\$" "$work/events.log" \
+            || fail "no description change to 'глубина $step': $(tr '\n' ' ' <"$work/events.log")"
+    done
+    ! grep -q "^object:property-change:accessible-name|$picture|" "$work/events.log" \
+        || fail "the picture's name changed: $(tr '\n' ' ' <"$work/events.log")"
+    echo "ok ($mode): a screen reader hears each step's value and each redraw's description"
+}
+
 # A pasted line, the wheel, a held arrow and the picture's context menu, from a depth of 3.
 paste_wheel_hold_and_copy() {
     # A line pasted from a terminal keeps its first line.
@@ -236,9 +290,15 @@ paste_wheel_hold_and_copy() {
     xdotool key ctrl+a ctrl+v
     expect_picture 4
 
-    # One notch of the wheel over the box steps once.
+    # One notch of the wheel over the box steps once, over its edit and over either arrow.
     xdotool mousemove --window "$window" $(centre_of SpinEdit1)
     xdotool click 4
+    expect_picture 5
+    xdotool click 5 click 5
+    expect_picture 3
+    xdotool mousemove --window "$window" $(up_arrow_of SpinEdit1) click 4
+    expect_picture 4
+    xdotool mousemove --window "$window" $(down_arrow_of SpinEdit1) click 4
     expect_picture 5
     xdotool click 5 click 5
     expect_picture 3
@@ -252,13 +312,41 @@ paste_wheel_hold_and_copy() {
     expect_picture 4
     sleep 0.5
     expect_picture 4
+    # Held with the pointer on the other arrow, past the first repeat, neither arrow steps again.
+    xdotool mousemove --window "$window" $(up_arrow_of SpinEdit1) mousedown 1
+    xdotool mousemove --window "$window" $(down_arrow_of SpinEdit1)
+    sleep 0.8
+    xdotool mouseup 1
+    expect_picture 5
+    sleep 0.3
+    expect_picture 5
 
-    # The picture's context menu copies it, at its pixel size, to the clipboard.
+    # The picture's context menu copies it, at its pixel size, to the clipboard; a later redraw
+    # leaves the copy as it was.
+    # A screen reader speaks the item that the Down key selects.
+    [ "$mode" = wine ] || start_listening 3 object:state-changed:focused object:state-changed:selected
     xdotool mousemove --window "$window" $(centre_of Image1) click 3
     sleep 0.5
     import -window root "$work/menu.png" 2>/dev/null && cp "$work/menu.png" "${TMPDIR:-/tmp}/sierpinski-menu-$mode.png" 2>/dev/null || true
-    xdotool key Down Return
-    draw 4 "$work/expected.ppm" "${picture_width}x${picture_height}"
+    xdotool key Down
+    if [ "$mode" != wine ]; then
+        heard || fail "the listener failed: $(cat "$work/events.log")"
+        grep -q "^object:state-changed:[a-z]*|menu item|Копировать рисунок|1\$" "$work/events.log" \
+            || fail "the menu's item is told as: $(tr '\n' ' ' <"$work/events.log")"
+    fi
+    xdotool key Return
+    expect_copied 5
+    xdotool key ctrl+a
+    xdotool type --delay 20 2
+    expect_picture 2
+    expect_copied 5
+    echo "ok ($mode): pasted line, wheel, held arrows and copied picture"
+}
+
+# expect_copied TEXT: the clipboard holds the oracle's picture for this spin box text, at the
+# picture's size.
+expect_copied() {
+    draw "$1" "$work/expected.ppm" "${picture_width}x${picture_height}"
     local copied="" type differing
     for type in image/png image/bmp; do
         for _ in $(seq 30); do
@@ -269,8 +357,7 @@ paste_wheel_hold_and_copy() {
     done
     [ -n "$copied" ] || fail "no picture on the clipboard: $(xclip -selection clipboard -t TARGETS -o 2>&1 | tr '\n' ' ')"
     differing=$(compare -metric AE "$work/expected.ppm" "$copied" null: 2>&1 || true)
-    [ "$differing" = 0 ] || fail "the copied picture differs from the core's in $differing pixels"
-    echo "ok ($mode): pasted line, wheel, held arrow and copied picture"
+    [ "$differing" = 0 ] || fail "the copied picture differs from the oracle's for '$1' in $differing pixels"
 }
 
 # The Qt program on X: its window found, placed and drawn, then typed into, clicked, read by a screen
@@ -283,6 +370,7 @@ run_qt_program_on_x() {
     wait_for_keyboard_focus
     type_and_click
     check_screen_reader
+    check_screen_reader_events
     paste_wheel_hold_and_copy
 }
 

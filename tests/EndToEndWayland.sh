@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The real program in a headless Weston. It has no input seat: the program is driven the other way its
 # users have, through its accessible objects, and seen in the compositor's screenshots. Qt draws the
-# window's frame. Takes PROGRAM DRAW_PICTURE.
+# window's frame. Takes PROGRAM ORACLE_PICTURE.
 set -euo pipefail
 mode=wayland
 source "$(dirname "$0")/EndToEndSteps.sh"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The real program under a window manager, Openbox, driven by real keys and clicks, read by a screen
-# reader, and closed as its users close it. Takes PROGRAM DRAW_PICTURE.
+# reader, and closed as its users close it. Takes PROGRAM ORACLE_PICTURE.
 set -euo pipefail
 mode=wm
 source "$(dirname "$0")/EndToEndSteps.sh"

@@ -17,9 +17,9 @@
 
 namespace vcl {
 
-void PrintTo(const TRect& r, std::ostream* out)
+void PrintTo(const gdi::Rect& r, std::ostream* out)
 {
-    *out << "[" << r.Left << ", " << r.Right << ") x [" << r.Top << ", " << r.Bottom << ")";
+    *out << "[" << r.left << ", " << r.right << ") x [" << r.top << ", " << r.bottom << ")";
 }
 
 void PrintTo(const TFormLayout& layout, std::ostream* out)
@@ -42,18 +42,19 @@ namespace {
 using table::PrintTo;
 
 // A screen whose font renders 13 pixels high at 96 dpi, in proportion elsewhere.
-vcl::TScreen Screen(int pixelsPerInch, vcl::TRect workArea)
+vcl::TScreen Screen(int pixelsPerInch, gdi::Rect workArea)
 {
-    return {pixelsPerInch, workArea, [](const vcl::TFont& font) { return vcl::MulDiv(13, font.PixelsPerInch, 96); }};
+    return {pixelsPerInch, workArea, [](const vcl::TFont& font) { return vcl::MulDiv(13, font.PixelsPerInch, 96); }, {},
+        {}};
 }
 
 struct LayoutCase {
     const char* name;
     int pixelsPerInch;
-    vcl::TRect workArea;
+    gdi::Rect workArea;
     int fontPixelsPerInch;
     int textHeight;
-    vcl::TRect window;
+    gdi::Rect window;
 };
 
 class FormLayoutRule : public HeadlessForm, public testing::WithParamInterface<LayoutCase> { };
@@ -71,13 +72,13 @@ TEST_P(FormLayoutRule, ScalesTheStoredLayoutByTheFittingTextHeight)
     EXPECT_EQ(layout.MinimumClientHeight, vcl::MulDiv(618 - 34, c.textHeight, 13));
     ASSERT_EQ(layout.Controls.size(), stored.Controls.size());
     for (std::size_t i = 0; i < stored.Controls.size(); ++i) {
-        const vcl::TRect& from = stored.Controls[i].Bounds;
-        const vcl::TRect& to = layout.Controls[i].Bounds;
+        const gdi::Rect& from = stored.Controls[i].Bounds;
+        const gdi::Rect& to = layout.Controls[i].Bounds;
         const auto scaled = [&](int value) { return vcl::MulDiv(value, c.textHeight, 13); };
-        EXPECT_EQ(to.Left, scaled(from.Left)) << i;
-        EXPECT_EQ(to.Top, scaled(from.Top)) << i;
-        EXPECT_EQ(to.Right - to.Left, scaled(from.Right - from.Left)) << i;
-        EXPECT_EQ(to.Bottom - to.Top, scaled(from.Bottom - from.Top)) << i;
+        EXPECT_EQ(to.left, scaled(from.left)) << i;
+        EXPECT_EQ(to.top, scaled(from.top)) << i;
+        EXPECT_EQ(to.Width(), scaled(from.Width())) << i;
+        EXPECT_EQ(to.Height(), scaled(from.Height())) << i;
         EXPECT_EQ(layout.Controls[i].ArrowWidth, scaled(stored.Controls[i].ArrowWidth)) << i;
     }
 }
@@ -100,6 +101,9 @@ TEST_F(HeadlessForm, LaysOutForEachScreenFromTheStoredLayout)
     const vcl::TFormLayout at96 = Form1->Layout();
     EXPECT_EQ(at96, Form1->StoredLayout());
 
+    // Through 144 dpi, whose ratio 20 / 13 rounds places differently from 26 / 13.
+    Form1->LayOut(Screen(144, {0, 0, 3840, 2160}));
+    EXPECT_EQ(Form1->TextHeight(), 20);
     Form1->LayOut(Screen(192, {0, 0, 3840, 2160}));
     const vcl::TFormLayout at192 = Form1->Layout();
     EXPECT_EQ(at192, vcl::LayoutFor(Form1->StoredLayout(), *Form1->Font(), Screen(192, {0, 0, 3840, 2160})));

@@ -6,8 +6,11 @@
 //
 // How they were found: the oracle (tests/Oracle.h), which works the picture out from its rules in
 // integers and shares no code with the program, printed them for each depth; OracleTest checks them
-// against it, and the program's own picture against the oracle's pixel by pixel, at every depth. Two
-// rows were worked out by hand as well:
+// against it, and the program's own picture against the oracle's pixel by pixel, at every depth. The
+// sums were computed a second time outside this code, by zlib, from the PPM files oracle_picture
+// writes (`convert FILE.ppm -depth 8 rgb:- | python3 -c 'import sys, zlib;
+// print(hex(zlib.crc32(sys.stdin.buffer.read())))'`), with the same results. Two rows were worked out
+// by hand as well:
 // - depth 0 is the frame alone: 2 x 653 + 2 x 555 - 4 = 2412 black pixels;
 // - depth 1 adds the edge (5, 5)-(325, 554), one pixel per row for 549 rows; (325, 554)-(645, 5),
 //   549 rows of which the first, (325, 554), is already on the frame's bottom row, so 548; and
@@ -15,7 +18,7 @@
 //   640 = 4149.
 // Depths 12 and 13 draw the same pixels though their triangles differ; 13 is the settled level, whose
 // picture every deeper depth draws. The window, end-to-end and Windows tests compare screenshots
-// with these rows (tests/EndToEnd.sh reads them from this file, one row a line).
+// with these rows; the end-to-end tests read them from this file (tests/GoldenSum.py).
 
 #include <array>
 #include <cstdint>

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ios>
+#include <cstdio>
 
 // The oracle's picture of a depth on a picture of this size.
 [[nodiscard]] inline gdi::Bitmap OracleBitmap(std::int64_t depth, int width = 653, int height = 555)
@@ -31,8 +31,11 @@
     if (shown.Width() != 653 || shown.Height() != 555)
         return testing::AssertionFailure() << "the picture is " << shown.Width() << "x" << shown.Height();
     const std::uint32_t sum = golden::Crc32(653, 555, [&](int x, int y) { return shown.Pixel(x, y) & 0xFFFFFFu; });
-    if (sum != golden::PictureAt(depth).crc32)
-        return testing::AssertionFailure() << "CRC-32 " << std::hex << sum << ", the golden one of depth " << std::dec
-                                           << depth << " is " << std::hex << golden::PictureAt(depth).crc32;
+    if (sum != golden::PictureAt(depth).crc32) {
+        char sums[64];
+        std::snprintf(sums, sizeof sums, "CRC-32 %08x, the golden one of depth %lld is %08x", unsigned(sum),
+            static_cast<long long>(depth), unsigned(golden::PictureAt(depth).crc32));
+        return testing::AssertionFailure() << sums;
+    }
     return testing::AssertionSuccess();
 }

@@ -56,7 +56,7 @@ inline void Subdivide(gdi::Canvas& canvas, std::int32_t target, std::int32_t dep
 inline std::int32_t SettledLevel(const std::array<long long, 6>& outer)
 {
     using T = std::array<long long, 6>;
-    const auto mid = [](long long u, long long v) { return static_cast<long long>(vcl::Round((u + v) / 2.0)); };
+    const auto mid = [](long long u, long long v) { return static_cast<long long>(vcl::Round(double(u + v) / 2.0)); };
     std::set<T> current {outer};
     for (std::int32_t depth = 1;; ++depth) {
         std::set<T> next;

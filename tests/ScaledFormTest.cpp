@@ -4,10 +4,10 @@
 
 #include "TableRow.h"
 #include "Unit1.h"
+#include "gdi/Rect.h"
 #include "vcl/Peers.h"
 #include "vcl/TApplication.h"
 #include "vcl/TFont.h"
-#include "vcl/TRect.h"
 #include "vcl/TWidgetSet.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +81,7 @@ public:
 // grows with the resolution.
 class RecordingWidgetSet final : public vcl::TWidgetSet {
 public:
-    RecordingWidgetSet(Recorded& record, int pixelsPerInch, vcl::TRect workArea)
+    RecordingWidgetSet(Recorded& record, int pixelsPerInch, gdi::Rect workArea)
         : m_record(record)
         , m_pixelsPerInch(pixelsPerInch)
         , m_workArea(workArea)
@@ -106,7 +106,7 @@ public:
     }
     int TextHeight(const vcl::TFont& Font) override { return 13 * Font.PixelsPerInch / 96; }
     int ScreenPixelsPerInch() override { return m_pixelsPerInch; }
-    vcl::TRect WorkArea(int, int) override { return m_workArea; }
+    gdi::Rect WorkArea(int, int) override { return m_workArea; }
     int RunLoop() override { return 0; }
     void Beep() override { }
     void ShowError(const std::string&, const std::string&) override { }
@@ -114,13 +114,13 @@ public:
 private:
     Recorded& m_record;
     int m_pixelsPerInch;
-    vcl::TRect m_workArea;
+    gdi::Rect m_workArea;
 };
 
 struct ScaleCase {
     const char* name;
     int pixelsPerInch;
-    vcl::TRect workArea;
+    gdi::Rect workArea;
     int textHeight;
 };
 

@@ -38,6 +38,19 @@ long long InUseKilobytes()
 #endif
 }
 
+// The Qt window system on a clock that the test moves.
+class ClockedWidgetSet final : public vcl::QtWidgetSet {
+public:
+    explicit ClockedWidgetSet(int& argc)
+        : QtWidgetSet(argc, nullptr)
+    {
+    }
+
+    std::chrono::steady_clock::time_point Now() const override { return now; }
+
+    std::chrono::steady_clock::time_point now;
+};
+
 }
 
 // The real form, on the offscreen platform, through long use.
@@ -45,13 +58,14 @@ class SoakTest : public QObject {
     Q_OBJECT
 
 private:
+    ClockedWidgetSet* widgets = nullptr;
     std::unique_ptr<vcl::TApplication> application;
 
     QWidget* Window() const { return static_cast<vcl::QtForm*>(Form1->FormPeer()); }
     QLineEdit* Editor() const { return Window()->findChild<QLineEdit*>(); }
 
     // Times every redraw that a change of the text makes.
-    void TimeRedraws(std::function<void(qint64 nanoseconds)> report)
+    void TimeRedraws(const std::function<void(qint64 nanoseconds)>& report)
     {
         vcl::TNotifyEvent redraw = Form1->SpinEdit1->OnChange;
         Form1->SpinEdit1->OnChange = [redraw, report](vcl::TObject* Sender) {
@@ -66,7 +80,9 @@ private slots:
     void init()
     {
         static int argc = 0;
-        application = std::make_unique<vcl::TApplication>(std::make_unique<vcl::QtWidgetSet>(argc, nullptr));
+        auto clocked = std::make_unique<ClockedWidgetSet>(argc);
+        widgets = clocked.get();
+        application = std::make_unique<vcl::TApplication>(std::move(clocked));
         application->CreateForm(Form1);
         Form1->Show();
         QVERIFY(QTest::qWaitForWindowExposed(Window()));
@@ -149,46 +165,50 @@ private slots:
                 QCoreApplication::processEvents();
         }
         const long long growth = InUseKilobytes() - inUseAfterWarmUp;
-        qInfo("slowest redraw: %.2f ms; memory in use grew by %lld KiB", slowest / 1e6, growth);
+        qInfo("slowest redraw: %.2f ms; memory in use grew by %lld KiB", static_cast<double>(slowest) / 1e6, growth);
         QVERIFY2(slowest < 1000000000, "a redraw froze the window for a second or more");
-        QVERIFY2(growth < 4 * 1024, "memory kept growing");
+        QVERIFY2(growth < 4 * 1024LL, "memory kept growing");
     }
 
+    // The arrow is held on the window system's clock, which the test moves: a busy machine makes the
+    // test slower, never wrong. Each repeat comes at its place in the schedule and not a moment before,
+    // and a long hold that the timers fall behind on is caught up, step by step, to the last repeat.
     void heldArrowStepsOnPressThenAfter400AndEvery100Milliseconds()
     {
+        using namespace std::chrono_literals;
         Editor()->setText(QStringLiteral("10"));
-        QElapsedTimer clock;
-        std::vector<qint64> steps;
-        TimeRedraws([&](qint64) { steps.push_back(clock.elapsed()); });
-
         QToolButton* up = nullptr;
         for (QToolButton* arrow : Window()->findChildren<QToolButton*>()) {
             if (arrow->arrowType() == Qt::UpArrow)
                 up = arrow;
         }
-        QVERIFY(up);
-        clock.start();
-        QTest::mousePress(up, Qt::LeftButton, {}, up->rect().center());
-        QTest::qWait(10000);
-        QTest::mouseRelease(up, Qt::LeftButton, {}, up->rect().center());
-        const qint64 held = clock.elapsed();
+        if (!up)
+            QFAIL("the spin box has no up arrow");
+        const auto steps = [] { return Form1->SpinEdit1->Value() - 10; };
+        const auto start = widgets->now;
 
-        QVERIFY(steps.size() > 3);
-        QVERIFY2(steps[0] < 50, "the press itself steps at once");
-        QVERIFY2(steps[1] >= 380 && steps[1] <= 480, qPrintable(QString("first repeat at %1 ms").arg(steps[1])));
-        // Each repeat keeps to its place in the schedule; a busy machine may hold back one or two.
-        int late = 0;
-        for (std::size_t i = 1; i < steps.size(); ++i) {
-            const qint64 due = 400 + qint64(i - 1) * 100;
-            QVERIFY2(steps[i] >= due - 5, qPrintable(QString("repeat %1 came early, at %2 ms").arg(i).arg(steps[i])));
-            late += steps[i] > due + 60 ? 1 : 0;
+        QTest::mousePress(up, Qt::LeftButton, {}, up->rect().center());
+        QCOMPARE(steps(), 1);
+        for (int repeat = 1; repeat <= 5; ++repeat) {
+            const auto due = start + 400ms + (repeat - 1) * 100ms;
+            widgets->now = due - 1ms;
+            // Long enough for the repeat's timer to have come, had it been due.
+            QTest::qWait(repeat == 1 ? 450 : 150);
+            QVERIFY2(steps() == repeat, qPrintable(QString("repeat %1 came early").arg(repeat)));
+            widgets->now = due;
+            QTRY_COMPARE_WITH_TIMEOUT(steps(), 1 + repeat, 5000);
         }
-        QVERIFY2(late <= 2, qPrintable(QString("%1 repeats fell behind").arg(late)));
-        // Not falling behind: as many repeats as 100 ms intervals fit after the first.
-        const qint64 expected = 2 + (held - 400) / 100;
-        qInfo("held %lld ms: %zu steps, %lld expected, %d late", held, steps.size(), expected, late);
-        QVERIFY(qAbs(qint64(steps.size()) - expected) <= 2);
-        QCOMPARE(Form1->SpinEdit1->Value(), 10 + int(steps.size()));
+
+        // Held for a minute in all: every repeat of the schedule comes, however late the timers are.
+        widgets->now = start + 60s;
+        const int expected = 2 + int((60s - 400ms) / 100ms);
+        QTRY_COMPARE_WITH_TIMEOUT(steps(), expected, 20000);
+        QTest::qWait(50);
+        QCOMPARE(steps(), expected);
+        QTest::mouseRelease(up, Qt::LeftButton, {}, up->rect().center());
+        widgets->now = start + 70s;
+        QTest::qWait(150);
+        QCOMPARE(steps(), expected);
     }
 };
 

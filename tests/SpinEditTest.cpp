@@ -4,11 +4,11 @@
 
 #include "ScopedValue.h"
 #include "TableRow.h"
+#include "gdi/Rect.h"
 #include "vcl/FormatSettings.h"
 #include "vcl/Peers.h"
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
-#include "vcl/TRect.h"
 #include "vcl/TSpinEdit.h"
 #include "vcl/TSpinEditInput.h"
 #include "vcl/TWidgetSet.h"
@@ -71,7 +71,7 @@ public:
     }
     int TextHeight(const vcl::TFont&) override { return 13; }
     int ScreenPixelsPerInch() override { return 96; }
-    vcl::TRect WorkArea(int, int) override { return {0, 0, 1280, 1024}; }
+    gdi::Rect WorkArea(int, int) override { return {0, 0, 1280, 1024}; }
     int RunLoop() override { return 0; }
     void Beep() override { ++beeps; }
     void ShowError(const std::string&, const std::string&) override { }

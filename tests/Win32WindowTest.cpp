@@ -2,22 +2,8 @@
 // The Windows build's window, run under Wine in an X server: the messages a user's keys and mouse
 // make are sent to the very windows the program shows.
 
-#include "OracleBitmap.h"
-#include "SamePicture.h"
 #include "TableRow.h"
-#include "Unit1.h"
-#include "gdi/Bitmap.h"
-#include "vcl/TApplication.h"
-#include "vcl/TCanvas.h"
-#include "vcl/TFont.h"
-#include "vcl/TImage.h"
-#include "vcl/TRect.h"
-#include "vcl/TSpinEdit.h"
-#include "vcl/win32/WideText.h"
-#include "vcl/win32/Win32Form.h"
-#include "vcl/win32/Win32WidgetSet.h"
-
-#include <gtest/gtest.h>
+#include "Win32Fixture.h"
 
 #include <chrono>
 #include <cstdint>
@@ -31,139 +17,6 @@ namespace {
 
 using table::PrintTo;
 
-// The Win32 window system with its beep and error box counted and, where a test asks, another text
-// height on a screen with room for the layout it makes.
-class CountingWidgetSet final : public vcl::Win32WidgetSet {
-public:
-    void Beep() override { ++beeps; }
-    void ShowError(const std::string&, const std::string& Message) override { errors.push_back(Message); }
-    int TextHeight(const vcl::TFont& Font) override
-    {
-        return textHeight ? textHeight : Win32WidgetSet::TextHeight(Font);
-    }
-    vcl::TRect WorkArea(int Left, int Top) override
-    {
-        return textHeight ? vcl::TRect {0, 0, 4000, 3000} : Win32WidgetSet::WorkArea(Left, Top);
-    }
-
-    int beeps = 0;
-    int textHeight = 0;
-    std::vector<std::string> errors;
-};
-
-// Processes the messages that arrive within the time given.
-void Pump(std::chrono::steady_clock::duration duration)
-{
-    const auto until = std::chrono::steady_clock::now() + duration;
-    MSG message {};
-    while (std::chrono::steady_clock::now() < until) {
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    }
-}
-
-LPARAM At(int x, int y)
-{
-    return MAKELPARAM(x, y);
-}
-
-class Win32Window : public testing::Test {
-protected:
-    void SetUp() override { Start(0); }
-
-    // Builds and shows the form as the program does, textHeight standing in for the font's.
-    void Start(int textHeight)
-    {
-        if (m_application) {
-            m_application.reset();
-            Form1 = nullptr;
-        }
-        auto widgets = std::make_unique<CountingWidgetSet>();
-        widgets->textHeight = textHeight;
-        m_widgets = widgets.get();
-        m_application = std::make_unique<vcl::TApplication>(std::move(widgets));
-        m_application->CreateForm(Form1);
-        m_application->Deliver([] { Form1->Show(); });
-        form = static_cast<vcl::Win32Form*>(Form1->FormPeer())->Handle();
-        editor = FindWindowExW(form, nullptr, L"Edit", nullptr);
-        arrows = FindWindowExW(form, nullptr, vcl::Win32WidgetSet::SpinButtonClass, nullptr);
-        image = FindWindowExW(form, nullptr, vcl::Win32WidgetSet::ImageClass, nullptr);
-        ASSERT_TRUE(editor && arrows && image);
-        Pump(std::chrono::milliseconds(100));
-    }
-
-    void TearDown() override
-    {
-        m_application.reset();
-        Form1 = nullptr;
-        Pump(std::chrono::milliseconds(20));
-    }
-
-    static std::string Text() { return Form1->SpinEdit1->Text(); }
-
-    void Type(wchar_t character) const { SendMessageW(editor, WM_CHAR, character, 1); }
-
-    // The image window's pixels as the screen shows them.
-    gdi::Bitmap Shown() const
-    {
-        RECT client {};
-        GetClientRect(image, &client);
-        gdi::Bitmap shown(client.right, client.bottom);
-        BITMAPINFO format {};
-        format.bmiHeader.biSize = sizeof format.bmiHeader;
-        format.bmiHeader.biWidth = client.right;
-        format.bmiHeader.biHeight = -client.bottom;
-        format.bmiHeader.biPlanes = 1;
-        format.bmiHeader.biBitCount = 32;
-        format.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        HDC screen = GetDC(image);
-        HDC memory = CreateCompatibleDC(screen);
-        HBITMAP section = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-        HGDIOBJ previous = SelectObject(memory, section);
-        BitBlt(memory, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
-        GdiFlush();
-        const auto* pixels = static_cast<const gdi::Color*>(bits);
-        for (int y = 0; y < client.bottom; ++y) {
-            for (int x = 0; x < client.right; ++x)
-                shown.SetPixel(x, y, pixels[y * client.right + x] & 0xFFFFFF);
-        }
-        SelectObject(memory, previous);
-        DeleteObject(section);
-        DeleteDC(memory);
-        ReleaseDC(image, screen);
-        return shown;
-    }
-
-    // Whether the screen shows the picture of the box's depth: the oracle's, with its golden sum at the
-    // stored size, and the canvas's own.
-    static testing::AssertionResult ShowsPicture(const gdi::Bitmap& shown)
-    {
-        const std::int64_t depth = oracle::DepthOf(Text());
-        if (shown.Width() == 653 && shown.Height() == 555) {
-            if (testing::AssertionResult golden = HasGoldenSum(shown, depth); !golden)
-                return golden;
-        }
-        if (testing::AssertionResult oracle = SamePicture(shown, OracleBitmap(depth, shown.Width(), shown.Height()));
-            !oracle)
-            return oracle << ", at depth " << depth;
-        const gdi::Bitmap* picture = Form1->Image1->Picture();
-        if (!picture)
-            return testing::AssertionFailure() << "the image has no picture";
-        return SamePicture(shown, *picture);
-    }
-
-    CountingWidgetSet* m_widgets = nullptr;
-    std::unique_ptr<vcl::TApplication> m_application;
-    HWND form = nullptr;
-    HWND editor = nullptr;
-    HWND arrows = nullptr;
-    HWND image = nullptr;
-};
-
 TEST_F(Win32Window, ShowsTheFirstPictureWithTheFocusInTheSpinBox)
 {
     EXPECT_EQ(TargetDepth, 1);
@@ -175,6 +28,29 @@ TEST_F(Win32Window, ShowsTheFirstPictureWithTheFocusInTheSpinBox)
     wchar_t title[64] = {};
     GetWindowTextW(form, title, 64);
     EXPECT_STREQ(title, L"Треугольник Серпинского");
+}
+
+// Whichever faces the system has and whatever its language, the face the form paints in has every
+// letter of the button's caption and every digit, and no smaller face shrinks the picture.
+TEST_F(Win32Window, PaintsInAFaceWithEveryGlyphAndKeepsThePictureWhole)
+{
+    HDC context = GetDC(form);
+    const HGDIOBJ previous = SelectObject(context, static_cast<vcl::Win32Form*>(Form1->FormPeer())->Font());
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(context, LF_FACESIZE, face);
+    const std::wstring shown = vcl::Widen(Form1->SpeedButton1->Caption() + "0123456789");
+    std::vector<WORD> glyphs(shown.size());
+    ASSERT_EQ(GetGlyphIndicesW(context, shown.c_str(), int(shown.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS),
+        shown.size());
+    SelectObject(context, previous);
+    ReleaseDC(form, context);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_NE(glyphs[i], 0xFFFF) << "no glyph for U+" << std::hex << int(shown[i]) << " in " << vcl::Narrow(face);
+    EXPECT_EQ(vcl::Narrow(face), Form1->Font()->Name);
+    RecordProperty("face", vcl::Narrow(face));
+    EXPECT_GE(Form1->Image1->Width(), 653);
+    EXPECT_GE(Form1->Image1->Height(), 555);
+    EXPECT_TRUE(ShowsPicture(Shown()));
 }
 
 TEST_F(Win32Window, OuterBoundsAreTheFormsAndTheClientAreaHasItsMinimum)
@@ -442,25 +318,45 @@ TEST_F(Win32Window, ClosingTheWindowEndsTheLoopWithCodeZero)
 
 // The program's file, as Explorer and Windows read it: its icon, its version resource and its manifest,
 // both of the build's version, and its licence.
-TEST(Win32Program, CarriesItsIconVersionAndManifest)
+// The program named by SIERPINSKI_PROGRAM, as a Windows path: under Wine a Unix path is on drive Z.
+std::wstring ProgramPath()
 {
     const char* program = std::getenv("SIERPINSKI_PROGRAM");
-    ASSERT_NE(program, nullptr) << "SIERPINSKI_PROGRAM names no program";
-    // Under Wine the Unix path of the build is on drive Z.
+    if (!program)
+        return {};
     std::wstring path = vcl::Widen(program);
     if (!path.empty() && path.front() == L'/')
         path = L"Z:" + path;
     for (wchar_t& character : path)
         character = character == L'/' ? L'\\' : character;
+    return path;
+}
 
-    HMODULE file = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    ASSERT_NE(file, nullptr) << program;
-    EXPECT_NE(FindResourceW(file, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14)), nullptr) << "no icon";
+// The program's manifest as its file carries it.
+std::string ProgramManifest()
+{
+    HMODULE file = LoadLibraryExW(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (!file)
+        return {};
     std::string manifest;
     if (HRSRC resource = FindResourceW(file, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)))
         manifest.assign(
             static_cast<const char*>(LockResource(LoadResource(file, resource))), SizeofResource(file, resource));
     FreeLibrary(file);
+    return manifest;
+}
+
+TEST(Win32Program, CarriesItsIconVersionAndManifest)
+{
+    const std::wstring path = ProgramPath();
+    ASSERT_FALSE(path.empty()) << "SIERPINSKI_PROGRAM names no program";
+    const std::string program = vcl::Narrow(path);
+
+    HMODULE file = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(file, nullptr) << program;
+    EXPECT_NE(FindResourceW(file, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14)), nullptr) << "no icon";
+    FreeLibrary(file);
+    const std::string manifest = ProgramManifest();
     std::smatch identity;
     ASSERT_TRUE(std::regex_search(manifest, identity, std::regex(R"re(<assemblyIdentity[^>]*\sversion="([^"]*)")re")))
         << "no version in the manifest: " << manifest;
@@ -490,4 +386,24 @@ TEST(Win32Program, CarriesItsIconVersionAndManifest)
     const std::string fixedVersion = std::to_string(HIWORD(fixed->dwFileVersionMS)) + "."
         + std::to_string(LOWORD(fixed->dwFileVersionMS)) + "." + std::to_string(HIWORD(fixed->dwFileVersionLS));
     EXPECT_EQ(fixedVersion, SIERPINSKI_VERSION);
+}
+
+// Wine gives every program the visual style and tells each it is aware of every monitor's resolution,
+// so what Windows would read is checked in the manifest's text.
+TEST(Win32Program, ManifestAsksForCommonControls6AndEachMonitorsResolutionOnEveryWindowsItNames)
+{
+    const std::string manifest = ProgramManifest();
+    ASSERT_FALSE(manifest.empty()) << "no manifest in SIERPINSKI_PROGRAM";
+    const auto has = [&](const std::string& text) { return manifest.find(text) != std::string::npos; };
+    EXPECT_TRUE(has(R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")"));
+    EXPECT_TRUE(has(R"(publicKeyToken="6595b64144ccf1df")"));
+    // Per monitor, version 2, where Windows 10 knows it; the system's resolution before.
+    EXPECT_TRUE(has(
+        R"(<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2, system</dpiAwareness>)"));
+    EXPECT_TRUE(has(R"(<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true</dpiAware>)"));
+    // Vista, 7, 8, 8.1, and 10 and 11.
+    for (const char* os : {"{e2011457-1546-43c5-a5fe-008deee3d3f0}", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
+             "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",
+             "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"})
+        EXPECT_TRUE(has(std::string(R"(<supportedOS Id=")") + os + R"("/>)")) << os;
 }

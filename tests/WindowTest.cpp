@@ -2,11 +2,11 @@
 #include "OracleBitmap.h"
 #include "SamePicture.h"
 #include "Unit1.h"
+#include "gdi/Rect.h"
 #include "vcl/Round.h"
 #include "vcl/TApplication.h"
 #include "vcl/TCanvas.h"
 #include "vcl/TImage.h"
-#include "vcl/TRect.h"
 #include "vcl/TSpeedButton.h"
 #include "vcl/TSpinEdit.h"
 #include "vcl/qt/QtForm.h"
@@ -48,14 +48,14 @@ public:
 
     void Beep() override { ++beeps; }
     int TextHeight(const vcl::TFont& Font) override { return textHeight ? textHeight : QtWidgetSet::TextHeight(Font); }
-    vcl::TRect WorkArea(int Left, int Top) override
+    gdi::Rect WorkArea(int Left, int Top) override
     {
-        return workArea.Right > 0 ? workArea : QtWidgetSet::WorkArea(Left, Top);
+        return workArea.right > 0 ? workArea : QtWidgetSet::WorkArea(Left, Top);
     }
 
     int beeps = 0;
     int textHeight = 0;
-    vcl::TRect workArea;
+    gdi::Rect workArea;
 
 private:
     int argc = 0;
@@ -532,13 +532,16 @@ private slots:
         ShowForm();
         Form1->SpeedButton1->OnClick = [](vcl::TObject*) { throw std::runtime_error("Out of system resources"); };
         QString shown;
-        QTimer::singleShot(0, [&] {
+        QTimer answer;
+        answer.setSingleShot(true);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
             shown = box->text();
             box->accept();
         });
+        answer.start(0);
         QTest::mouseClick(Button(), Qt::LeftButton);
         QCOMPARE(shown, QStringLiteral("Out of system resources"));
 

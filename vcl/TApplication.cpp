@@ -51,7 +51,7 @@ void TApplication::Deliver(const std::function<void()>& Event)
     } catch (const std::exception& error) {
         ShowException(error.what());
     } catch (...) {
-        ShowException("Unknown exception");
+        ShowException(Texts::UnknownError);
     }
 }
 

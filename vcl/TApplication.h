@@ -3,6 +3,7 @@
 
 #include "vcl/TComponent.h"
 #include "vcl/TDelivery.h"
+#include "vcl/Texts.h"
 
 #include <functional>
 #include <memory>
@@ -41,7 +42,6 @@ public:
     // The delivery of the events of every form it owns and their controls.
     [[nodiscard]] TDelivery* Delivery() override { return this; }
     void Deliver(const std::function<void()>& Event) override;
-    // Sounds the window system's beep.
     void Beep() override;
     void ShowException(const std::string& Message);
 
@@ -50,7 +50,7 @@ private:
 
     std::unique_ptr<TWidgetSet> m_widgetSet;
     TForm* m_mainForm = nullptr;
-    std::string m_title = "sierpinski";
+    std::string m_title = Texts::ProgramName;
 };
 
 extern TApplication* Application;

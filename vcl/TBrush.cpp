@@ -5,16 +5,9 @@
 
 namespace vcl {
 
-TBrush::TBrush(gdi::Canvas& canvas)
-    : m_canvas(canvas)
+TBrush::TBrush(gdi::Canvas& Canvas)
+    : TCanvasTool(Canvas, clWhite, [](gdi::Canvas& canvas, gdi::Color color) { canvas.SetBrush({color}); })
 {
-    m_canvas.SetBrush({ColorToRGB(m_color)});
-}
-
-void TBrush::SetColor(TColor color)
-{
-    m_color = color;
-    m_canvas.SetBrush({ColorToRGB(color)});
 }
 
 }

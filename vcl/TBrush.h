@@ -1,26 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "vcl/TColor.h"
-#include "vcl/TObject.h"
-
-namespace gdi {
-class Canvas;
-}
+#include "vcl/TCanvasTool.h"
 
 namespace vcl {
 
-// A canvas's solid brush; setting its colour takes effect on the canvas at once.
-class TBrush : public TObject {
+// A canvas's solid brush, white at first.
+class TBrush final : public TCanvasTool {
 public:
-    explicit TBrush(gdi::Canvas& canvas);
-
-    TColor Color() const { return m_color; }
-    void SetColor(TColor color);
-
-private:
-    gdi::Canvas& m_canvas;
-    TColor m_color = clWhite;
+    explicit TBrush(gdi::Canvas& Canvas);
 };
 
 }

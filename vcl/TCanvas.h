@@ -4,9 +4,9 @@
 #include "gdi/Bitmap.h"
 #include "gdi/Canvas.h"
 #include "gdi/PixelSet.h"
+#include "gdi/Rect.h"
 #include "vcl/TBrush.h"
 #include "vcl/TPen.h"
-#include "vcl/TRect.h"
 
 #include <functional>
 
@@ -32,7 +32,7 @@ public:
     void Refresh() { m_canvas.Refresh(); }
 
     // The bitmap's bounds, outside which everything is clipped.
-    TRect ClipRect() const { return {0, 0, m_canvas.Target().Width(), m_canvas.Target().Height()}; }
+    gdi::Rect ClipRect() const { return {0, 0, m_canvas.Target().Width(), m_canvas.Target().Height()}; }
 
     // The colour at (X, Y), or -1 outside the bitmap.
     TColor Pixels(int X, int Y) const

@@ -30,8 +30,8 @@ TControlLayout TControl::ControlLayout() const
 
 void TControl::SetControlLayout(const TControlLayout& Layout)
 {
-    const TRect& bounds = Layout.Bounds;
-    SetBounds(bounds.Left, bounds.Top, bounds.Right - bounds.Left, bounds.Bottom - bounds.Top);
+    const gdi::Rect& bounds = Layout.Bounds;
+    SetBounds(bounds.left, bounds.top, bounds.Width(), bounds.Height());
 }
 
 void TControl::Deliver(const std::function<void()>& Event)

@@ -5,6 +5,7 @@
 #include "vcl/TFormLayout.h"
 
 #include <functional>
+#include <string>
 
 namespace vcl {
 
@@ -26,6 +27,9 @@ public:
     // The control's part of its form's layout, and its place in another.
     [[nodiscard]] virtual TControlLayout ControlLayout() const;
     virtual void SetControlLayout(const TControlLayout& Layout);
+
+    // The characters the control shows in its form's font, which the font's face must have.
+    [[nodiscard]] virtual std::string ShownCharacters() const { return {}; }
 
     virtual bool CanFocus() const { return false; }
     virtual int TabOrder() const { return 0; }

@@ -12,6 +12,19 @@
 
 namespace vcl {
 
+namespace {
+
+// The colour a stored value names; throws EReadError for a name that is no colour.
+TColor ColorOf(const TPropertyValue& Value)
+{
+    const std::optional<TColor> color = IdentToColor(Value.AsIdentifier());
+    if (!color)
+        throw EReadError("unknown colour " + Value.Text);
+    return *color;
+}
+
+}
+
 TForm::TForm(TComponent* Owner)
     : TControl(Owner)
 {
@@ -69,8 +82,11 @@ void TForm::Loaded()
 
 TFormLayout TForm::Layout() const
 {
-    TFormLayout layout {m_font.PixelsPerInch, m_textHeight, {Left(), Top(), Left() + Width(), Top() + Height()},
-        m_minimumClientWidth, m_minimumClientHeight, {}};
+    std::string texts;
+    for (const TControl* control : m_controls)
+        texts += control->ShownCharacters();
+    TFormLayout layout {m_font.Name, std::move(texts), m_font.PixelsPerInch, m_textHeight,
+        {Left(), Top(), Left() + Width(), Top() + Height()}, m_minimumClientWidth, m_minimumClientHeight, {}};
     for (const TControl* control : m_controls)
         layout.Controls.push_back(control->ControlLayout());
     return layout;
@@ -78,7 +94,15 @@ TFormLayout TForm::Layout() const
 
 void TForm::LayOut(const TScreen& Screen)
 {
-    ApplyLayout(LayoutFor(m_storedLayout, m_font, Screen));
+    const TFormLayout layout = LayoutFor(m_storedLayout, m_font, Screen);
+    const bool changed = layout != Layout();
+    ApplyLayout(layout);
+    // A shown form laid out anew draws its pictures again, at their new sizes, as when it first showed.
+    if (changed && m_active)
+        Deliver([this] {
+            if (OnActivate)
+                OnActivate(this);
+        });
 }
 
 void TForm::ApplyLayout(const TFormLayout& Layout)
@@ -87,22 +111,23 @@ void TForm::ApplyLayout(const TFormLayout& Layout)
     m_textHeight = Layout.TextHeight;
     m_minimumClientWidth = Layout.MinimumClientWidth;
     m_minimumClientHeight = Layout.MinimumClientHeight;
-    const bool fontChanged = Layout.PixelsPerInch != m_font.PixelsPerInch;
+    const bool fontChanged = Layout.PixelsPerInch != m_font.PixelsPerInch || Layout.Face != m_font.Name;
     m_font.PixelsPerInch = Layout.PixelsPerInch;
+    m_font.Name = Layout.Face;
     if (m_peer) {
         if (fontChanged)
             m_peer->SetFont(m_font);
         m_peer->SetMinimumClientSize(m_minimumClientWidth, m_minimumClientHeight);
     }
-    const TRect& bounds = Layout.Bounds;
-    SetBounds(bounds.Left, bounds.Top, bounds.Right - bounds.Left, bounds.Bottom - bounds.Top);
+    const gdi::Rect& bounds = Layout.Bounds;
+    SetBounds(bounds.left, bounds.top, bounds.Width(), bounds.Height());
     for (std::size_t i = 0; i < m_controls.size(); ++i)
         m_controls[i]->SetControlLayout(Layout.Controls[i]);
 }
 
 void TForm::CreatePeer(TWidgetSet& WidgetSet, TFormPeer*)
 {
-    LayOut(ScreenAt(WidgetSet, m_storedLayout.Bounds.Left, m_storedLayout.Bounds.Top));
+    LayOut(ScreenAt(WidgetSet, m_storedLayout.Bounds.left, m_storedLayout.Bounds.top));
     m_peer = WidgetSet.CreateFormPeer(*this);
     m_peer->SetCaption(m_caption);
     m_peer->SetColor(ColorToRGB(m_color));
@@ -139,10 +164,7 @@ bool TForm::ReadProperty(std::string_view Name, const TPropertyValue& Value, con
     if (Name == "Caption") {
         SetCaption(Value.AsString());
     } else if (Name == "Color") {
-        const auto color = IdentToColor(Value.AsIdentifier());
-        if (!color)
-            throw EReadError("unknown colour " + Value.Text);
-        SetColor(*color);
+        SetColor(ColorOf(Value));
     } else if (Name == "Font.Name") {
         m_font.Name = Value.AsString();
     } else if (Name == "Font.Height") {
@@ -151,10 +173,7 @@ bool TForm::ReadProperty(std::string_view Name, const TPropertyValue& Value, con
         // Fonts are found by name and text is Unicode: the stored character set chooses nothing.
         (void)Value.AsIdentifier();
     } else if (Name == "Font.Color") {
-        const auto color = IdentToColor(Value.AsIdentifier());
-        if (!color)
-            throw EReadError("unknown colour " + Value.Text);
-        m_font.Color = *color;
+        m_font.Color = ColorOf(Value);
     } else if (Name == "Font.Style") {
         if (Value.Kind != TPropertyValue::TKind::Set)
             throw EReadError("a set was expected");

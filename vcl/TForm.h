@@ -49,7 +49,8 @@ public:
     [[nodiscard]] TFormLayout Layout() const;
     const TFormLayout& StoredLayout() const { return m_storedLayout; }
     // Lays the form and its controls out for the screen, from the stored layout, however often it
-    // was laid out before; windows that exist already follow.
+    // was laid out before; windows that exist already follow. A shown form whose layout changes runs
+    // OnActivate again, so that its pictures, made anew at their new sizes, are drawn again.
     void LayOut(const TScreen& Screen) override;
     void ApplyLayout(const TFormLayout& Layout);
 

@@ -1,30 +1,32 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/TFormLayout.h"
 
+#include "vcl/FontFallback.h"
 #include "vcl/Round.h"
 #include "vcl/TFont.h"
 #include "vcl/TScreen.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vcl {
 
 namespace {
 
-TRect Scaled(const TRect& Box, int M, int D)
+gdi::Rect Scaled(const gdi::Rect& Box, int M, int D)
 {
-    const int left = MulDiv(Box.Left, M, D);
-    const int top = MulDiv(Box.Top, M, D);
-    return {left, top, left + MulDiv(Box.Right - Box.Left, M, D), top + MulDiv(Box.Bottom - Box.Top, M, D)};
+    const int left = MulDiv(Box.left, M, D);
+    const int top = MulDiv(Box.top, M, D);
+    return {left, top, left + MulDiv(Box.Width(), M, D), top + MulDiv(Box.Height(), M, D)};
 }
 
 // The box moved inside Area where it fits, to Area's top-left corner along a side where it does not.
-TRect MovedInside(const TRect& Box, const TRect& Area)
+gdi::Rect MovedInside(const gdi::Rect& Box, const gdi::Rect& Area)
 {
-    const int width = Box.Right - Box.Left;
-    const int height = Box.Bottom - Box.Top;
-    const int left = std::max(Area.Left, std::min(Box.Left, Area.Right - width));
-    const int top = std::max(Area.Top, std::min(Box.Top, Area.Bottom - height));
+    const int width = Box.Width();
+    const int height = Box.Height();
+    const int left = std::max(Area.left, std::min(Box.left, Area.right - width));
+    const int top = std::max(Area.top, std::min(Box.top, Area.bottom - height));
     return {left, top, left + width, top + height};
 }
 
@@ -33,29 +35,43 @@ TRect MovedInside(const TRect& Box, const TRect& Area)
 TFontFit FittingFont(const TFormLayout& Stored, const TFont& Font, const TScreen& Screen)
 {
     TFont font = Font;
-    font.PixelsPerInch = Screen.PixelsPerInch;
-    int textHeight = Screen.TextHeight(font);
-    const TRect& area = Screen.WorkArea;
+    font.Name = Stored.Face;
+    font.PixelsPerInch = Stored.PixelsPerInch;
+    const std::vector<std::string> faces = FacesFor(font, Stored.TextHeight, Stored.Texts, Screen);
+    const gdi::Rect& area = Screen.WorkArea;
     const auto fits = [&](int height) {
-        return MulDiv(Stored.Bounds.Right - Stored.Bounds.Left, height, Stored.TextHeight) <= area.Right - area.Left
-            && MulDiv(Stored.Bounds.Bottom - Stored.Bounds.Top, height, Stored.TextHeight) <= area.Bottom - area.Top;
+        height = std::max(height, Stored.TextHeight);
+        return MulDiv(Stored.Bounds.Width(), height, Stored.TextHeight) <= area.Width()
+            && MulDiv(Stored.Bounds.Height(), height, Stored.TextHeight) <= area.Height();
     };
-    while (font.PixelsPerInch > Stored.PixelsPerInch && !fits(textHeight)) {
-        --font.PixelsPerInch;
-        textHeight = Screen.TextHeight(font);
+    std::optional<TFontFit> first;
+    for (const std::string& face : faces) {
+        font.Name = face;
+        font.PixelsPerInch = Screen.PixelsPerInch;
+        int textHeight = Screen.TextHeight(font);
+        while (font.PixelsPerInch > Stored.PixelsPerInch && !fits(textHeight)) {
+            --font.PixelsPerInch;
+            textHeight = Screen.TextHeight(font);
+        }
+        const TFontFit fit {face, font.PixelsPerInch, textHeight};
+        if (fits(textHeight))
+            return fit;
+        if (!first)
+            first = fit;
     }
-    return {font.PixelsPerInch, textHeight};
+    return *first;
 }
 
 TFormLayout LayoutFor(const TFormLayout& Stored, const TFont& Font, const TScreen& Screen)
 {
     const TFontFit fit = FittingFont(Stored, Font, Screen);
     TFormLayout layout = Stored;
+    layout.Face = fit.Face;
     layout.PixelsPerInch = fit.PixelsPerInch;
-    if (fit.TextHeight > 0 && fit.TextHeight != Stored.TextHeight) {
+    layout.TextHeight = fit.TextHeight > 0 ? fit.TextHeight : Stored.TextHeight;
+    if (fit.TextHeight > Stored.TextHeight) {
         const int m = fit.TextHeight;
         const int d = Stored.TextHeight;
-        layout.TextHeight = m;
         layout.Bounds = Scaled(Stored.Bounds, m, d);
         layout.MinimumClientWidth = MulDiv(Stored.MinimumClientWidth, m, d);
         layout.MinimumClientHeight = MulDiv(Stored.MinimumClientHeight, m, d);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "vcl/TRect.h"
+#include "gdi/Rect.h"
 
+#include <string>
 #include <vector>
 
 namespace vcl {
@@ -12,19 +13,21 @@ struct TScreen;
 
 // A control's place and size on its form, and the width of its arrows where it has them.
 struct TControlLayout {
-    TRect Bounds;
+    gdi::Rect Bounds;
     int ArrowWidth = 0;
 
     friend bool operator==(const TControlLayout&, const TControlLayout&) = default;
 };
 
-// Where a form and its controls are, for a font rendered at PixelsPerInch with lines TextHeight
-// pixels high. Bounds is the window's outer box; its client area never gets smaller than
-// MinimumClientWidth x MinimumClientHeight.
+// Where a form and its controls are, for a font of the face Face rendered at PixelsPerInch with lines
+// TextHeight pixels high, which must show every character of Texts. Bounds is the window's outer box;
+// its client area never gets smaller than MinimumClientWidth x MinimumClientHeight.
 struct TFormLayout {
+    std::string Face;
+    std::string Texts;
     int PixelsPerInch = 96;
     int TextHeight = 13;
-    TRect Bounds;
+    gdi::Rect Bounds;
     int MinimumClientWidth = 0;
     int MinimumClientHeight = 0;
     std::vector<TControlLayout> Controls;
@@ -32,19 +35,23 @@ struct TFormLayout {
     friend bool operator==(const TFormLayout&, const TFormLayout&) = default;
 };
 
-// The resolution a form's font is rendered at on a screen, and the text height it gives there.
+// The face and resolution a form's font is rendered in on a screen, and the text height it gives there.
 struct TFontFit {
+    std::string Face;
     int PixelsPerInch = 96;
     int TextHeight = 13;
 };
 
-// The screen's resolution, or the highest lower one, down to the stored layout's, at which the
-// stored layout scaled by the font's text height fits the screen's work area.
+// The first of the faces the font may be shown in (FacesFor) at the screen's resolution, or at the
+// highest lower one, down to the stored layout's, at which the stored layout scaled by the font's
+// text height fits the screen's work area; where the first face fits at none, the next face, and so
+// on; where none fits, the first face at the stored resolution.
 [[nodiscard]] TFontFit FittingFont(const TFormLayout& Stored, const TFont& Font, const TScreen& Screen);
 
 // The stored layout scaled by the fitting font's text height over the stored one, every place and
 // size rounded on its own, and the window moved inside the work area where it fits, to the area's
-// top-left corner where it does not. A font with no text height leaves the layout as stored.
+// top-left corner where it does not. A smaller text height, or none, leaves the places and sizes as
+// stored: the picture and the controls never get smaller than the form was made.
 [[nodiscard]] TFormLayout LayoutFor(const TFormLayout& Stored, const TFont& Font, const TScreen& Screen);
 
 }

@@ -4,6 +4,7 @@
 #include "vcl/Peers.h"
 #include "vcl/TBitmap.h"
 #include "vcl/TControlRegistry.h"
+#include "vcl/TForm.h"
 #include "vcl/TWidgetSet.h"
 
 #include <cassert>
@@ -17,7 +18,7 @@ TImage::TImage(TComponent* Owner)
 
 TImage::~TImage() = default;
 
-void TImage::RegisterClass()
+void TImage::Register()
 {
     TControlRegistry::Register<TImage>("TImage");
 }
@@ -42,6 +43,12 @@ const gdi::Bitmap* TImage::Picture() const
     return m_picture ? &m_picture->Pixels() : nullptr;
 }
 
+TAccessibility TImage::Accessibility() const
+{
+    const auto* form = dynamic_cast<const TForm*>(Owner());
+    return {TAccessibleRole::Graphic, form ? form->Caption() : std::string(), m_description, {}};
+}
+
 void TImage::SetDescription(std::string Description)
 {
     if (Description == m_description)
@@ -49,6 +56,16 @@ void TImage::SetDescription(std::string Description)
     m_description = std::move(Description);
     if (m_peer)
         m_peer->SetDescription(m_description);
+}
+
+void TImage::SetControlLayout(const TControlLayout& Layout)
+{
+    const bool resized = Layout.Bounds.Width() != Width() || Layout.Bounds.Height() != Height();
+    TControl::SetControlLayout(Layout);
+    if (resized && m_picture) {
+        m_picture.reset();
+        PictureChanged();
+    }
 }
 
 void TImage::PictureChanged()

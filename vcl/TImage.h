@@ -19,19 +19,21 @@ public:
     explicit TImage(TComponent* Owner);
     ~TImage() override;
     // Makes the class known by its name to the reader of stored descriptions.
-    static void RegisterClass();
+    static void Register();
 
     // The picture's canvas. The first request makes a bitmap of the control's current size.
     TCanvas* Canvas() { return m_picture ? m_picture->Canvas() : CreatePicture(); }
 
     // Whether the picture changed since it was last painted.
     bool RepaintRequested() const { return m_repaintRequested; }
-    // The picture's pixels as they are; null before anything asked for the canvas.
     [[nodiscard]] const gdi::Bitmap* Picture() const override;
 
-    // What the picture shows, in words, for those who cannot see it.
     [[nodiscard]] const std::string& Description() const override { return m_description; }
     void SetDescription(std::string Description);
+    [[nodiscard]] TAccessibility Accessibility() const override;
+
+    // A new size drops the picture: the next request for the canvas makes one of the new size.
+    void SetControlLayout(const TControlLayout& Layout) override;
 
     void CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent) override;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "vcl/TAccessibility.h"
+
 #include <string>
 
 namespace gdi {
@@ -16,6 +18,8 @@ public:
     [[nodiscard]] virtual const gdi::Bitmap* Picture() const = 0;
     // What the picture shows, in words, for those who cannot see it.
     [[nodiscard]] virtual const std::string& Description() const = 0;
+    // The picture is named as its form and described in words.
+    [[nodiscard]] virtual TAccessibility Accessibility() const = 0;
     // The picture was painted as it is: a later change asks for a repaint again.
     virtual void MarkPainted() = 0;
 

@@ -5,16 +5,9 @@
 
 namespace vcl {
 
-TPen::TPen(gdi::Canvas& canvas)
-    : m_canvas(canvas)
+TPen::TPen(gdi::Canvas& Canvas)
+    : TCanvasTool(Canvas, clBlack, [](gdi::Canvas& canvas, gdi::Color color) { canvas.SetPen({color}); })
 {
-    m_canvas.SetPen({ColorToRGB(m_color)});
-}
-
-void TPen::SetColor(TColor color)
-{
-    m_color = color;
-    m_canvas.SetPen({ColorToRGB(color)});
 }
 
 }

@@ -1,27 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "vcl/TColor.h"
-#include "vcl/TObject.h"
-
-namespace gdi {
-class Canvas;
-}
+#include "vcl/TCanvasTool.h"
 
 namespace vcl {
 
-// A canvas's pen: solid and one pixel wide; only its colour can change.
-class TPen : public TObject {
+// A canvas's pen, black at first: solid and one pixel wide; only its colour can change.
+class TPen final : public TCanvasTool {
 public:
-    explicit TPen(gdi::Canvas& canvas);
+    explicit TPen(gdi::Canvas& Canvas);
 
-    TColor Color() const { return m_color; }
-    void SetColor(TColor color);
     int Width() const { return 1; }
-
-private:
-    gdi::Canvas& m_canvas;
-    TColor m_color = clBlack;
 };
 
 }

@@ -41,7 +41,7 @@ public:
     static TField Field(std::string_view Name, TComponentClass* TFormClass::*Member)
     {
         // The classes of the form's fields are the ones its description may name.
-        TComponentClass::RegisterClass();
+        TComponentClass::Register();
         return {Name, [Member](TFormClass& form, TComponent* component) {
                     auto* typed = dynamic_cast<TComponentClass*>(component);
                     if (!typed)

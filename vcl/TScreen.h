@@ -1,21 +1,30 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "vcl/TRect.h"
+#include "gdi/Rect.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace vcl {
 
 class TFont;
 class TWidgetSet;
+struct TFaceMetrics;
 
 // A screen as a form is laid out for: its resolution, the part of it that windows may take, and how
 // high a line of text in a font renders on it, all in the screen's device pixels.
 struct TScreen {
     int PixelsPerInch = 96;
-    TRect WorkArea;
+    gdi::Rect WorkArea;
     std::function<int(const TFont&)> TextHeight;
+    // The face a font really renders in there and whether it has the glyphs of the texts; nothing
+    // where the screen tells nothing of faces.
+    std::function<TFaceMetrics(const TFont&, std::string_view Texts)> Face;
+    // The faces to show a font in where its own is missing or lacks glyphs, the most alike first.
+    std::vector<std::string> FallbackFaces;
 };
 
 // The screen of the window system at this point.

@@ -6,6 +6,7 @@
 #include "vcl/TMethodLookup.h"
 #include "vcl/TPropertyValue.h"
 #include "vcl/TWidgetSet.h"
+#include "vcl/Texts.h"
 
 #include <cassert>
 
@@ -18,7 +19,7 @@ TSpeedButton::TSpeedButton(TComponent* Owner)
 
 TSpeedButton::~TSpeedButton() = default;
 
-void TSpeedButton::RegisterClass()
+void TSpeedButton::Register()
 {
     TControlRegistry::Register<TSpeedButton>("TSpeedButton");
 }
@@ -35,6 +36,11 @@ void TSpeedButton::SetCaption(std::string Caption)
 void TSpeedButton::Clicked()
 {
     Deliver([this] { Click(); });
+}
+
+TAccessibility TSpeedButton::Accessibility() const
+{
+    return {TAccessibleRole::PushButton, m_caption, {}, Texts::PressAction};
 }
 
 void TSpeedButton::Click()

@@ -17,10 +17,12 @@ public:
     explicit TSpeedButton(TComponent* Owner);
     ~TSpeedButton() override;
     // Makes the class known by its name to the reader of stored descriptions.
-    static void RegisterClass();
+    static void Register();
 
     const std::string& Caption() const { return m_caption; }
     void SetCaption(std::string Caption);
+
+    [[nodiscard]] std::string ShownCharacters() const override { return m_caption; }
 
     TNotifyEvent OnClick;
     void Click();
@@ -33,6 +35,7 @@ protected:
 
 private:
     void Clicked() override;
+    [[nodiscard]] TAccessibility Accessibility() const override;
 
     std::string m_caption;
     std::unique_ptr<TSpeedButtonPeer> m_peer;

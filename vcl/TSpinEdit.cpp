@@ -7,6 +7,7 @@
 #include "vcl/TMethodLookup.h"
 #include "vcl/TPropertyValue.h"
 #include "vcl/TWidgetSet.h"
+#include "vcl/Texts.h"
 
 #include <algorithm>
 #include <cassert>
@@ -21,7 +22,7 @@ TSpinEdit::TSpinEdit(TComponent* Owner)
 
 TSpinEdit::~TSpinEdit() = default;
 
-void TSpinEdit::RegisterClass()
+void TSpinEdit::Register()
 {
     TControlRegistry::Register<TSpinEdit>("TSpinEdit");
 }
@@ -91,6 +92,8 @@ void TSpinEdit::TextChanged(std::string Text)
 
 bool TSpinEdit::KeyPress(char32_t Key)
 {
+    // The decimal separator is let through although the value is an integer: the box filters keys as
+    // the library's spin box always has, and a text holding one reads as no number, as a pasted one does.
     const bool enter = Key == U'\r';
     const bool control = Key < U' ' || Key == U'\x7F';
     const bool taken = (Key >= U'0' && Key <= U'9') || Key == U'+' || Key == U'-'
@@ -98,6 +101,35 @@ bool TSpinEdit::KeyPress(char32_t Key)
     if (!taken)
         Beep();
     return taken;
+}
+
+TAccessibility TSpinEdit::Accessibility() const
+{
+    return {TAccessibleRole::SpinButton, Texts::DepthBoxName, {}, {}};
+}
+
+TAccessibility TSpinEdit::ArrowAccessibility(TSpinArrow Arrow) const
+{
+    return {TAccessibleRole::PushButton, Arrow == TSpinArrow::Up ? Texts::UpArrowName : Texts::DownArrowName, {},
+        Texts::PressAction};
+}
+
+std::string TSpinEdit::ShownCharacters() const
+{
+    std::string shown = "0123456789+-";
+    // The separator in UTF-8; a locale's is never beyond the basic plane.
+    const char32_t separator = FormatSettings.DecimalSeparator;
+    if (separator < 0x80) {
+        shown += char(separator);
+    } else if (separator < 0x800) {
+        shown += char(0xC0 | (separator >> 6));
+        shown += char(0x80 | (separator & 0x3F));
+    } else if (separator < 0x10000) {
+        shown += char(0xE0 | (separator >> 12));
+        shown += char(0x80 | ((separator >> 6) & 0x3F));
+        shown += char(0x80 | (separator & 0x3F));
+    }
+    return shown;
 }
 
 bool TSpinEdit::KeyDown(TSpinKey Key)

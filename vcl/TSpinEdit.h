@@ -21,7 +21,7 @@ public:
     explicit TSpinEdit(TComponent* Owner);
     ~TSpinEdit() override;
     // Makes the class known by its name to the reader of stored descriptions.
-    static void RegisterClass();
+    static void Register();
 
     const std::string& Text() const { return m_text; }
     void SetText(std::string Text);
@@ -44,6 +44,9 @@ public:
     // Steps by Increment, stopping at the 32-bit limits.
     void UpClick();
     void DownClick();
+
+    // Every character the box takes, and so may show.
+    [[nodiscard]] std::string ShownCharacters() const override;
 
     bool CanFocus() const override { return true; }
     void SetFocus() override;
@@ -70,6 +73,8 @@ private:
     [[nodiscard]] std::optional<std::chrono::milliseconds> NextRepeatWait(TClock::time_point Now) const override;
     void WheelTurned(int Delta) override;
     void TextChanged(std::string Text) override;
+    [[nodiscard]] TAccessibility Accessibility() const override;
+    [[nodiscard]] TAccessibility ArrowAccessibility(TSpinArrow Arrow) const override;
 
     int Limited(long long Value) const;
     void Step(long long Delta);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "vcl/TAccessibility.h"
 #include "vcl/TPointer.h"
 
 #include <chrono>
@@ -58,6 +59,11 @@ public:
     [[nodiscard]] virtual std::optional<std::chrono::milliseconds> NextRepeatWait(TClock::time_point Now) const = 0;
 
     virtual void WheelTurned(int Delta) = 0;
+
+    // A named spin button whose value is its text; its arrows are push buttons that a reader presses
+    // to step.
+    [[nodiscard]] virtual TAccessibility Accessibility() const = 0;
+    [[nodiscard]] virtual TAccessibility ArrowAccessibility(TSpinArrow Arrow) const = 0;
 
     // Every change of the text.
     virtual void TextChanged(std::string Text) = 0;

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "gdi/Rect.h"
+#include "vcl/TFaceMetrics.h"
+
+#include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vcl {
 
@@ -15,7 +21,6 @@ class TSpeedButtonInput;
 class TSpeedButtonPeer;
 class TSpinEditInput;
 class TSpinEditPeer;
-struct TRect;
 
 // A window system under the components: it makes their peers and runs the message loop.
 class TWidgetSet {
@@ -31,11 +36,20 @@ public:
     // The height of a line of text in this font as it is rendered on the running system, in the
     // screen's device pixels.
     virtual int TextHeight(const TFont& Font) = 0;
+    // The face this font really renders in, whether it has a glyph for every character of Texts, and
+    // its text height; a window system that cannot tell says the font's own face has them all.
+    [[nodiscard]] virtual TFaceMetrics Face(const TFont& Font, std::string_view Texts);
+    // The platform's faces for a font whose own face is missing or lacks glyphs, the most alike first.
+    [[nodiscard]] virtual std::vector<std::string> FallbackFaces() { return {}; }
 
     // The screen's real resolution, in device pixels per inch.
     virtual int ScreenPixelsPerInch() = 0;
     // The part of the screen at this point that windows may take, panels excluded, in device pixels.
-    virtual TRect WorkArea(int Left, int Top) = 0;
+    virtual gdi::Rect WorkArea(int Left, int Top) = 0;
+
+    // The time the user's input comes at, on which a held arrow's repeats are scheduled. A test may
+    // stand in a clock of its own.
+    [[nodiscard]] virtual std::chrono::steady_clock::time_point Now() const { return std::chrono::steady_clock::now(); }
 
     // Processes messages until the main window closes; returns the exit code.
     virtual int RunLoop() = 0;

@@ -13,8 +13,16 @@ inline constexpr const char* DepthBoxName = "Глубина";
 inline constexpr const char* UpArrowName = "Больше";
 inline constexpr const char* DownArrowName = "Меньше";
 
+// What a screen reader says it does when it presses a button or an arrow.
+inline constexpr const char* PressAction = "Нажать";
+
 // The one item of the picture's context menu, which copies the picture to the clipboard.
 inline constexpr const char* CopyPicture = "Копировать рисунок";
+
+// The program's name, which titles its error box, and the box's message for an error that tells
+// nothing of itself.
+inline constexpr const char* ProgramName = "sierpinski";
+inline constexpr const char* UnknownError = "Unknown exception";
 
 // What the picture shows, in words, once it is drawn for this depth as the handler reads it from the
 // depth box: "глубина 5", or "пусто" for a depth of zero or less.

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/qt/QtForm.h"
 
-#include "vcl/TForm.h"
-#include "vcl/qt/QtWidgetSet.h"
+#include "vcl/qt/QtDevicePixels.h"
 
 #include <QEvent>
 
@@ -18,7 +17,7 @@ QtForm::QtForm()
 void QtForm::SetBounds(int Left, int Top, int Width, int Height)
 {
     // Rounded up and left, so that a window kept inside the screen stays there.
-    const double ratio = QtWidgetSet::DevicePixelRatio();
+    const double ratio = QtDevicePixels::DevicePixelRatio();
     m_outer = QRect(int(std::floor(Left / ratio)), int(std::floor(Top / ratio)), int(std::ceil(Width / ratio)),
         int(std::ceil(Height / ratio)));
     move(m_outer.topLeft());
@@ -50,13 +49,13 @@ void QtForm::SetColor(gdi::Color Color)
 
 void QtForm::SetFont(const TFont& Font)
 {
-    setFont(QtWidgetSet::FontFor(Font));
+    setFont(QtDevicePixels::FontFor(Font));
 }
 
 void QtForm::SetMinimumClientSize(int Width, int Height)
 {
     // Never a device pixel short of what the controls need.
-    const qreal ratio = QtWidgetSet::DevicePixelRatio();
+    const qreal ratio = QtDevicePixels::DevicePixelRatio();
     m_minimumClient = QSize(int(std::ceil(Width / ratio)), int(std::ceil(Height / ratio)));
     FitClientToFrame();
 }

@@ -4,8 +4,8 @@
 #include "gdi/Bitmap.h"
 #include "vcl/TImageInput.h"
 #include "vcl/Texts.h"
+#include "vcl/qt/QtDevicePixels.h"
 #include "vcl/qt/QtForm.h"
-#include "vcl/qt/QtWidgetSet.h"
 
 #include <QAccessibleWidget>
 #include <QClipboard>
@@ -39,9 +39,9 @@ public:
     QString text(QAccessible::Text which) const override
     {
         if (which == QAccessible::Name)
-            return widget()->window()->windowTitle();
+            return QString::fromStdString(m_image.Accessibility().Name);
         if (which == QAccessible::Description)
-            return QString::fromStdString(m_image.Description());
+            return QString::fromStdString(m_image.Accessibility().Description);
         return QAccessibleWidget::text(which);
     }
 
@@ -85,8 +85,8 @@ QtImage::QtImage(TImageInput& Image, QtForm& Parent)
 void QtImage::SetBounds(int Left, int Top, int Width, int Height)
 {
     // Never a device pixel short of the picture, where the ratio does not divide its size.
-    const qreal ratio = QtWidgetSet::DevicePixelRatio();
-    const QRect place = QtWidgetSet::Logical(Left, Top, Width, Height);
+    const qreal ratio = QtDevicePixels::DevicePixelRatio();
+    const QRect place = QtDevicePixels::Logical(Left, Top, Width, Height);
     setGeometry(place.left(), place.top(), int(std::ceil((Left + Width) / ratio)) - place.left(),
         int(std::ceil((Top + Height) / ratio)) - place.top());
 }

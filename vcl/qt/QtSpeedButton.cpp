@@ -2,8 +2,8 @@
 #include "vcl/qt/QtSpeedButton.h"
 
 #include "vcl/TSpeedButtonInput.h"
+#include "vcl/qt/QtDevicePixels.h"
 #include "vcl/qt/QtForm.h"
-#include "vcl/qt/QtWidgetSet.h"
 
 namespace vcl {
 
@@ -17,7 +17,7 @@ QtSpeedButton::QtSpeedButton(TSpeedButtonInput& Button, QtForm& Parent)
 
 void QtSpeedButton::SetBounds(int Left, int Top, int Width, int Height)
 {
-    setGeometry(QtWidgetSet::Logical(Left, Top, Width, Height));
+    setGeometry(QtDevicePixels::Logical(Left, Top, Width, Height));
 }
 
 void QtSpeedButton::SetCaption(const std::string& Caption)

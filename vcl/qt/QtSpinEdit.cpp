@@ -2,9 +2,9 @@
 #include "vcl/qt/QtSpinEdit.h"
 
 #include "vcl/TSpinEditInput.h"
-#include "vcl/Texts.h"
+#include "vcl/TWidgetSet.h"
+#include "vcl/qt/QtDevicePixels.h"
 #include "vcl/qt/QtForm.h"
-#include "vcl/qt/QtWidgetSet.h"
 
 #include <QAccessibleWidget>
 #include <QClipboard>
@@ -55,6 +55,9 @@ protected:
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             typed = QStringLiteral("\r");
         else if (event->modifiers() & Qt::ControlModifier)
+            // Qt gives Ctrl+A as "a", or as nothing, where Windows gives the control code 0x01. The rule
+            // takes control codes, so Ctrl+A, C, X and Z reach the line edit's shortcuts without a beep,
+            // while the letter alone would be refused.
             typed = QString(QChar(0x1F & event->key()));
         if (!Takes(typed)) {
             event->accept();
@@ -133,12 +136,12 @@ private:
     TSpinEditInput& m_spinEdit;
 };
 
-QToolButton* ArrowButton(Qt::ArrowType arrow, const char* name, QWidget* parent)
+QToolButton* ArrowButton(Qt::ArrowType arrow, const TAccessibility& accessibility, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setArrowType(arrow);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setAccessibleName(QString::fromUtf8(name));
+    button->setAccessibleName(QString::fromStdString(accessibility.Name));
     return button;
 }
 
@@ -150,7 +153,7 @@ class SpinEditAccessible final : public QAccessibleWidget,
                                  public QAccessibleEditableTextInterface {
 public:
     SpinEditAccessible(QtSpinEdit* widget, TSpinEditInput& spinEdit)
-        : QAccessibleWidget(widget, QAccessible::SpinBox, QString::fromUtf8(Texts::DepthBoxName))
+        : QAccessibleWidget(widget, QAccessible::SpinBox, QString::fromStdString(spinEdit.Accessibility().Name))
         , m_spinEdit(spinEdit)
         , m_editor(widget->Editor())
     {
@@ -244,18 +247,19 @@ QAccessibleInterface* QtSpinEdit::AccessibleFor(QObject* object)
     return spinEdit ? new SpinEditAccessible(spinEdit, spinEdit->m_spinEdit) : nullptr;
 }
 
-QtSpinEdit::QtSpinEdit(TSpinEditInput& SpinEdit, QtForm& Parent)
+QtSpinEdit::QtSpinEdit(TSpinEditInput& SpinEdit, QtForm& Parent, const TWidgetSet& Clock)
     : QWidget(&Parent)
     , m_spinEdit(SpinEdit)
+    , m_clock(Clock)
     , m_editor(new SpinLineEdit(SpinEdit, this))
-    , m_up(ArrowButton(Qt::UpArrow, Texts::UpArrowName, this))
-    , m_down(ArrowButton(Qt::DownArrow, Texts::DownArrowName, this))
+    , m_up(ArrowButton(Qt::UpArrow, SpinEdit.ArrowAccessibility(TSpinArrow::Up), this))
+    , m_down(ArrowButton(Qt::DownArrow, SpinEdit.ArrowAccessibility(TSpinArrow::Down), this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_editor);
     // The text is not limited: a paste of any length arrives whole.
     m_editor->setMaxLength(std::numeric_limits<int>::max());
-    m_editor->setAccessibleName(QString::fromUtf8(Texts::DepthBoxName));
+    m_editor->setAccessibleName(QString::fromStdString(SpinEdit.Accessibility().Name));
     connect(m_editor, &QLineEdit::textChanged, this, [this, &SpinEdit](const QString& text) {
         SpinEdit.TextChanged(text.toStdString());
         if (QAccessible::isActive()) {
@@ -283,7 +287,7 @@ bool QtSpinEdit::eventFilter(QObject* watched, QEvent* event)
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
             return true;
         arrow->setDown(true);
-        m_spinEdit.ArrowPressed(arrow == m_up ? TSpinArrow::Up : TSpinArrow::Down, TSpinEditInput::TClock::now());
+        m_spinEdit.ArrowPressed(arrow == m_up ? TSpinArrow::Up : TSpinArrow::Down, m_clock.Now());
         ScheduleRepeat();
         return true;
     case QEvent::MouseMove: {
@@ -306,13 +310,13 @@ bool QtSpinEdit::eventFilter(QObject* watched, QEvent* event)
 
 void QtSpinEdit::ScheduleRepeat()
 {
-    if (const std::optional<std::chrono::milliseconds> wait = m_spinEdit.NextRepeatWait(TSpinEditInput::TClock::now()))
+    if (const std::optional<std::chrono::milliseconds> wait = m_spinEdit.NextRepeatWait(m_clock.Now()))
         m_repeatTimer.start(*wait);
 }
 
 void QtSpinEdit::Repeat()
 {
-    m_spinEdit.RepeatTick(TSpinEditInput::TClock::now());
+    m_spinEdit.RepeatTick(m_clock.Now());
     ScheduleRepeat();
 }
 
@@ -325,12 +329,12 @@ void QtSpinEdit::wheelEvent(QWheelEvent* event)
 
 void QtSpinEdit::SetBounds(int Left, int Top, int Width, int Height)
 {
-    setGeometry(QtWidgetSet::Logical(Left, Top, Width, Height));
+    setGeometry(QtDevicePixels::Logical(Left, Top, Width, Height));
     const int editorWidth = std::max(0, Width - m_spinEdit.ArrowWidth());
     const int upHeight = Height / 2;
-    m_editor->setGeometry(QtWidgetSet::Logical(0, 0, editorWidth, Height));
-    m_up->setGeometry(QtWidgetSet::Logical(editorWidth, 0, Width - editorWidth, upHeight));
-    m_down->setGeometry(QtWidgetSet::Logical(editorWidth, upHeight, Width - editorWidth, Height - upHeight));
+    m_editor->setGeometry(QtDevicePixels::Logical(0, 0, editorWidth, Height));
+    m_up->setGeometry(QtDevicePixels::Logical(editorWidth, 0, Width - editorWidth, upHeight));
+    m_down->setGeometry(QtDevicePixels::Logical(editorWidth, upHeight, Width - editorWidth, Height - upHeight));
 }
 
 void QtSpinEdit::SetText(const std::string& Text)

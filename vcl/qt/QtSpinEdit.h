@@ -14,12 +14,14 @@ namespace vcl {
 
 class QtForm;
 class TSpinEditInput;
+class TWidgetSet;
 
 // A line edit with up and down arrows stacked at its right end. Qt does the editing, selection,
 // clipboard and input methods; which keys are taken and how a step goes is the component's rule.
 class QtSpinEdit final : public QWidget, public TSpinEditPeer {
 public:
-    QtSpinEdit(TSpinEditInput& SpinEdit, QtForm& Parent);
+    // The held arrow's repeats go by the widget set's clock.
+    QtSpinEdit(TSpinEditInput& SpinEdit, QtForm& Parent, const TWidgetSet& Clock);
 
     void SetBounds(int Left, int Top, int Width, int Height) override;
     void SetText(const std::string& Text) override;
@@ -40,6 +42,7 @@ private:
     void Repeat();
 
     TSpinEditInput& m_spinEdit;
+    const TWidgetSet& m_clock;
     QLineEdit* m_editor;
     QToolButton* m_up;
     QToolButton* m_down;

@@ -58,6 +58,7 @@ std::string Available(const std::string& Fatal)
 
 QtStart::QtStart(int argc, char** argv)
 {
+    assert(argc == 0 || argv);
     m_invokedAs = argc > 0 && argv && argv[0] ? argv[0] : ApplicationName;
     m_invokedAs = m_invokedAs.substr(m_invokedAs.find_last_of('/') + 1);
     // Qt reads its options with one dash or two, and the platform's name up to its first colon.

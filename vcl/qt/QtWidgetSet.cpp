@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/qt/QtWidgetSet.h"
 
+#include "gdi/Rect.h"
 #include "vcl/FormatSettings.h"
-#include "vcl/TControl.h"
 #include "vcl/TFont.h"
-#include "vcl/TRect.h"
+#include "vcl/qt/QtDevicePixels.h"
 #include "vcl/qt/QtForm.h"
 #include "vcl/qt/QtImage.h"
 #include "vcl/qt/QtSpeedButton.h"
@@ -14,12 +14,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QRawFont>
 #include <QScreen>
 #include <QTranslator>
 
@@ -94,50 +97,33 @@ std::unique_ptr<TSpeedButtonPeer> QtWidgetSet::CreateSpeedButtonPeer(TSpeedButto
 
 std::unique_ptr<TSpinEditPeer> QtWidgetSet::CreateSpinEditPeer(TSpinEditInput& SpinEdit, TFormPeer& Parent)
 {
-    return std::make_unique<QtSpinEdit>(SpinEdit, static_cast<QtForm&>(Parent));
-}
-
-double QtWidgetSet::DevicePixelRatio()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->devicePixelRatio() : 1.0;
-}
-
-QRect QtWidgetSet::Logical(int Left, int Top, int Width, int Height)
-{
-    const qreal ratio = DevicePixelRatio();
-    const int left = qRound(Left / ratio);
-    const int top = qRound(Top / ratio);
-    return QRect(left, top, qRound((Left + Width) / ratio) - left, qRound((Top + Height) / ratio) - top);
-}
-
-QFont QtWidgetSet::FontFor(const TFont& Font, FontPixels Pixels)
-{
-    QFont font;
-    font.setFamilies({QString::fromStdString(Font.Name), QStringLiteral("DejaVu Sans"),
-        QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    const int devicePixels = std::max(1, std::abs(Font.ScreenHeight()));
-    const qreal logicalPixels = Pixels == FontPixels::Device ? devicePixels : devicePixels / DevicePixelRatio();
-    // Qt sizes fonts in whole logical pixels, which a fractional device pixel ratio does not give; a
-    // point size says the same in fractions.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (logicalPixels == std::floor(logicalPixels) || !screen)
-        font.setPixelSize(int(logicalPixels));
-    else
-        font.setPointSizeF(logicalPixels * 72.0 / screen->logicalDotsPerInchY());
-    font.setBold(Font.Has(TFontStyle::fsBold));
-    font.setItalic(Font.Has(TFontStyle::fsItalic));
-    font.setUnderline(Font.Has(TFontStyle::fsUnderline));
-    font.setStrikeOut(Font.Has(TFontStyle::fsStrikeOut));
-    return font;
+    return std::make_unique<QtSpinEdit>(SpinEdit, static_cast<QtForm&>(Parent), *this);
 }
 
 int QtWidgetSet::TextHeight(const TFont& Font)
 {
     // Measured on an image of device pixels, where the font has its device pixel size.
     QImage device(1, 1, QImage::Format_RGB32);
-    return QFontMetrics(FontFor(Font, FontPixels::Device), &device).height();
+    return QFontMetrics(QtDevicePixels::FontFor(Font, QtDevicePixels::FontPixels::Device), &device).height();
+}
+
+TFaceMetrics QtWidgetSet::Face(const TFont& Font, std::string_view Texts)
+{
+    const QFont font = QtDevicePixels::FontFor(Font, QtDevicePixels::FontPixels::Device);
+    // The face itself, without the fallbacks Qt would take each missing glyph from.
+    const QRawFont raw = QRawFont::fromFont(font);
+    bool complete = raw.isValid();
+    for (char32_t character : QString::fromUtf8(Texts.data(), qsizetype(Texts.size())).toUcs4())
+        complete = complete && raw.supportsCharacter(character);
+    return {QFontInfo(font).family().toStdString(), complete ? TGlyphCoverage::Complete : TGlyphCoverage::Partial,
+        TextHeight(Font)};
+}
+
+std::vector<std::string> QtWidgetSet::FallbackFaces()
+{
+    // Sans-serif faces with Cyrillic letters that Linux systems commonly have, then the desktop's own.
+    return {"DejaVu Sans", "Liberation Sans", "Noto Sans",
+        QFontDatabase::systemFont(QFontDatabase::GeneralFont).family().toStdString()};
 }
 
 int QtWidgetSet::ScreenPixelsPerInch()
@@ -146,9 +132,9 @@ int QtWidgetSet::ScreenPixelsPerInch()
     return screen ? qRound(screen->logicalDotsPerInchY() * screen->devicePixelRatio()) : DesignPixelsPerInch;
 }
 
-TRect QtWidgetSet::WorkArea(int Left, int Top)
+gdi::Rect QtWidgetSet::WorkArea(int Left, int Top)
 {
-    const qreal ratio = DevicePixelRatio();
+    const qreal ratio = QtDevicePixels::DevicePixelRatio();
     const QScreen* screen = QGuiApplication::screenAt(QPoint(qRound(Left / ratio), qRound(Top / ratio)));
     if (!screen)
         screen = QGuiApplication::primaryScreen();

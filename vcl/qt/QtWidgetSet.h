@@ -6,8 +6,6 @@
 #include <memory>
 
 class QApplication;
-class QFont;
-class QRect;
 class QTranslator;
 
 namespace vcl {
@@ -24,22 +22,13 @@ public:
     std::unique_ptr<TSpinEditPeer> CreateSpinEditPeer(TSpinEditInput& SpinEdit, TFormPeer& Parent) override;
 
     int TextHeight(const TFont& Font) override;
+    TFaceMetrics Face(const TFont& Font, std::string_view Texts) override;
+    std::vector<std::string> FallbackFaces() override;
     int ScreenPixelsPerInch() override;
-    TRect WorkArea(int Left, int Top) override;
+    gdi::Rect WorkArea(int Left, int Top) override;
     int RunLoop() override;
     void Beep() override;
     void ShowError(const std::string& Title, const std::string& Message) override;
-
-    enum class FontPixels { Logical, Device };
-    // The Qt font for a stored font, sized for Qt's widgets (logical pixels) or for a paint device of
-    // device pixels. Fonts the system lacks fall back to a sans-serif one with Cyrillic glyphs.
-    static QFont FontFor(const TFont& Font, FontPixels Pixels = FontPixels::Logical);
-
-    // The components' places and sizes are the screen's device pixels; Qt places its widgets in
-    // logical pixels, device pixels over this ratio.
-    static double DevicePixelRatio();
-    // A box of device pixels in logical pixels, each edge rounded to the nearest.
-    static QRect Logical(int Left, int Top, int Width, int Height);
 
 private:
     std::unique_ptr<QApplication> m_ownApplication;

@@ -3,21 +3,118 @@
 
 #include "vcl/TColor.h"
 #include "vcl/TFont.h"
+#include "vcl/TFormInput.h"
+#include "vcl/TScreen.h"
 #include "vcl/win32/WideText.h"
+#include "vcl/win32/Win32Accessible.h"
+#include "vcl/win32/Win32Font.h"
 #include "vcl/win32/Win32GraphicControl.h"
-#include "vcl/win32/Win32WidgetSet.h"
 
 #include <algorithm>
 
 namespace vcl {
 
-Win32Form::Win32Form(TFormInput&)
+namespace {
+
+BOOL CALLBACK TakeFont(HWND Child, LPARAM Font)
 {
-    Create(Win32WidgetSet::FormClass, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, nullptr);
+    SendMessageW(Child, WM_SETFONT, WPARAM(Font), TRUE);
+    return TRUE;
+}
+
+// The form's client area for a screen reader: named by the caption, its children the form's controls.
+class FormAccessible final : public Win32Accessible {
+public:
+    explicit FormAccessible(const Win32Form& Form)
+        : m_form(Form)
+    {
+    }
+
+protected:
+    std::optional<Win32AccessibleElement> Element(LONG Child) const override
+    {
+        if (Child == CHILDID_SELF) {
+            Win32AccessibleElement element;
+            element.Role = ROLE_SYSTEM_CLIENT;
+            std::wstring caption(std::size_t(GetWindowTextLengthW(m_form.Handle())) + 1, L'\0');
+            caption.resize(std::size_t(GetWindowTextW(m_form.Handle(), caption.data(), int(caption.size()))));
+            element.Name = caption;
+            GetClientRect(m_form.Handle(), &element.Box);
+            MapWindowPoints(m_form.Handle(), nullptr, reinterpret_cast<POINT*>(&element.Box), 2);
+            element.State = STATE_SYSTEM_FOCUSABLE;
+            return element;
+        }
+        const Win32Form::TAccessibleChild* child = At(Child);
+        if (!child)
+            return std::nullopt;
+        if (Win32Window* const* window = std::get_if<Win32Window*>(child))
+            return (*window)->Accessible() ? (*window)->Accessible()->Self() : std::nullopt;
+        const Win32GraphicControl& control = *std::get<Win32GraphicControl*>(*child);
+        Win32AccessibleElement element = ElementOf(control.Accessibility());
+        element.Box = control.Bounds();
+        MapWindowPoints(m_form.Handle(), nullptr, reinterpret_cast<POINT*>(&element.Box), 2);
+        return element;
+    }
+
+    LONG ChildCount() const override { return LONG(m_form.AccessibleChildren().size()); }
+
+    IDispatch* ChildObject(LONG Child) const override
+    {
+        const Win32Form::TAccessibleChild* child = At(Child);
+        Win32Window* const* window = child ? std::get_if<Win32Window*>(child) : nullptr;
+        return window ? NewReference((*window)->Accessible()) : nullptr;
+    }
+
+    IDispatch* ParentObject() const override
+    {
+        IDispatch* parent = nullptr;
+        CreateStdAccessibleObject(m_form.Handle(), OBJID_WINDOW, IID_IDispatch, reinterpret_cast<void**>(&parent));
+        return parent;
+    }
+
+    bool DoDefaultAction(LONG Child) override
+    {
+        const Win32Form::TAccessibleChild* child = At(Child);
+        Win32GraphicControl* const* control = child ? std::get_if<Win32GraphicControl*>(child) : nullptr;
+        if (!control)
+            return false;
+        (*control)->DoDefaultAction();
+        return true;
+    }
+
+    std::optional<LONG> FocusedChild() const override
+    {
+        for (LONG child = 1; child <= ChildCount(); ++child) {
+            const std::optional<Win32AccessibleElement> element = Element(child);
+            if (element && (element->State & STATE_SYSTEM_FOCUSED))
+                return child;
+        }
+        return std::nullopt;
+    }
+
+private:
+    const Win32Form::TAccessibleChild* At(LONG Child) const
+    {
+        const auto& children = m_form.AccessibleChildren();
+        return Child >= 1 && std::size_t(Child) <= children.size() ? &children[std::size_t(Child - 1)] : nullptr;
+    }
+
+    const Win32Form& m_form;
+};
+
+}
+
+Win32Form::Win32Form(TFormInput& Form, TWidgetSet& WidgetSet)
+    : m_form(Form)
+    , m_widgetSet(WidgetSet)
+{
+    Create(FormClass, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, nullptr);
+    m_accessible = new FormAccessible(*this);
 }
 
 Win32Form::~Win32Form()
 {
+    m_accessible->Disconnect();
     if (Handle())
         DestroyWindow(Handle());
     if (m_font)
@@ -28,6 +125,13 @@ Win32Form::~Win32Form()
 
 void Win32Form::SetBounds(int Left, int Top, int Width, int Height)
 {
+    if (m_suggested) {
+        const RECT& place = *m_suggested;
+        Left = place.left;
+        Top = place.top;
+        Width = place.right - place.left;
+        Height = place.bottom - place.top;
+    }
     SetWindowPos(Handle(), nullptr, Left, Top, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
     GrowToMinimumClientSize();
 }
@@ -56,6 +160,7 @@ void Win32Form::GrowToMinimumClientSize()
 void Win32Form::SetCaption(const std::string& Caption)
 {
     SetWindowTextW(Handle(), Widen(Caption).c_str());
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Handle(), OBJID_CLIENT, CHILDID_SELF);
 }
 
 void Win32Form::SetColor(gdi::Color Color)
@@ -68,10 +173,24 @@ void Win32Form::SetColor(gdi::Color Color)
 
 void Win32Form::SetFont(const TFont& Font)
 {
-    if (m_font)
-        DeleteObject(m_font);
-    m_font = Win32WidgetSet::CreateFontFor(Font);
+    const HFONT previous = m_font;
+    m_font = CreateFontFor(Font);
     m_textColor = ToColorRef(ColorToRGB(Font.Color));
+    // The windows inside that show text take the new font before the old one goes.
+    EnumChildWindows(Handle(), TakeFont, reinterpret_cast<LPARAM>(m_font));
+    InvalidateRect(Handle(), nullptr, FALSE);
+    if (previous)
+        DeleteObject(previous);
+}
+
+void Win32Form::ResolutionChanged(int PixelsPerInch, const RECT& Suggested)
+{
+    TScreen screen = ScreenAt(m_widgetSet, Suggested.left, Suggested.top);
+    screen.PixelsPerInch = PixelsPerInch;
+    m_suggested = Suggested;
+    m_form.LayOut(screen);
+    m_suggested.reset();
+    GrowToMinimumClientSize();
 }
 
 void Win32Form::SetMinimumClientSize(int Width, int Height)
@@ -90,13 +209,35 @@ void Win32Form::Show()
 void Win32Form::AddGraphicControl(Win32GraphicControl& Control)
 {
     m_graphicControls.push_back(&Control);
+    m_accessibleChildren.emplace_back(&Control);
+}
+
+void Win32Form::AddAccessibleWindow(Win32Window& Window)
+{
+    m_accessibleChildren.emplace_back(&Window);
+}
+
+void Win32Form::RemoveAccessibleWindow(Win32Window& Window)
+{
+    std::erase(m_accessibleChildren, TAccessibleChild(&Window));
+}
+
+void Win32Form::AccessibleNameChanged(const Win32GraphicControl& Control) const
+{
+    const auto found
+        = std::ranges::find(m_accessibleChildren, TAccessibleChild(const_cast<Win32GraphicControl*>(&Control)));
+    if (found != m_accessibleChildren.end() && Handle())
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Handle(), OBJID_CLIENT, LONG(found - m_accessibleChildren.begin()) + 1);
 }
 
 void Win32Form::RemoveGraphicControl(Win32GraphicControl& Control)
 {
     std::erase(m_graphicControls, &Control);
+    std::erase(m_accessibleChildren, TAccessibleChild(&Control));
     if (m_mouseHolder == &Control)
         m_mouseHolder = nullptr;
+    if (m_hovered == &Control)
+        m_hovered = nullptr;
 }
 
 void Win32Form::Paint(HDC Context, const RECT& Dirty)
@@ -126,6 +267,21 @@ bool Win32Form::Contains(const Win32GraphicControl& Control, LPARAM Point)
     return PtInRect(&bounds, POINT {short(LOWORD(Point)), short(HIWORD(Point))});
 }
 
+void Win32Form::HoverOver(Win32GraphicControl* Control)
+{
+    if (Control == m_hovered)
+        return;
+    if (m_hovered)
+        m_hovered->Hover(TPointer::Away);
+    m_hovered = Control;
+    if (!m_hovered)
+        return;
+    m_hovered->Hover(TPointer::Over);
+    // Windows says when the pointer leaves the client area, for another window or a child one.
+    TRACKMOUSEEVENT track {sizeof track, TME_LEAVE, Handle(), 0};
+    TrackMouseEvent(&track);
+}
+
 LRESULT Win32Form::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
 {
     switch (Message) {
@@ -140,12 +296,22 @@ LRESULT Win32Form::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
     case WM_MOUSEMOVE:
         if (m_mouseHolder)
             m_mouseHolder->MouseMove(Contains(*m_mouseHolder, LParam) ? TPointer::Over : TPointer::Away);
+        else
+            HoverOver(GraphicControlAt(LParam));
         return 0;
+    case WM_MOUSELEAVE: HoverOver(nullptr); return 0;
+    case WM_THEMECHANGED:
+        for (Win32GraphicControl* control : m_graphicControls)
+            control->ThemeChanged();
+        break;
     case WM_LBUTTONUP:
         if (Win32GraphicControl* control = m_mouseHolder) {
             m_mouseHolder = nullptr;
             ReleaseCapture();
             control->MouseUp(Contains(*control, LParam) ? TPointer::Over : TPointer::Away);
+            // The capture ended the pointer's tracking: it starts again where the pointer is.
+            HoverOver(nullptr);
+            HoverOver(GraphicControlAt(LParam));
         }
         return 0;
     case WM_CAPTURECHANGED:
@@ -159,6 +325,7 @@ LRESULT Win32Form::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
         if (Win32Window* control = FromHandle(reinterpret_cast<HWND>(LParam)); control && LParam)
             control->Notify(reinterpret_cast<HWND>(LParam), HIWORD(WParam));
         return 0;
+    case WM_DPICHANGED: ResolutionChanged(HIWORD(WParam), *reinterpret_cast<const RECT*>(LParam)); return 0;
     case WM_GETMINMAXINFO: {
         const SIZE frame = FrameSize();
         auto* limits = reinterpret_cast<MINMAXINFO*>(LParam);

@@ -4,19 +4,25 @@
 #include "vcl/Peers.h"
 #include "vcl/win32/Win32Window.h"
 
+#include <optional>
+#include <variant>
 #include <vector>
 
 namespace vcl {
 
 class TFormInput;
+class TWidgetSet;
+class Win32Accessible;
 class Win32GraphicControl;
 
 // A form's top-level window. Its bounds are the window's outer bounds, frame included, but the
 // client area never gets smaller than the form's minimum client size. It paints the controls that
-// have no window of their own, and closing it ends the message loop.
+// have no window of their own, and closing it ends the message loop. Moved to a monitor of another
+// resolution, it has the form laid out again for it and takes the place Windows suggests, grown where
+// the new layout needs more room.
 class Win32Form final : public Win32Window, public TFormPeer {
 public:
-    explicit Win32Form(TFormInput& Form);
+    Win32Form(TFormInput& Form, TWidgetSet& WidgetSet);
     ~Win32Form() override;
 
     void SetBounds(int Left, int Top, int Width, int Height) override;
@@ -33,23 +39,43 @@ public:
     void AddGraphicControl(Win32GraphicControl& Control);
     void RemoveGraphicControl(Win32GraphicControl& Control);
 
+    // What a screen reader finds on the form: its controls in the order they were made, windows that
+    // answer for themselves and controls without a window that the form's object speaks for.
+    using TAccessibleChild = std::variant<Win32Window*, Win32GraphicControl*>;
+    void AddAccessibleWindow(Win32Window& Window);
+    void RemoveAccessibleWindow(Win32Window& Window);
+    [[nodiscard]] const std::vector<TAccessibleChild>& AccessibleChildren() const { return m_accessibleChildren; }
+    // Tells screen readers that a control without a window has another name.
+    void AccessibleNameChanged(const Win32GraphicControl& Control) const;
+    [[nodiscard]] Win32Accessible* Accessible() const override { return m_accessible; }
+
 protected:
     LRESULT HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) override;
     void Paint(HDC Context, const RECT& Dirty) override;
 
 private:
     SIZE FrameSize() const;
+    void ResolutionChanged(int PixelsPerInch, const RECT& Suggested);
     void GrowToMinimumClientSize();
     Win32GraphicControl* GraphicControlAt(LPARAM Point) const;
     static bool Contains(const Win32GraphicControl& Control, LPARAM Point);
+    // The pointer, with no button held, is over this control or over none.
+    void HoverOver(Win32GraphicControl* Control);
 
+    TFormInput& m_form;
+    TWidgetSet& m_widgetSet;
+    // While the form is laid out for a new resolution, the place Windows suggested.
+    std::optional<RECT> m_suggested;
     HFONT m_font = nullptr;
     COLORREF m_textColor = 0;
     HBRUSH m_background = nullptr;
     SIZE m_minimumClient {};
     std::vector<Win32GraphicControl*> m_graphicControls;
     Win32GraphicControl* m_mouseHolder = nullptr;
+    Win32GraphicControl* m_hovered = nullptr;
     HWND m_focusedBeforeDeactivation = nullptr;
+    std::vector<TAccessibleChild> m_accessibleChildren;
+    Win32Accessible* m_accessible = nullptr;
 };
 
 // Windows' colour values hold blue in the high byte and red in the low one.

@@ -5,18 +5,63 @@
 #include "vcl/TImageInput.h"
 #include "vcl/Texts.h"
 #include "vcl/win32/WideText.h"
+#include "vcl/win32/Win32Accessible.h"
 #include "vcl/win32/Win32Form.h"
-#include "vcl/win32/Win32WidgetSet.h"
 
 #include <cstring>
 
 namespace vcl {
 
+namespace {
+
+class ImageAccessible final : public Win32Accessible {
+public:
+    ImageAccessible(const Win32Image& Image, const TImageInput& Input, const Win32Form& Form)
+        : m_image(Image)
+        , m_input(Input)
+        , m_form(Form)
+    {
+    }
+
+protected:
+    std::optional<Win32AccessibleElement> Element(LONG Child) const override
+    {
+        if (Child != CHILDID_SELF)
+            return std::nullopt;
+        Win32AccessibleElement element = ElementOf(m_input.Accessibility());
+        GetWindowRect(m_image.Handle(), &element.Box);
+        element.State = STATE_SYSTEM_READONLY;
+        return element;
+    }
+
+    IDispatch* ParentObject() const override { return NewReference(m_form.Accessible()); }
+
+private:
+    const Win32Image& m_image;
+    const TImageInput& m_input;
+    const Win32Form& m_form;
+};
+
+}
+
 Win32Image::Win32Image(TImageInput& Image, Win32Form& Parent)
     : m_image(Image)
     , m_parent(Parent)
 {
-    Create(Win32WidgetSet::ImageClass, WS_CHILD | WS_VISIBLE, 0, Parent.Handle());
+    Create(ImageClass, WS_CHILD | WS_VISIBLE, 0, Parent.Handle());
+    m_accessible = new ImageAccessible(*this, Image, Parent);
+    m_parent.AddAccessibleWindow(*this);
+}
+
+Win32Image::~Win32Image()
+{
+    m_parent.RemoveAccessibleWindow(*this);
+    m_accessible->Disconnect();
+}
+
+void Win32Image::SetDescription(const std::string&)
+{
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, Handle(), OBJID_CLIENT, CHILDID_SELF);
 }
 
 void Win32Image::SetBounds(int Left, int Top, int Width, int Height)

@@ -5,6 +5,8 @@
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Form.h"
 
+#include <vssym32.h>
+
 namespace vcl {
 
 Win32SpeedButton::Win32SpeedButton(TSpeedButtonInput& Button, Win32Form& Parent)
@@ -12,6 +14,7 @@ Win32SpeedButton::Win32SpeedButton(TSpeedButtonInput& Button, Win32Form& Parent)
     , m_parent(Parent)
 {
     m_parent.AddGraphicControl(*this);
+    m_theme.Open(m_parent.Handle());
 }
 
 Win32SpeedButton::~Win32SpeedButton()
@@ -31,6 +34,7 @@ void Win32SpeedButton::SetCaption(const std::string& Caption)
 {
     m_caption = Widen(Caption);
     Invalidate();
+    m_parent.AccessibleNameChanged(*this);
 }
 
 void Win32SpeedButton::Invalidate() const
@@ -49,12 +53,17 @@ void Win32SpeedButton::SetDown(bool Down)
 
 void Win32SpeedButton::Paint(HDC Context)
 {
-    RECT face = m_bounds;
-    DrawFrameControl(Context, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (m_down ? DFCS_PUSHED : 0));
     RECT text = m_bounds;
-    // A pressed face moves its caption a pixel down and to the right.
-    if (m_down)
-        OffsetRect(&text, 1, 1);
+    if (m_theme.Handle()) {
+        const int state = m_down ? PBS_PRESSED : m_hot ? PBS_HOT : PBS_NORMAL;
+        m_theme.Draw(Context, BP_PUSHBUTTON, state, m_bounds, m_parent.Background());
+    } else {
+        RECT face = m_bounds;
+        DrawFrameControl(Context, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (m_down ? DFCS_PUSHED : 0));
+        // A pressed classic face moves its caption a pixel down and to the right.
+        if (m_down)
+            OffsetRect(&text, 1, 1);
+    }
     const HGDIOBJ previousFont = SelectObject(Context, m_parent.Font());
     const int previousMode = SetBkMode(Context, TRANSPARENT);
     const COLORREF previousColor = SetTextColor(Context, m_parent.TextColor());
@@ -72,6 +81,31 @@ void Win32SpeedButton::MouseDown()
 void Win32SpeedButton::MouseMove(TPointer Where)
 {
     SetDown(Where == TPointer::Over);
+}
+
+void Win32SpeedButton::Hover(TPointer Where)
+{
+    const bool hot = Where == TPointer::Over;
+    if (hot == m_hot)
+        return;
+    m_hot = hot;
+    Invalidate();
+}
+
+TAccessibility Win32SpeedButton::Accessibility() const
+{
+    return m_button.Accessibility();
+}
+
+void Win32SpeedButton::DoDefaultAction()
+{
+    m_button.Clicked();
+}
+
+void Win32SpeedButton::ThemeChanged()
+{
+    m_theme.Open(m_parent.Handle());
+    Invalidate();
 }
 
 void Win32SpeedButton::MouseUp(TPointer Where)

@@ -3,6 +3,7 @@
 
 #include "vcl/Peers.h"
 #include "vcl/win32/Win32GraphicControl.h"
+#include "vcl/win32/Win32Theme.h"
 
 #include <string>
 
@@ -11,8 +12,9 @@ namespace vcl {
 class TSpeedButtonInput;
 class Win32Form;
 
-// A raised push button that the form paints; having no window, it can never take the focus. It
-// looks pressed while the mouse holds it and is over it, and clicks when let go over it.
+// A push button that the form paints in the system's visual style, or raised in the classic look where
+// themes are off; having no window, it can never take the focus. It lights up under the pointer, looks
+// pressed while the mouse holds it and is over it, and clicks when let go over it.
 class Win32SpeedButton final : public TSpeedButtonPeer, public Win32GraphicControl {
 public:
     Win32SpeedButton(TSpeedButtonInput& Button, Win32Form& Parent);
@@ -26,6 +28,10 @@ public:
     void MouseDown() override;
     void MouseMove(TPointer Where) override;
     void MouseUp(TPointer Where) override;
+    void Hover(TPointer Where) override;
+    void ThemeChanged() override;
+    [[nodiscard]] TAccessibility Accessibility() const override;
+    void DoDefaultAction() override;
 
 private:
     void SetDown(bool Down);
@@ -36,6 +42,8 @@ private:
     RECT m_bounds {};
     std::wstring m_caption;
     bool m_down = false;
+    bool m_hot = false;
+    Win32Theme m_theme {L"BUTTON"};
 };
 
 }

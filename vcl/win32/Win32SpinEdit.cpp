@@ -2,9 +2,12 @@
 #include "vcl/win32/Win32SpinEdit.h"
 
 #include "vcl/TSpinEditInput.h"
+#include "vcl/TWidgetSet.h"
 #include "vcl/win32/WideText.h"
+#include "vcl/win32/Win32Accessible.h"
 #include "vcl/win32/Win32Form.h"
-#include "vcl/win32/Win32WidgetSet.h"
+
+#include <vssym32.h>
 
 #include <algorithm>
 #include <string>
@@ -16,12 +19,102 @@ namespace {
 
 constexpr UINT_PTR RepeatTimer = 1;
 
+// The spin box for a screen reader: a spin button whose value is the text, with the edit box's own
+// object as its first child, keeping its text interface, and the arrows as push buttons after it.
+class SpinEditAccessible final : public Win32Accessible {
+public:
+    static constexpr LONG EditorChild = 1;
+    static constexpr LONG UpChild = 2;
+    static constexpr LONG DownChild = 3;
+
+    SpinEditAccessible(const Win32SpinEdit& SpinEdit, const Win32Form& Form)
+        : m_spinEdit(SpinEdit)
+        , m_form(Form)
+    {
+    }
+
+protected:
+    std::optional<Win32AccessibleElement> Element(LONG Child) const override
+    {
+        RECT editor {};
+        GetWindowRect(m_spinEdit.Editor(), &editor);
+        RECT arrows {};
+        GetWindowRect(m_spinEdit.Handle(), &arrows);
+        switch (Child) {
+        case CHILDID_SELF: {
+            Win32AccessibleElement element = ElementOf(m_spinEdit.Input().Accessibility());
+            std::wstring text(std::size_t(GetWindowTextLengthW(m_spinEdit.Editor())) + 1, L'\0');
+            text.resize(std::size_t(GetWindowTextW(m_spinEdit.Editor(), text.data(), int(text.size()))));
+            element.Value = text;
+            UnionRect(&element.Box, &editor, &arrows);
+            element.State = STATE_SYSTEM_FOCUSABLE | (GetFocus() == m_spinEdit.Editor() ? STATE_SYSTEM_FOCUSED : 0);
+            return element;
+        }
+        case EditorChild: {
+            Win32AccessibleElement element;
+            element.Role = ROLE_SYSTEM_TEXT;
+            element.Box = editor;
+            return element;
+        }
+        case UpChild:
+        case DownChild: {
+            const TSpinArrow arrow = Child == UpChild ? TSpinArrow::Up : TSpinArrow::Down;
+            Win32AccessibleElement element = ElementOf(m_spinEdit.Input().ArrowAccessibility(arrow));
+            element.Box = arrows;
+            const LONG middle = arrows.top + (arrows.bottom - arrows.top) / 2;
+            (arrow == TSpinArrow::Up ? element.Box.bottom : element.Box.top) = middle;
+            element.State = m_spinEdit.Held() == arrow ? STATE_SYSTEM_PRESSED : 0;
+            return element;
+        }
+        }
+        return std::nullopt;
+    }
+
+    LONG ChildCount() const override { return DownChild; }
+
+    IDispatch* ChildObject(LONG Child) const override
+    {
+        IDispatch* editor = nullptr;
+        if (Child == EditorChild)
+            AccessibleObjectFromWindow(
+                m_spinEdit.Editor(), DWORD(OBJID_CLIENT), IID_IDispatch, reinterpret_cast<void**>(&editor));
+        return editor;
+    }
+
+    IDispatch* ParentObject() const override { return NewReference(m_form.Accessible()); }
+
+    bool DoDefaultAction(LONG Child) override
+    {
+        if (Child != UpChild && Child != DownChild)
+            return false;
+        m_spinEdit.Input().StepRequested(Child == UpChild ? TSpinArrow::Up : TSpinArrow::Down);
+        return true;
+    }
+
+    std::optional<LONG> FocusedChild() const override
+    {
+        if (GetFocus() == m_spinEdit.Editor())
+            return EditorChild;
+        return std::nullopt;
+    }
+
+private:
+    const Win32SpinEdit& m_spinEdit;
+    const Win32Form& m_form;
+};
+
 }
 
-Win32SpinEdit::Win32SpinEdit(TSpinEditInput& SpinEdit, Win32Form& Parent)
+Win32SpinEdit::Win32SpinEdit(TSpinEditInput& SpinEdit, Win32Form& Parent, const TWidgetSet& Clock)
     : m_spinEdit(SpinEdit)
+    , m_clock(Clock)
+    , m_parent(Parent)
 {
-    Create(Win32WidgetSet::SpinButtonClass, WS_CHILD | WS_VISIBLE, 0, Parent.Handle());
+    Create(SpinButtonClass, WS_CHILD | WS_VISIBLE, 0, Parent.Handle());
+    m_theme.Open(Handle());
+    m_accessible = new SpinEditAccessible(*this, Parent);
+    m_parent.AddAccessibleWindow(*this);
+
     m_editor = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0,
         0, 0, 0, Parent.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     Attach(m_editor);
@@ -34,6 +127,8 @@ Win32SpinEdit::Win32SpinEdit(TSpinEditInput& SpinEdit, Win32Form& Parent)
 
 Win32SpinEdit::~Win32SpinEdit()
 {
+    m_parent.RemoveAccessibleWindow(*this);
+    m_accessible->Disconnect();
     if (m_editor) {
         SetWindowLongPtrW(m_editor, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_editorProc));
         SetWindowLongPtrW(m_editor, GWLP_USERDATA, 0);
@@ -68,6 +163,8 @@ void Win32SpinEdit::Notify(HWND Control, WORD Code)
     std::wstring text(std::size_t(GetWindowTextLengthW(m_editor)) + 1, L'\0');
     text.resize(std::size_t(GetWindowTextW(m_editor, text.data(), int(text.size()))));
     m_spinEdit.TextChanged(Narrow(text));
+    if (Handle())
+        NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Handle(), OBJID_CLIENT, CHILDID_SELF);
 }
 
 LRESULT CALLBACK Win32SpinEdit::EditorProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
@@ -85,6 +182,12 @@ LRESULT Win32SpinEdit::EditorMessage(UINT Message, WPARAM WParam, LPARAM LParam)
 {
     switch (Message) {
     case WM_PASTE: Paste(); return 0;
+    case WM_SETFOCUS: {
+        // The reader hears that the spin box has the focus, not only a nameless edit inside it.
+        const LRESULT result = CallWindowProcW(m_editorProc, m_editor, Message, WParam, LParam);
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), OBJID_CLIENT, CHILDID_SELF);
+        return result;
+    }
     case WM_MOUSEWHEEL: m_spinEdit.WheelTurned(GET_WHEEL_DELTA_WPARAM(WParam)); return 0;
     case WM_KEYDOWN: {
         const TSpinKey key = WParam == VK_UP ? TSpinKey::Up : WParam == VK_DOWN ? TSpinKey::Down : TSpinKey::Other;
@@ -144,8 +247,30 @@ void Win32SpinEdit::Paint(HDC Context, const RECT&)
     up.bottom = client.bottom / 2;
     RECT down = client;
     down.top = up.bottom;
+    if (m_theme.Handle()) {
+        // The up and down parts' states have the same values: normal, hot, pressed.
+        const auto state = [&](TSpinArrow arrow) {
+            return m_held == arrow ? UPS_PRESSED : (!m_held && m_hot == arrow) ? UPS_HOT : UPS_NORMAL;
+        };
+        const HBRUSH background = m_parent.Background() ? m_parent.Background() : GetSysColorBrush(COLOR_BTNFACE);
+        m_theme.Draw(Context, SPNP_UP, state(TSpinArrow::Up), up, background);
+        m_theme.Draw(Context, SPNP_DOWN, state(TSpinArrow::Down), down, background);
+        return;
+    }
     DrawFrameControl(Context, &up, DFC_SCROLL, DFCS_SCROLLUP | (m_held == TSpinArrow::Up ? DFCS_PUSHED : 0));
     DrawFrameControl(Context, &down, DFC_SCROLL, DFCS_SCROLLDOWN | (m_held == TSpinArrow::Down ? DFCS_PUSHED : 0));
+}
+
+void Win32SpinEdit::HoverOver(std::optional<TSpinArrow> Arrow)
+{
+    if (Arrow == m_hot)
+        return;
+    m_hot = Arrow;
+    InvalidateRect(Handle(), nullptr, FALSE);
+    if (m_hot) {
+        TRACKMOUSEEVENT track {sizeof track, TME_LEAVE, Handle(), 0};
+        TrackMouseEvent(&track);
+    }
 }
 
 TSpinArrow Win32SpinEdit::ArrowAt(int Y) const
@@ -160,7 +285,7 @@ void Win32SpinEdit::Press(TSpinArrow Held)
     m_held = Held;
     SetCapture(Handle());
     InvalidateRect(Handle(), nullptr, FALSE);
-    m_spinEdit.ArrowPressed(Held, TSpinEditInput::TClock::now());
+    m_spinEdit.ArrowPressed(Held, m_clock.Now());
     ScheduleRepeat();
 }
 
@@ -178,7 +303,7 @@ void Win32SpinEdit::Release()
 
 void Win32SpinEdit::ScheduleRepeat()
 {
-    if (const std::optional<std::chrono::milliseconds> wait = m_spinEdit.NextRepeatWait(TSpinEditInput::TClock::now()))
+    if (const std::optional<std::chrono::milliseconds> wait = m_spinEdit.NextRepeatWait(m_clock.Now()))
         SetTimer(Handle(), RepeatTimer, UINT(std::max<long long>(USER_TIMER_MINIMUM, wait->count())), nullptr);
 }
 
@@ -193,14 +318,31 @@ LRESULT Win32SpinEdit::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
             const POINT at {short(LOWORD(LParam)), short(HIWORD(LParam))};
             const bool over = PtInRect(&client, at) && ArrowAt(at.y) == *m_held;
             m_spinEdit.PointerMoved(over ? TPointer::Over : TPointer::Away);
+        } else {
+            HoverOver(ArrowAt(short(HIWORD(LParam))));
         }
         return 0;
+    case WM_MOUSELEAVE: HoverOver(std::nullopt); return 0;
+    case WM_THEMECHANGED:
+        m_theme.Open(Handle());
+        InvalidateRect(Handle(), nullptr, FALSE);
+        return 0;
     case WM_MOUSEWHEEL: m_spinEdit.WheelTurned(GET_WHEEL_DELTA_WPARAM(WParam)); return 0;
-    case WM_LBUTTONUP:
+    case WM_LBUTTONUP: {
+        Release();
+        // The capture ended the pointer's tracking: it starts again where the pointer is.
+        RECT client {};
+        GetClientRect(Handle(), &client);
+        const POINT at {short(LOWORD(LParam)), short(HIWORD(LParam))};
+        HoverOver(std::nullopt);
+        if (PtInRect(&client, at))
+            HoverOver(ArrowAt(at.y));
+        return 0;
+    }
     case WM_CAPTURECHANGED: Release(); return 0;
     case WM_TIMER:
         if (WParam == RepeatTimer) {
-            m_spinEdit.RepeatTick(TSpinEditInput::TClock::now());
+            m_spinEdit.RepeatTick(m_clock.Now());
             ScheduleRepeat();
             return 0;
         }

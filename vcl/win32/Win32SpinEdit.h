@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vcl/Peers.h"
+#include "vcl/win32/Win32Theme.h"
 #include "vcl/win32/Win32Window.h"
 
 #include "vcl/TSpinEditInput.h"
@@ -10,13 +11,18 @@
 
 namespace vcl {
 
+class TWidgetSet;
+class Win32Accessible;
 class Win32Form;
 
-// A system edit control with a window of up and down arrows at its right end. The edit does the
-// editing, selection and clipboard; which keys are taken and how a step goes is the component's rule.
+// A system edit control with a window of up and down arrows at its right end, drawn in the system's
+// visual style where themes are on: an arrow lights up under the pointer and looks pressed while held.
+// The edit does the editing, selection and clipboard; which keys are taken and how a step goes is the
+// component's rule.
 class Win32SpinEdit final : public Win32Window, public TSpinEditPeer {
 public:
-    Win32SpinEdit(TSpinEditInput& SpinEdit, Win32Form& Parent);
+    // The held arrow's repeats go by the widget set's clock.
+    Win32SpinEdit(TSpinEditInput& SpinEdit, Win32Form& Parent, const TWidgetSet& Clock);
     ~Win32SpinEdit() override;
 
     void SetBounds(int Left, int Top, int Width, int Height) override;
@@ -24,6 +30,12 @@ public:
     void SetFocus() override;
 
     void Notify(HWND Control, WORD Code) override;
+    // The arrows' window answers screen readers for the whole box.
+    [[nodiscard]] Win32Accessible* Accessible() const override { return m_accessible; }
+
+    HWND Editor() const { return m_editor; }
+    [[nodiscard]] std::optional<TSpinArrow> Held() const { return m_held; }
+    TSpinEditInput& Input() const { return m_spinEdit; }
 
 protected:
     LRESULT HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam) override;
@@ -39,16 +51,23 @@ private:
     TSpinArrow ArrowAt(int Y) const;
     void Press(TSpinArrow Held);
     void Release();
+    // The pointer, with no button held, is over this arrow or over none.
+    void HoverOver(std::optional<TSpinArrow> Arrow);
     // Sets the timer for the held arrow's next repeat.
     void ScheduleRepeat();
     // Takes the clipboard's text up to its first line break.
     void Paste();
 
     TSpinEditInput& m_spinEdit;
+    const TWidgetSet& m_clock;
     HWND m_editor = nullptr;
     WNDPROC m_editorProc = nullptr;
     wchar_t m_highSurrogate = 0;
     std::optional<TSpinArrow> m_held;
+    std::optional<TSpinArrow> m_hot;
+    Win32Form& m_parent;
+    Win32Theme m_theme {L"SPIN"};
+    Win32Accessible* m_accessible = nullptr;
 };
 
 }

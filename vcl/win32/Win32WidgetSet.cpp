@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/win32/Win32WidgetSet.h"
 
+#include "gdi/Rect.h"
 #include "vcl/FormatSettings.h"
-#include "vcl/TControl.h"
 #include "vcl/TFont.h"
-#include "vcl/TRect.h"
 #include "vcl/win32/WideText.h"
+#include "vcl/win32/Win32Font.h"
 #include "vcl/win32/Win32Form.h"
 #include "vcl/win32/Win32Image.h"
 #include "vcl/win32/Win32SpeedButton.h"
 #include "vcl/win32/Win32SpinEdit.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <vector>
 
 namespace vcl {
 
@@ -20,17 +25,28 @@ std::unique_ptr<TWidgetSet> CreateWidgetSet(int&, char**)
 
 Win32WidgetSet::Win32WidgetSet()
 {
-    Win32Window::RegisterWindowClass(FormClass, CS_DBLCLKS);
-    Win32Window::RegisterWindowClass(ImageClass, 0);
-    Win32Window::RegisterWindowClass(SpinButtonClass, 0);
+    // The manifest's Common Controls 6 give the edit box the visual style once they are loaded.
+    INITCOMMONCONTROLSEX controls {sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    // Screen readers get the windows' accessible objects through COM.
+    m_com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    Win32Window::RegisterWindowClass(Win32Window::FormClass, CS_DBLCLKS);
+    Win32Window::RegisterWindowClass(Win32Window::ImageClass, 0);
+    Win32Window::RegisterWindowClass(Win32Window::SpinButtonClass, 0);
     wchar_t separator[8] = {};
     if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) > 1)
         FormatSettings.DecimalSeparator = char32_t(separator[0]);
 }
 
+Win32WidgetSet::~Win32WidgetSet()
+{
+    if (m_com)
+        CoUninitialize();
+}
+
 std::unique_ptr<TFormPeer> Win32WidgetSet::CreateFormPeer(TFormInput& Form)
 {
-    return std::make_unique<Win32Form>(Form);
+    return std::make_unique<Win32Form>(Form, *this);
 }
 
 std::unique_ptr<TImagePeer> Win32WidgetSet::CreateImagePeer(TImageInput& Image, TFormPeer& Parent)
@@ -45,31 +61,50 @@ std::unique_ptr<TSpeedButtonPeer> Win32WidgetSet::CreateSpeedButtonPeer(TSpeedBu
 
 std::unique_ptr<TSpinEditPeer> Win32WidgetSet::CreateSpinEditPeer(TSpinEditInput& SpinEdit, TFormPeer& Parent)
 {
-    return std::make_unique<Win32SpinEdit>(SpinEdit, static_cast<Win32Form&>(Parent));
-}
-
-HFONT Win32WidgetSet::CreateFontFor(const TFont& Font)
-{
-    // A negative height asks for the character height, a positive one for the cell height.
-    return CreateFontW(Font.ScreenHeight(), 0, 0, 0, Font.Has(TFontStyle::fsBold) ? FW_BOLD : FW_NORMAL,
-        Font.Has(TFontStyle::fsItalic), Font.Has(TFontStyle::fsUnderline), Font.Has(TFontStyle::fsStrikeOut),
-        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-        Widen(Font.Name).c_str());
+    return std::make_unique<Win32SpinEdit>(SpinEdit, static_cast<Win32Form&>(Parent), *this);
 }
 
 int Win32WidgetSet::TextHeight(const TFont& Font)
 {
+    return Face(Font, {}).TextHeight;
+}
+
+TFaceMetrics Win32WidgetSet::Face(const TFont& Font, std::string_view Texts)
+{
     HDC screen = GetDC(nullptr);
     if (!screen)
-        return 0;
+        return {Font.Name, TGlyphCoverage::Complete, 0};
     HFONT font = CreateFontFor(Font);
     HGDIOBJ previous = SelectObject(screen, font);
     TEXTMETRICW metrics {};
     const bool measured = GetTextMetricsW(screen, &metrics);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(screen, LF_FACESIZE, face);
+    // A glyph the face lacks has no index; a bitmap face of another code page lacks whole alphabets.
+    const std::wstring text = Widen(Texts);
+    std::vector<WORD> glyphs(text.size() + 1);
+    bool complete = text.empty()
+        || GetGlyphIndicesW(screen, text.c_str(), int(text.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS)
+            == text.size();
+    for (std::size_t i = 0; complete && i < text.size(); ++i)
+        complete = glyphs[i] != 0xFFFF;
     SelectObject(screen, previous);
     DeleteObject(font);
     ReleaseDC(nullptr, screen);
-    return measured ? int(metrics.tmHeight) : 0;
+    return {Narrow(face), complete ? TGlyphCoverage::Complete : TGlyphCoverage::Partial,
+        measured ? int(metrics.tmHeight) : 0};
+}
+
+std::vector<std::string> Win32WidgetSet::FallbackFaces()
+{
+    // The TrueType face most like MS Sans Serif, the one that replaced it in dialogs, then the face
+    // the system shows its own messages in.
+    std::vector<std::string> faces {"Microsoft Sans Serif", "Tahoma"};
+    NONCLIENTMETRICSW metrics {};
+    metrics.cbSize = sizeof metrics;
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+        faces.push_back(Narrow(metrics.lfMessageFont.lfFaceName));
+    return faces;
 }
 
 int Win32WidgetSet::ScreenPixelsPerInch()
@@ -81,7 +116,7 @@ int Win32WidgetSet::ScreenPixelsPerInch()
     return pixelsPerInch;
 }
 
-TRect Win32WidgetSet::WorkArea(int Left, int Top)
+gdi::Rect Win32WidgetSet::WorkArea(int Left, int Top)
 {
     MONITORINFO monitor {};
     monitor.cbSize = sizeof monitor;

@@ -3,19 +3,14 @@
 
 #include "vcl/TWidgetSet.h"
 
-struct HFONT__;
-
 namespace vcl {
 
 // The components' window system on Win32 windows and GDI. Every control but the speed button is a
 // window; the picture is still drawn by the components' own canvas and only copied to the screen.
 class Win32WidgetSet : public TWidgetSet {
 public:
-    static constexpr const wchar_t* FormClass = L"TForm";
-    static constexpr const wchar_t* ImageClass = L"TImage";
-    static constexpr const wchar_t* SpinButtonClass = L"TSpinButton";
-
     Win32WidgetSet();
+    ~Win32WidgetSet() override;
 
     std::unique_ptr<TFormPeer> CreateFormPeer(TFormInput& Form) override;
     std::unique_ptr<TImagePeer> CreateImagePeer(TImageInput& Image, TFormPeer& Parent) override;
@@ -23,14 +18,16 @@ public:
     std::unique_ptr<TSpinEditPeer> CreateSpinEditPeer(TSpinEditInput& SpinEdit, TFormPeer& Parent) override;
 
     int TextHeight(const TFont& Font) override;
+    TFaceMetrics Face(const TFont& Font, std::string_view Texts) override;
+    std::vector<std::string> FallbackFaces() override;
     int ScreenPixelsPerInch() override;
-    TRect WorkArea(int Left, int Top) override;
+    gdi::Rect WorkArea(int Left, int Top) override;
     int RunLoop() override;
     void Beep() override;
     void ShowError(const std::string& Title, const std::string& Message) override;
 
-    // A GDI font for a stored font, sized for its pixels per inch; the caller deletes it.
-    static HFONT__* CreateFontFor(const TFont& Font);
+private:
+    bool m_com = false;
 };
 
 }

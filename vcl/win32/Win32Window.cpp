@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/win32/Win32Window.h"
 
+#include "vcl/win32/Win32Accessible.h"
+
 namespace vcl {
 
 Win32Window::~Win32Window()
@@ -53,6 +55,12 @@ LRESULT Win32Window::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
 {
     switch (Message) {
     case WM_ERASEBKGND: return 1;
+    case WM_GETOBJECT:
+        if (Win32Accessible* object = Accessible()) {
+            if (const LRESULT answer = object->Answer(WParam, LParam))
+                return answer;
+        }
+        break;
     case WM_PAINT: {
         PAINTSTRUCT paint {};
         HDC context = BeginPaint(m_handle, &paint);

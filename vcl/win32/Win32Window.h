@@ -9,9 +9,16 @@
 
 namespace vcl {
 
+class Win32Accessible;
+
 // A window of ours: its window procedure hands every message to the object that made it.
 class Win32Window {
 public:
+    // The window classes of ours, registered by the widget set.
+    static constexpr const wchar_t* FormClass = L"TForm";
+    static constexpr const wchar_t* ImageClass = L"TImage";
+    static constexpr const wchar_t* SpinButtonClass = L"TSpinButton";
+
     Win32Window() = default;
     Win32Window(const Win32Window&) = delete;
     Win32Window& operator=(const Win32Window&) = delete;
@@ -27,6 +34,10 @@ public:
 
     // A child control's notification to its parent, such as an edit's change of text.
     virtual void Notify(HWND Control, WORD Code);
+
+    // The object that answers screen readers for the window's client area; none where the system's
+    // own does.
+    [[nodiscard]] virtual Win32Accessible* Accessible() const { return nullptr; }
 
 protected:
     void Create(const wchar_t* ClassName, DWORD Style, DWORD ExStyle, HWND Parent);

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+// What screen readers are told of the form's controls, the same on every window system.
+
+#include "HeadlessForm.h"
+#include "vcl/TAccessibility.h"
+#include "vcl/TImageInput.h"
+#include "vcl/TSpeedButtonInput.h"
+#include "vcl/TSpinEditInput.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void ExpectAccessibility(const vcl::TAccessibility& shown, vcl::TAccessibleRole role, const std::string& name,
+    const std::string& description, const std::string& action)
+{
+    EXPECT_EQ(shown.Role, role) << name;
+    EXPECT_EQ(shown.Name, name);
+    EXPECT_EQ(shown.Description, description) << name;
+    EXPECT_EQ(shown.DefaultAction, action) << name;
+}
+
+TEST_F(HeadlessForm, ControlsAreNamedForScreenReaders)
+{
+    using enum vcl::TAccessibleRole;
+    const vcl::TSpinEditInput& spinEdit = *Form1->SpinEdit1;
+    ExpectAccessibility(spinEdit.Accessibility(), SpinButton, "Глубина", "", "");
+    ExpectAccessibility(spinEdit.ArrowAccessibility(vcl::TSpinArrow::Up), PushButton, "Больше", "", "Нажать");
+    ExpectAccessibility(spinEdit.ArrowAccessibility(vcl::TSpinArrow::Down), PushButton, "Меньше", "", "Нажать");
+    const vcl::TSpeedButtonInput& button = *Form1->SpeedButton1;
+    ExpectAccessibility(button.Accessibility(), PushButton, "Нарисовать", "", "Нажать");
+}
+
+// The picture is named as its form and described by what it shows.
+TEST_F(HeadlessForm, PictureIsDescribedByItsDepth)
+{
+    const vcl::TImageInput& picture = *Form1->Image1;
+    Redraw("5");
+    ExpectAccessibility(
+        picture.Accessibility(), vcl::TAccessibleRole::Graphic, "Треугольник Серпинского", "глубина 5", "");
+    Redraw("-1");
+    EXPECT_EQ(picture.Accessibility().Description, "пусто");
+    Form1->SetCaption("Другое окно");
+    EXPECT_EQ(picture.Accessibility().Name, "Другое окно");
+}
+
+}

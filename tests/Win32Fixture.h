@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The program's form made by the Windows build's window system, under Wine in an X server, with what
+// its tests share: pumping messages, grabbing the pixels a window shows, drawing the expected ones.
+
+#include "OracleBitmap.h"
+#include "SamePicture.h"
+#include "Unit1.h"
+#include "gdi/Bitmap.h"
+#include "gdi/Rect.h"
+#include "vcl/TApplication.h"
+#include "vcl/TCanvas.h"
+#include "vcl/TFont.h"
+#include "vcl/TImage.h"
+#include "vcl/TSpeedButton.h"
+#include "vcl/TSpinEdit.h"
+#include "vcl/win32/WideText.h"
+#include "vcl/win32/Win32Form.h"
+#include "vcl/win32/Win32WidgetSet.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Pixels drawn by Draw on a bitmap of that size, as a screen of 32-bit colour would show them.
+inline gdi::Bitmap Drawn(int width, int height, const std::function<void(HDC)>& draw)
+{
+    BITMAPINFO format {};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP section = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, section);
+    draw(memory);
+    GdiFlush();
+    gdi::Bitmap drawn(width, height);
+    const auto* pixels = static_cast<const gdi::Color*>(bits);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            drawn.SetPixel(x, y, pixels[y * width + x] & 0xFFFFFF);
+    }
+    SelectObject(memory, previous);
+    DeleteObject(section);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return drawn;
+}
+
+// The pixels a window shows in a box of its client area.
+inline gdi::Bitmap Grab(HWND window, const RECT& box)
+{
+    return Drawn(box.right - box.left, box.bottom - box.top, [&](HDC memory) {
+        HDC shown = GetDC(window);
+        BitBlt(memory, 0, 0, box.right - box.left, box.bottom - box.top, shown, box.left, box.top, SRCCOPY);
+        ReleaseDC(window, shown);
+    });
+}
+
+// The Win32 window system with its beep and error box counted and, where a test asks, another text
+// height on a screen with room for the layout it makes.
+class CountingWidgetSet final : public vcl::Win32WidgetSet {
+public:
+    void Beep() override { ++beeps; }
+    void ShowError(const std::string&, const std::string& Message) override { errors.push_back(Message); }
+    int TextHeight(const vcl::TFont& Font) override
+    {
+        return textHeight ? textHeight : Win32WidgetSet::TextHeight(Font);
+    }
+    gdi::Rect WorkArea(int Left, int Top) override
+    {
+        if (workArea.Width() > 0)
+            return workArea;
+        return textHeight ? gdi::Rect {0, 0, 4000, 3000} : Win32WidgetSet::WorkArea(Left, Top);
+    }
+
+    int beeps = 0;
+    int textHeight = 0;
+    gdi::Rect workArea;
+    std::vector<std::string> errors;
+};
+
+// Processes the messages that arrive within the time given.
+inline void Pump(std::chrono::steady_clock::duration duration)
+{
+    const auto until = std::chrono::steady_clock::now() + duration;
+    MSG message {};
+    while (std::chrono::steady_clock::now() < until) {
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+}
+
+inline LPARAM At(int x, int y)
+{
+    return MAKELPARAM(x, y);
+}
+
+class Win32Window : public testing::Test {
+protected:
+    void SetUp() override { Start(0); }
+
+    // Builds and shows the form as the program does, textHeight standing in for the font's.
+    void Start(int textHeight)
+    {
+        if (m_application) {
+            m_application.reset();
+            Form1 = nullptr;
+        }
+        auto widgets = std::make_unique<CountingWidgetSet>();
+        widgets->textHeight = textHeight;
+        m_widgets = widgets.get();
+        m_application = std::make_unique<vcl::TApplication>(std::move(widgets));
+        m_application->CreateForm(Form1);
+        m_application->Deliver([] { Form1->Show(); });
+        form = static_cast<vcl::Win32Form*>(Form1->FormPeer())->Handle();
+        editor = FindWindowExW(form, nullptr, L"Edit", nullptr);
+        arrows = FindWindowExW(form, nullptr, vcl::Win32Window::SpinButtonClass, nullptr);
+        image = FindWindowExW(form, nullptr, vcl::Win32Window::ImageClass, nullptr);
+        ASSERT_TRUE(editor && arrows && image);
+        Pump(std::chrono::milliseconds(100));
+    }
+
+    void TearDown() override
+    {
+        m_application.reset();
+        Form1 = nullptr;
+        Pump(std::chrono::milliseconds(20));
+    }
+
+    static std::string Text() { return Form1->SpinEdit1->Text(); }
+
+    void Type(wchar_t character) const { SendMessageW(editor, WM_CHAR, character, 1); }
+
+    // The image window's pixels as the screen shows them.
+    gdi::Bitmap Shown() const
+    {
+        RECT client {};
+        GetClientRect(image, &client);
+        return Grab(image, client);
+    }
+
+    // Whether the screen shows the picture of the box's depth: the oracle's, with its golden sum at the
+    // stored size, and the canvas's own.
+    static testing::AssertionResult ShowsPicture(const gdi::Bitmap& shown)
+    {
+        const std::int64_t depth = oracle::DepthOf(Text());
+        if (shown.Width() == 653 && shown.Height() == 555) {
+            if (testing::AssertionResult golden = HasGoldenSum(shown, depth); !golden)
+                return golden;
+        }
+        if (testing::AssertionResult oracle = SamePicture(shown, OracleBitmap(depth, shown.Width(), shown.Height()));
+            !oracle)
+            return oracle << ", at depth " << depth;
+        const gdi::Bitmap* picture = Form1->Image1->Picture();
+        if (!picture)
+            return testing::AssertionFailure() << "the image has no picture";
+        return SamePicture(shown, *picture);
+    }
+
+    CountingWidgetSet* m_widgets = nullptr;
+    std::unique_ptr<vcl::TApplication> m_application;
+    HWND form = nullptr;
+    HWND editor = nullptr;
+    HWND arrows = nullptr;
+    HWND image = nullptr;
+};

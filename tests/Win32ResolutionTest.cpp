@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+// The window moved to a monitor of another resolution, as Windows tells it with WM_DPICHANGED: laid
+// out again as a start at that resolution lays it out, in the place Windows suggests, its picture
+// drawn again at its new size with the triangle's own pixels.
+
+#include "Win32Fixture.h"
+#include "vcl/TFormLayout.h"
+#include "vcl/TScreen.h"
+
+namespace {
+
+class Win32Resolution : public Win32Window {
+protected:
+    void SetUp() override
+    {
+        Win32Window::SetUp();
+        // Room for the layout at any resolution the tests move to.
+        m_widgets->workArea = {0, 0, 4000, 3000};
+    }
+
+    void MoveToResolution(int pixelsPerInch, RECT suggested) const
+    {
+        SendMessageW(
+            form, WM_DPICHANGED, MAKEWPARAM(pixelsPerInch, pixelsPerInch), reinterpret_cast<LPARAM>(&suggested));
+        Pump(std::chrono::milliseconds(100));
+    }
+
+    // The layout a start on that screen gives.
+    vcl::TFormLayout StartLayout(int pixelsPerInch) const
+    {
+        vcl::TScreen screen = vcl::ScreenAt(*m_widgets, 0, 0);
+        screen.PixelsPerInch = pixelsPerInch;
+        return vcl::LayoutFor(Form1->StoredLayout(), *Form1->Font(), screen);
+    }
+
+    static RECT ClientBoxOf(HWND window)
+    {
+        RECT box {};
+        GetWindowRect(window, &box);
+        MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&box), 2);
+        return box;
+    }
+};
+
+TEST_F(Win32Resolution, LaysTheFormOutAsAStartThereInTheSuggestedPlace)
+{
+    SetWindowTextW(editor, L"4");
+    const vcl::TFormLayout expected = StartLayout(144);
+    ASSERT_GT(expected.TextHeight, 13) << "no larger text at 144 dpi";
+    const RECT suggested {40, 30, 40 + 993, 30 + 927};
+    MoveToResolution(144, suggested);
+
+    const vcl::TFormLayout layout = Form1->Layout();
+    EXPECT_EQ(layout.Face, expected.Face);
+    EXPECT_EQ(layout.PixelsPerInch, expected.PixelsPerInch);
+    EXPECT_EQ(layout.TextHeight, expected.TextHeight);
+    EXPECT_EQ(layout.MinimumClientWidth, expected.MinimumClientWidth);
+    EXPECT_EQ(layout.MinimumClientHeight, expected.MinimumClientHeight);
+    EXPECT_EQ(layout.Controls, expected.Controls);
+
+    // The window takes the suggested place, grown where the layout needs a larger client area.
+    RECT outer {};
+    GetWindowRect(form, &outer);
+    EXPECT_EQ(outer.left, suggested.left);
+    EXPECT_EQ(outer.top, suggested.top);
+    RECT client {};
+    GetClientRect(form, &client);
+    EXPECT_GE(client.right, expected.MinimumClientWidth);
+    EXPECT_GE(client.bottom, expected.MinimumClientHeight);
+    EXPECT_EQ(outer.right - outer.left,
+        std::max<LONG>(
+            suggested.right - suggested.left, expected.MinimumClientWidth + (outer.right - outer.left) - client.right));
+
+    // Each window is where the layout puts it, the edit box in the new font.
+    const gdi::Rect picture = expected.Controls[0].Bounds;
+    const RECT shownPicture = ClientBoxOf(image);
+    EXPECT_EQ(shownPicture.right - shownPicture.left, picture.Width());
+    EXPECT_EQ(shownPicture.bottom - shownPicture.top, picture.Height());
+    const gdi::Rect box = expected.Controls[2].Bounds;
+    const RECT shownArrows = ClientBoxOf(arrows);
+    EXPECT_EQ(shownArrows.right, box.right);
+    EXPECT_EQ(shownArrows.right - shownArrows.left, expected.Controls[2].ArrowWidth);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(editor, WM_GETFONT, 0, 0)),
+        static_cast<vcl::Win32Form*>(Form1->FormPeer())->Font());
+
+    // The picture is made anew at its size and drawn at the depth the box holds: its frame on the new
+    // edges, the triangle on its own pixels.
+    const gdi::Bitmap* drawn = Form1->Image1->Picture();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->Width(), picture.Width());
+    EXPECT_EQ(drawn->Height(), picture.Height());
+    EXPECT_EQ(TargetDepth, 4);
+    EXPECT_TRUE(ShowsPicture(Shown()));
+}
+
+TEST_F(Win32Resolution, BackAtTheStoredResolutionTheStoredLayoutReturns)
+{
+    MoveToResolution(192, {0, 0, 1324, 1236});
+    MoveToResolution(96, {299, 114, 299 + 662, 114 + 618});
+    const vcl::TFormLayout layout = Form1->Layout();
+    EXPECT_EQ(layout.Controls, Form1->StoredLayout().Controls);
+    EXPECT_EQ(layout.TextHeight, StartLayout(96).TextHeight);
+    RECT outer {};
+    GetWindowRect(form, &outer);
+    EXPECT_EQ(outer.left, 299);
+    EXPECT_EQ(outer.top, 114);
+    EXPECT_EQ(Form1->Image1->Picture()->Width(), 653);
+    EXPECT_TRUE(ShowsPicture(Shown()));
+}
+
+}

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#include "vcl/qt/QtDevicePixels.h"
+
+#include "vcl/TFont.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace vcl {
+
+double QtDevicePixels::DevicePixelRatio()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+QRect QtDevicePixels::Logical(int Left, int Top, int Width, int Height)
+{
+    const qreal ratio = DevicePixelRatio();
+    const int left = qRound(Left / ratio);
+    const int top = qRound(Top / ratio);
+    return QRect(left, top, qRound((Left + Width) / ratio) - left, qRound((Top + Height) / ratio) - top);
+}
+
+QFont QtDevicePixels::FontFor(const TFont& Font, FontPixels Pixels)
+{
+    QFont font;
+    font.setFamily(QString::fromStdString(Font.Name));
+    font.setStyleHint(QFont::SansSerif);
+    const int devicePixels = std::max(1, std::abs(Font.ScreenHeight()));
+    const qreal logicalPixels = Pixels == FontPixels::Device ? devicePixels : devicePixels / DevicePixelRatio();
+    // Qt sizes fonts in whole logical pixels, which a fractional device pixel ratio does not give; a
+    // point size says the same in fractions.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (logicalPixels == std::floor(logicalPixels) || !screen)
+        font.setPixelSize(int(logicalPixels));
+    else
+        font.setPointSizeF(logicalPixels * 72.0 / screen->logicalDotsPerInchY());
+    font.setBold(Font.Has(TFontStyle::fsBold));
+    font.setItalic(Font.Has(TFontStyle::fsItalic));
+    font.setUnderline(Font.Has(TFontStyle::fsUnderline));
+    font.setStrikeOut(Font.Has(TFontStyle::fsStrikeOut));
+    return font;
+}
+
+}
