@@ -12,8 +12,8 @@ check_packages=("${run_packages[@]}" libgtest-dev qt6-translations-l10n locales 
 test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth xdotool openbox imagemagick x11-utils
     x11-xserver-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file locales python3
     weston qt6-wayland qt6-translations-l10n dbus at-spi2-core python3-pyatspi xclip
-    lintian man-db groff-base git clang-format clang-tidy libbenchmark-dev)
-bench_packages=("${run_packages[@]}" libbenchmark-dev)
+    lintian man-db groff-base git clang-format clang-tidy libbenchmark-dev libx11-dev)
+bench_packages=("${run_packages[@]}" libbenchmark-dev libx11-dev xvfb python3)
 windows_packages=(cmake ninja-build g++-mingw-w64-i686)
 # Wine runs the 32-bit Windows build; its own packages need the i386 architecture.
 wine_packages=("${windows_packages[@]}" googletest wine wine32 locales xvfb xauth xdotool imagemagick x11-utils
@@ -197,7 +197,16 @@ windows)
 bench)
     install_missing "${bench_packages[@]}"
     build build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSIERPINSKI_BENCH=ON
-    ./build-bench/sierpinski_bench "${@:2}"
+    # Medians of nine repetitions, run in a random order so that a slower spell of the machine falls on
+    # all alike; the ratios that the drawing must meet are checked from them, and the start is timed
+    # against a plain Qt form.
+    ./build-bench/sierpinski_bench --benchmark_min_time=0.1 --benchmark_repetitions=9 \
+        --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+        --benchmark_out=build-bench/bench.json --benchmark_out_format=json "${@:2}"
+    status=0
+    python3 bench/ratios.py build-bench/bench.json || status=$?
+    bench/start.sh build-bench
+    exit $status
     ;;
 *)
     echo "usage: $0 run|check|test|bench|windows" >&2

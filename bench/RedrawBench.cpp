@@ -9,8 +9,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <memory>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,16 +38,85 @@ void Clear()
     Form1->Image1->Canvas()->Rectangle(0, 0, Form1->Image1->Width(), Form1->Image1->Height());
 }
 
+// The handler as written with the recursion as written: the same clearing and descriptions, and
+// SubdivideLiterally where the handler calls SubdivideTriangle.
+void LiteralHandler()
+{
+    Clear();
+    Form1->Image1->SetDescription("пусто");
+    if (Form1->SpinEdit1->Value() > 0) {
+        TargetDepth = Form1->SpinEdit1->Value();
+        SubdivideLiterally(0, 5, 5, 325, 554, 645, 5);
+        Form1->Image1->SetDescription("глубина " + std::to_string(TargetDepth));
+    }
+}
+
+std::size_t PictureBytes()
+{
+    return std::size_t(Form1->Image1->Width()) * std::size_t(Form1->Image1->Height()) * sizeof(std::uint32_t);
+}
+
+// The floors: writing the picture's bytes once, and copying them once.
+void BM_MemoryFloorFill(benchmark::State& state)
+{
+    EnsureForm();
+    std::vector<unsigned char> bytes(PictureBytes());
+    for (auto _ : state) {
+        std::memset(bytes.data(), 0xFF, bytes.size());
+        benchmark::DoNotOptimize(bytes.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MemoryFloorFill)->Unit(benchmark::kMicrosecond);
+
+void BM_MemoryFloorCopy(benchmark::State& state)
+{
+    EnsureForm();
+    const std::vector<unsigned char> from(PictureBytes(), 0x5A);
+    std::vector<unsigned char> to(PictureBytes());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), to.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MemoryFloorCopy)->Unit(benchmark::kMicrosecond);
+
+// The pixels as painting reads them: a clearing that is still owed is written here.
+void Show()
+{
+    benchmark::DoNotOptimize(Form1->Image1->Picture()->ScanLine(0));
+    benchmark::ClobberMemory();
+}
+
+// The clearing alone: a white picture in a black frame.
+void BM_Clear(benchmark::State& state)
+{
+    EnsureForm();
+    for (auto _ : state) {
+        Clear();
+        Show();
+    }
+}
+BENCHMARK(BM_Clear)->Unit(benchmark::kMicrosecond);
+
+void Depths(benchmark::internal::Benchmark* b)
+{
+    b->DenseRange(1, 14)->Arg(20)->Arg(INT_MAX)->Unit(benchmark::kMicrosecond);
+}
+
 // The handler's whole redraw, at a depth drawn before.
 void BM_Redraw(benchmark::State& state)
 {
     EnsureForm();
     Form1->SpinEdit1->SetValue(int(state.range(0)));
     Form1->SpeedButton1Click(Form1->SpeedButton1);
-    for (auto _ : state)
+    for (auto _ : state) {
         Form1->SpeedButton1Click(Form1->SpeedButton1);
+        Show();
+    }
 }
-BENCHMARK(BM_Redraw)->Arg(1)->Arg(10)->Arg(12)->Arg(13)->Arg(20)->Arg(INT_MAX)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Redraw)->Apply(Depths);
 
 // The handler's redraw as the first one after start does it, finding the levels anew.
 void BM_FirstRedraw(benchmark::State& state)
@@ -50,30 +126,55 @@ void BM_FirstRedraw(benchmark::State& state)
     for (auto _ : state) {
         ForgetSubdivisionLevels();
         Form1->SpeedButton1Click(Form1->SpeedButton1);
+        Show();
     }
 }
-BENCHMARK(BM_FirstRedraw)->Arg(1)->Arg(10)->Arg(12)->Arg(13)->Arg(20)->Arg(INT_MAX)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstRedraw)->Apply(Depths);
 
-// The handler's clearing followed by the plain recursion.
+// The handler with the plain recursion, 3^(N-1) triangles: every depth whose recursion takes no more
+// than a few seconds.
 void BM_LiteralRecursion(benchmark::State& state)
 {
     EnsureForm();
+    Form1->SpinEdit1->SetValue(int(state.range(0)));
     for (auto _ : state) {
-        Clear();
-        TargetDepth = int(state.range(0));
-        SubdivideLiterally(0, 5, 5, 325, 554, 645, 5);
+        LiteralHandler();
+        Show();
     }
 }
-BENCHMARK(BM_LiteralRecursion)->DenseRange(10, 14)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LiteralRecursion)->DenseRange(1, 14)->Unit(benchmark::kMicrosecond);
 
-// The clearing alone: a white picture in a black frame.
-void BM_Clear(benchmark::State& state)
+std::size_t HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// What the subdivision keeps, as the heap in use beyond the form's: after depths 1 to 30 and the
+// largest, and the most seen over 10,000 random depths after them. Counters, not times.
+void BM_CacheMemory(benchmark::State& state)
 {
     EnsureForm();
-    for (auto _ : state)
-        Clear();
+    for (auto _ : state) {
+        ForgetSubdivisionLevels();
+        const std::size_t base = HeapInUse();
+        std::size_t most = 0;
+        const auto drawAt = [&](int depth) {
+            Form1->SpinEdit1->SetValue(depth);
+            Form1->SpeedButton1Click(Form1->SpeedButton1);
+            most = std::max(most, HeapInUse() - base);
+        };
+        for (int depth = 1; depth <= 30; ++depth)
+            drawAt(depth);
+        drawAt(INT_MAX);
+        state.counters["after_1_to_30_MB"] = double(HeapInUse() - base) / 1e6;
+        std::mt19937 random(22);
+        for (int i = 0; i < 10000; ++i)
+            drawAt(std::uniform_int_distribution<int>(1, i % 2 == 0 ? 40 : INT_MAX)(random));
+        state.counters["most_MB"] = double(most) / 1e6;
+    }
 }
-BENCHMARK(BM_Clear)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CacheMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }
 

@@ -3,13 +3,92 @@
 
 #include "gdi/Bitmap.h"
 #include "gdi/LinePixels.h"
+#include "gdi/PixelSet.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstring>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace gdi {
 
 namespace {
+
+// For each byte of a set's word, the eight pixels' masks: all bits set where the byte's bit is.
+struct ByteMasks {
+    std::array<std::array<Color, 8>, 256> masks;
+};
+
+constexpr ByteMasks MakeByteMasks()
+{
+    ByteMasks table {};
+    for (std::size_t byte = 0; byte < 256; ++byte) {
+        for (std::size_t bit = 0; bit < 8; ++bit)
+            table.masks[byte][bit] = (byte >> bit) & 1 ? ~Color(0) : Color(0);
+    }
+    return table;
+}
+
+constexpr ByteMasks ByteMaskTable = MakeByteMasks();
+
+bool Covers(const Rect& box, const Bitmap& bitmap)
+{
+    return box.left <= 0 && box.top <= 0 && box.right >= bitmap.Width() && box.bottom >= bitmap.Height();
+}
+
+// The whole words of a set as pixels: each byte's eight copied from the table, a run of words with no
+// pixel filled with the inside colour. Written once and compiled twice on x86, for processors with
+// AVX2, whose 32-byte stores write it in half the steps, and for any other.
+using ByteTable = std::array<std::array<Color, 8>, 256>;
+
+#if defined(__GNUC__) && (defined(__i386__) || defined(__x86_64__))
+#define SIERPINSKI_ALWAYS_INLINE [[gnu::always_inline]] inline
+#else
+#define SIERPINSKI_ALWAYS_INLINE inline
+#endif
+
+SIERPINSKI_ALWAYS_INLINE void ExpandWordsOnce(
+    const PixelSet::Word* words, std::size_t whole, Color* pixels, const ByteTable& bytes, Color inside)
+{
+    for (std::size_t i = 0; i < whole;) {
+        std::size_t end = i;
+        while (end < whole && words[end] == 0)
+            ++end;
+        if (end != i) {
+            std::fill(pixels + i * PixelSet::WordBits, pixels + end * PixelSet::WordBits, inside);
+            i = end;
+            continue;
+        }
+        PixelSet::Word word = words[i];
+        Color* pixel = pixels + i * PixelSet::WordBits;
+        for (std::size_t byte = 0; byte < sizeof(word); ++byte, word >>= 8, pixel += 8)
+            std::memcpy(pixel, bytes[word & 0xFF].data(), sizeof(bytes[0]));
+        ++i;
+    }
+}
+
+#if defined(__GNUC__) && (defined(__i386__) || defined(__x86_64__))
+[[gnu::target("avx2")]] void ExpandWordsAvx2(
+    const PixelSet::Word* words, std::size_t whole, Color* pixels, const ByteTable& bytes, Color inside)
+{
+    ExpandWordsOnce(words, whole, pixels, bytes, inside);
+}
+#endif
+
+void ExpandWords(const PixelSet::Word* words, std::size_t whole, Color* pixels, const ByteTable& bytes, Color inside)
+{
+#if defined(__GNUC__) && (defined(__i386__) || defined(__x86_64__))
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        ExpandWordsAvx2(words, whole, pixels, bytes, inside);
+        return;
+    }
+#endif
+    ExpandWordsOnce(words, whole, pixels, bytes, inside);
+}
 
 Rect Normalized(int left, int top, int right, int bottom)
 {
@@ -29,9 +108,9 @@ Canvas::Canvas(Bitmap& target)
     , m_innerWidth(static_cast<unsigned long long>(std::max(0, target.Width() - 4)))
     , m_innerHeight(static_cast<unsigned long long>(std::max(0, target.Height() - 4)))
 {
+    const std::array<detail::ShortLine, 25>& lines = detail::ShortLines();
     for (std::size_t i = 0; i < m_shortLineSecond.size(); ++i)
-        m_shortLineSecond[i]
-            = detail::ShortLines[i].secondY * static_cast<long long>(target.Width()) + detail::ShortLines[i].secondX;
+        m_shortLineSecond[i] = lines[i].secondY * static_cast<long long>(target.Width()) + lines[i].secondX;
 }
 
 void Canvas::Fill(long long left, long long top, long long right, long long bottom, Color color)
@@ -42,21 +121,32 @@ void Canvas::Fill(long long left, long long top, long long right, long long bott
     bottom = std::min(bottom, static_cast<long long>(m_target.Height()));
     if (left >= right || top >= bottom)
         return;
+    // Whole rows lie one after another, so they are filled as one block.
+    if (left == 0 && right == m_target.Width()) {
+        FillPixels(m_target.ScanLine(int(top)), std::size_t(bottom - top) * std::size_t(right), color);
+        return;
+    }
     for (long long y = top; y < bottom; ++y)
-        std::fill(m_target.ScanLine(int(y)) + left, m_target.ScanLine(int(y)) + right, color);
+        FillPixels(m_target.ScanLine(int(y)) + left, std::size_t(right - left), color);
 }
 
 void Canvas::FillRect(int left, int top, int right, int bottom)
 {
     const Rect box = Normalized(left, top, right, bottom);
-    Fill(box.left, box.top, box.right, box.bottom, m_brush.color);
+    if (Covers(box, m_target))
+        m_target.OweFill({m_brush.color, m_brush.color});
+    else
+        Fill(box.left, box.top, box.right, box.bottom, m_brush.color);
     Changed();
 }
 
 void Canvas::Rectangle(int left, int top, int right, int bottom)
 {
     const Rect box = Normalized(left, top, right, bottom);
-    if (box.left < box.right && box.top < box.bottom) {
+    // The whole bitmap, the handler's clearing, is owed and written with what is drawn next.
+    if (box.left == 0 && box.top == 0 && box.right == m_target.Width() && box.bottom == m_target.Height()) {
+        m_target.OweFill({m_brush.color, m_pen.color});
+    } else if (box.left < box.right && box.top < box.bottom) {
         Fill(box.left, box.top, box.right, box.bottom, m_brush.color);
         Fill(box.left, box.top, box.right, box.top + 1, m_pen.color);
         Fill(box.left, box.bottom - 1, box.right, box.bottom, m_pen.color);
@@ -79,59 +169,89 @@ void Canvas::DrawSpan(int y, int x0, int x1)
     Changed();
 }
 
-void Canvas::DrawLine(int x0, int y0, int x1, int y1)
+void Canvas::DrawPixels(const PixelSet& pixels)
 {
-    if (m_target.Contains(x0, y0) && m_target.Contains(x1, y1)) {
-        DrawInside(x0, y0, x1, y1);
-        return;
-    }
-    const Rect clip {0, 0, m_target.Width(), m_target.Height()};
-    const Color color = m_pen.color;
-    ForEachLinePixel(x0, y0, x1, y1, clip, [this, color](int x, int y) { m_target.SetPixel(x, y, color); });
+    assert(pixels.Width() == m_target.Width() && pixels.Height() == m_target.Height());
+    if (const std::optional<Bitmap::Fill> owed = m_target.TakeOwedFill())
+        Expand(pixels, *owed);
+    else
+        Blend(pixels);
+    Changed();
 }
 
-// The walk of ForEachLinePixel for a line whose ends are both inside the bitmap, so that no pixel
-// needs clipping.
-void Canvas::DrawInside(int x0, int y0, int x1, int y1)
+void Canvas::Expand(const PixelSet& pixels, const Bitmap::Fill& fill)
 {
-    const long long dx = x1 - x0;
-    const long long dy = y1 - y0;
-    if (dx == 0 && dy == 0)
-        return;
-    Color* start = m_target.ScanLine(y0) + x0;
-    // A row's span, as the program's pictures are drawn: its pixels from the start, end excluded.
-    if (dy == 0) {
-        if (dx > 0)
-            std::fill(start, start + dx, m_pen.color);
-        else
-            std::fill(start + dx + 1, start + 1, m_pen.color);
-        return;
+    const std::vector<PixelSet::Word>& words = pixels.Words();
+    const std::size_t count = std::size_t(m_target.Width()) * std::size_t(m_target.Height());
+    const std::size_t whole = count / PixelSet::WordBits;
+    const Color pen = m_pen.color;
+    // Each byte of a word is eight pixels, copied from a table of every byte's; a run of words with no
+    // pixel is filled at once.
+    ByteTable bytes;
+    for (std::size_t byte = 0; byte < 256; ++byte) {
+        for (std::size_t bit = 0; bit < 8; ++bit)
+            bytes[byte][bit] = (byte >> bit) & 1 ? pen : fill.inside;
     }
-    const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-    const long long major = xMajor ? dx : dy;
-    const long long minor = xMajor ? dy : dx;
-    const long long width = m_target.Width();
-    const long long majorStep = (xMajor ? 1 : width) * (major > 0 ? 1 : -1);
-    const long long minorStep = xMajor ? width : 1;
-    const long long length = major > 0 ? major : -major;
-    const long long twiceLength = 2 * length;
-    const long long increment = 2 * minor;
+    ExpandWords(words.data(), whole, m_bits, bytes, fill.inside);
+    for (std::size_t i = whole * PixelSet::WordBits; i < count; ++i)
+        m_bits[i] = (words[i / PixelSet::WordBits] >> (i % PixelSet::WordBits)) & 1 ? pen : fill.inside;
+    // The frame where no pixel of the set lies on it.
+    const int width = m_target.Width();
+    const int height = m_target.Height();
+    const auto frame = [&](int x, int y) {
+        if (!pixels.Contains(x, y))
+            m_bits[std::size_t(y) * m_stride + std::size_t(x)] = fill.frame;
+    };
+    for (int x = 0; x < width; ++x) {
+        frame(x, 0);
+        frame(x, height - 1);
+    }
+    for (int y = 1; y + 1 < height; ++y) {
+        frame(0, y);
+        frame(width - 1, y);
+    }
+}
 
-    Color* pixel = start;
-    const Color color = m_pen.color;
-    long long remainder = length - 1;
-    for (long long t = 0; t < length; ++t) {
-        *pixel = color;
-        pixel += majorStep;
-        remainder += increment;
-        if (remainder >= twiceLength) {
-            remainder -= twiceLength;
-            pixel += minorStep;
-        } else if (remainder < 0) {
-            remainder += twiceLength;
-            pixel -= minorStep;
+void Canvas::Blend(const PixelSet& pixels)
+{
+    const std::vector<PixelSet::Word>& words = pixels.Words();
+    const std::size_t count = std::size_t(m_target.Width()) * std::size_t(m_target.Height());
+    const std::size_t whole = count / PixelSet::WordBits;
+    const Color pen = m_pen.color;
+    for (std::size_t i = 0; i < whole; ++i) {
+        PixelSet::Word word = words[i];
+        Color* pixel = m_bits + i * PixelSet::WordBits;
+        for (; word != 0; word >>= 8, pixel += 8) {
+            const std::array<Color, 8>& mask = ByteMaskTable.masks[word & 0xFF];
+            for (std::size_t j = 0; j < 8; ++j)
+                pixel[j] = (pixel[j] & ~mask[j]) | (pen & mask[j]);
         }
     }
+    for (std::size_t i = whole * PixelSet::WordBits; i < count; ++i) {
+        if ((words[i / PixelSet::WordBits] >> (i % PixelSet::WordBits)) & 1)
+            m_bits[i] = pen;
+    }
+}
+
+void Canvas::DrawLine(int x0, int y0, int x1, int y1)
+{
+    Color* bits = m_bits;
+    const std::size_t stride = m_stride;
+    const Color color = m_pen.color;
+    // A line between two pixels of the bitmap needs no clipping: the walk writes each step.
+    if (m_target.Contains(x0, y0) && m_target.Contains(x1, y1)) {
+        const int dx = x1 - x0;
+        const int dy = y1 - y0;
+        if ((dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy))
+            detail::WalkMajorAxis(x0, y0, dx, dy, 0, m_target.Width(),
+                [bits, stride, color](auto x, auto y) { bits[std::size_t(y) * stride + std::size_t(x)] = color; });
+        else
+            detail::WalkMajorAxis(y0, x0, dy, dx, 0, m_target.Height(),
+                [bits, stride, color](auto y, auto x) { bits[std::size_t(y) * stride + std::size_t(x)] = color; });
+        return;
+    }
+    ForEachLinePixel(x0, y0, x1, y1, Rect {0, 0, m_target.Width(), m_target.Height()},
+        [bits, stride, color](int x, int y) { bits[std::size_t(y) * stride + std::size_t(x)] = color; });
 }
 
 }

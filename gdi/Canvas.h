@@ -12,6 +12,8 @@
 
 namespace gdi {
 
+class PixelSet;
+
 // Draws on one bitmap with a pen and a brush. Anything outside the bitmap is clipped, so every int
 // coordinate is safe. A call that draws tells the change handler, which is how the owner of the
 // bitmap learns that it must repaint; until the owner marks the changes seen, later calls need not
@@ -41,6 +43,9 @@ public:
     // the row lights from x0 to x1 + 1. The pen position stays where it is.
     void DrawSpan(int y, int x0, int x1);
 
+    // Lights with the pen every pixel of the set, which has the bitmap's size.
+    void DrawPixels(const PixelSet& pixels);
+
     void MoveTo(int x, int y)
     {
         m_position.x = x;
@@ -53,6 +58,7 @@ public:
     {
         // Read and written one by one: MoveTo stores them so, and reading both as one word would wait
         // for those stores to reach memory.
+        m_target.PayOwedFill();
         const int fromX = m_position.x;
         const int fromY = m_position.y;
         m_position.x = x;
@@ -68,7 +74,7 @@ public:
             // A line of no length rewrites its start pixel unchanged: whether a line has a length is
             // too unpredictable to branch on.
             const std::size_t index = std::size_t((dy + 2) * 5 + dx + 2);
-            const Color keep = detail::ShortLines[index].lit ? 0u : ~0u;
+            const Color keep = dx != 0 || dy != 0 ? 0u : ~0u;
             const Color pen = m_pen.color & ~keep;
             Color* start = m_bits + static_cast<std::size_t>(fromY) * m_stride + static_cast<std::size_t>(fromX);
             Color* second = start + m_shortLineSecond[index];
@@ -86,7 +92,9 @@ public:
 
 private:
     void DrawLine(int x0, int y0, int x1, int y1);
-    void DrawInside(int x0, int y0, int x1, int y1);
+    // DrawPixels with an owed fill, writing every pixel once, and on pixels already written.
+    void Expand(const PixelSet& pixels, const Bitmap::Fill& fill);
+    void Blend(const PixelSet& pixels);
     void Fill(long long left, long long top, long long right, long long bottom, Color color);
     void Changed()
     {

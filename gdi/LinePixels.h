@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 
 namespace gdi {
@@ -81,48 +82,60 @@ void WalkMajorAxis(std::int64_t a0, std::int64_t b0, std::int64_t da, std::int64
         remainder = offset.remainder;
     }
 
-    for (std::int64_t t = first; t <= last; ++t) {
-        emit(a0 + step * t, b0 + quotient);
-        remainder += increment;
-        if (remainder >= twiceLength) {
-            remainder -= twiceLength;
-            ++quotient;
-        } else if (remainder < 0) {
-            remainder += twiceLength;
-            --quotient;
+    // The steps in 32 bits where every value fits, as it does for any line shorter than 2^29: the
+    // remainder stays below 4 * length and every coordinate emitted lies within the ends' ints. On a
+    // 32-bit processor that halves the work of a step.
+    const auto steps = [&](auto zero) {
+        using Int = decltype(zero);
+        const Int majorStep = Int(step);
+        const Int twice = Int(twiceLength);
+        const Int by = Int(increment);
+        const Int b = Int(b0);
+        Int a = Int(a0 + step * first);
+        Int offset = Int(quotient);
+        Int rest = Int(remainder);
+        for (Int count = Int(last - first + 1); count > 0; --count) {
+            emit(a, b + offset);
+            a += majorStep;
+            rest += by;
+            if (rest >= twice) {
+                rest -= twice;
+                ++offset;
+            } else if (rest < 0) {
+                rest += twice;
+                --offset;
+            }
         }
-    }
+    };
+    if (length < (std::int64_t(1) << 29))
+        steps(std::int32_t(0));
+    else
+        steps(std::int64_t(0));
 }
 
-// The pixels of every line at most two pixels long, by its dx and dy (index (dy + 2) * 5 + dx + 2):
-// the start, and for a line two long the one after it, found by the same walk as every other line.
-// A one-pixel line names its start twice, so that drawing one needs no branch on the length. Such
-// lines are by far the most common, and a loop of one or two steps costs more in mispredicted
-// branches than it draws.
+// Where the second pixel of each line at most two pixels long lies from its first, by the line's dx
+// and dy (index (dy + 2) * 5 + dx + 2), found by walking each; a line one pixel long names its start.
+// Such lines are by far the most common, and a table lets a canvas draw them without a loop, whose
+// one or two steps cost more in mispredicted branches than they draw.
 struct ShortLine {
-    bool lit;
     int secondX;
     int secondY;
 };
 
-inline constexpr std::array<ShortLine, 25> ShortLines = [] {
-    std::array<ShortLine, 25> lines {};
-    for (int dy = -2; dy <= 2; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx) {
-            ShortLine& line = lines[std::size_t(dy + 2) * 5 + std::size_t(dx + 2)];
-            line.lit = dx != 0 || dy != 0;
-            const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-            const int major = xMajor ? dx : dy;
-            if (major != 2 && major != -2)
-                continue;
-            const int second = major / 2;
-            const int minor = int(MinorOffset(1, xMajor ? dy : dx, 2).quotient);
-            line.secondX = xMajor ? second : minor;
-            line.secondY = xMajor ? minor : second;
-        }
-    }
-    return lines;
-}();
+const std::array<ShortLine, 25>& ShortLines();
+
+// The pixels of every line whose dx and dy are at most MediumLine either way, from (0, 0), found by
+// walking each, by index (dy + MediumLine) * MediumSide + dx + MediumLine. A pixel set takes such a
+// line, the common one at middle levels, without the walk's setup and branches.
+constexpr int MediumLine = 15;
+constexpr std::size_t MediumSide = 2 * MediumLine + 1;
+struct LinePattern {
+    int count;
+    std::array<std::int8_t, MediumLine> x;
+    std::array<std::int8_t, MediumLine> y;
+};
+
+const std::array<LinePattern, MediumSide * MediumSide>& LinePatterns();
 
 }
 
@@ -137,12 +150,12 @@ void ForEachLinePixel(int x0, int y0, int x1, int y1, Rect clip, Plot&& plot)
     const std::int64_t adx = dx < 0 ? -dx : dx;
     const std::int64_t ady = dy < 0 ? -dy : dy;
     if (adx >= ady) {
-        detail::WalkMajorAxis(x0, y0, dx, dy, clip.left, clip.right, [&](std::int64_t x, std::int64_t y) {
+        detail::WalkMajorAxis(x0, y0, dx, dy, clip.left, clip.right, [&](auto x, auto y) {
             if (y >= clip.top && y < clip.bottom)
                 plot(int(x), int(y));
         });
     } else {
-        detail::WalkMajorAxis(y0, x0, dy, dx, clip.top, clip.bottom, [&](std::int64_t y, std::int64_t x) {
+        detail::WalkMajorAxis(y0, x0, dy, dx, clip.top, clip.bottom, [&](auto y, auto x) {
             if (x >= clip.left && x < clip.right)
                 plot(int(x), int(y));
         });

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "SubdivisionLevels.h"
 
-#include "gdi/Color.h"
+#include "gdi/LinePixels.h"
 #include "gdi/Rect.h"
-#include "vcl/TBitmap.h"
-#include "vcl/TCanvas.h"
 
 #include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -25,15 +24,6 @@ std::int32_t Midpoint(std::int32_t u, std::int32_t v)
     if ((sum & 1) == 0)
         return half;
     return (half & 1) == 0 ? half : half + 1;
-}
-
-// The corner triangles in the order the recursion visits them: at P1, at P2, at P3.
-std::array<Triangle, 3> Corners(const Triangle& t)
-{
-    const std::int32_t ax = Midpoint(t[0], t[2]), ay = Midpoint(t[1], t[3]);
-    const std::int32_t bx = Midpoint(t[2], t[4]), by = Midpoint(t[3], t[5]);
-    const std::int32_t cx = Midpoint(t[0], t[4]), cy = Midpoint(t[1], t[5]);
-    return {{{t[0], t[1], ax, ay, cx, cy}, {ax, ay, t[2], t[3], bx, by}, {cx, cy, bx, by, t[4], t[5]}}};
 }
 
 // A triangle as one 64-bit key: its six coordinates, 10 bits each, counted from an even origin at or
@@ -68,7 +58,7 @@ public:
 
     static std::array<Key, 3> Corners(Key key)
     {
-        const std::array<Triangle, 3> corners = ::Corners(Counted(key));
+        const std::array<Triangle, 3> corners = SubdivisionLevels::Corners(Counted(key));
         return {Packed(corners[0]), Packed(corners[1]), Packed(corners[2])};
     }
 
@@ -216,51 +206,25 @@ private:
     TriangleSet m_next;
 };
 
-// The spans of a bitmap's pixels that are not white, in the picture's coordinates.
-Picture SpansOf(const vcl::TBitmap& bitmap, const gdi::Rect& box)
+// The number of triangles the recursion visits at a level, or more than bound once it passes it.
+std::int64_t RecursionCount(std::int64_t level, std::int64_t bound)
 {
-    // White has every bit set, so eight pixels are all white when their bits and to white.
-    constexpr std::uint32_t white = gdi::White;
-    static_assert(white == 0xFFFFFFFFu);
-    Picture spans;
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        const std::uint32_t* row = bitmap.ScanLine(y);
-        for (int x = 0; x < bitmap.Width();) {
-            if (x + 8 <= bitmap.Width()) {
-                std::uint32_t all = row[x];
-                for (int i = 1; i < 8; ++i)
-                    all &= row[x + i];
-                if (all == white) {
-                    x += 8;
-                    continue;
-                }
-            }
-            if (row[x] == white) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < bitmap.Width() && row[x] != white)
-                ++x;
-            spans.push_back({y + box.top, start + box.left, x - 1 + box.left});
-        }
-    }
-    return spans;
+    std::int64_t count = 1;
+    for (std::int64_t l = 1; l < level && count <= bound; ++l)
+        count *= 3;
+    return count;
 }
 
-// The spans that the triangles' edges light, drawn on a white bitmap covering the box.
-Picture Drawn(const SubdivisionLevels::DrawTriangle& draw, const std::vector<Triangle>& triangles, const gdi::Rect& box)
+// The pixels a triangle's edges light, drawn as DrawSegment draws them, moved by (-dx, -dy).
+void AddTriangle(gdi::PixelSet& pixels, const Triangle& t, std::int32_t dx = 0, std::int32_t dy = 0)
 {
-    vcl::TBitmap bitmap(box.Width(), box.Height());
-    for (const Triangle& t : triangles) {
-        draw(bitmap.Canvas(),
-            {t[0] - box.left, t[1] - box.top, t[2] - box.left, t[3] - box.top, t[4] - box.left, t[5] - box.top});
-    }
-    return SpansOf(bitmap, box);
+    pixels.AddLine(t[0] - dx, t[1] - dy, t[2] - dx, t[3] - dy);
+    pixels.AddLine(t[2] - dx, t[3] - dy, t[4] - dx, t[5] - dy);
+    pixels.AddLine(t[4] - dx, t[5] - dy, t[0] - dx, t[1] - dy);
 }
 
-// The smallest box that holds every vertex.
-gdi::Rect BoundsOf(const std::vector<Triangle>& triangles)
+// The smallest box that holds every vertex: its left, top, width and height.
+std::array<std::int32_t, 4> BoundsOf(const std::vector<Triangle>& triangles)
 {
     std::int32_t left = triangles[0][0], top = triangles[0][1], right = left, bottom = top;
     for (const Triangle& t : triangles) {
@@ -271,8 +235,64 @@ gdi::Rect BoundsOf(const std::vector<Triangle>& triangles)
             bottom = std::max(bottom, t[i + 1]);
         }
     }
-    return {left, top, right + 1, bottom + 1};
+    return {left, top, right - left + 1, bottom - top + 1};
 }
+
+// The pixels of small triangles, kept by shape. A triangle moved so that its box starts at (0, 0)
+// lights the same pixels moved along, so each shape is drawn once, as rows of bits, and put in wherever
+// it lies wholly inside the picture; any other triangle is drawn line by line.
+class TrianglePatterns {
+public:
+    static constexpr std::int32_t MaxWidth = 32;
+    static constexpr std::int32_t MaxHeight = 32;
+
+    TrianglePatterns()
+        : m_keys(Slots, Empty)
+        , m_rows(std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t(Slots) * MaxHeight))
+    {
+    }
+
+    void Add(gdi::PixelSet& pixels, const Triangle& t)
+    {
+        const std::int32_t left = std::min({t[0], t[2], t[4]}), right = std::max({t[0], t[2], t[4]});
+        const std::int32_t top = std::min({t[1], t[3], t[5]}), bottom = std::max({t[1], t[3], t[5]});
+        if (right - left >= MaxWidth || bottom - top >= MaxHeight || left < 0 || top < 0 || right >= pixels.Width()
+            || bottom >= pixels.Height()) {
+            AddTriangle(pixels, t);
+            return;
+        }
+        std::uint32_t key = 0;
+        for (std::size_t i = 0; i < 6; ++i)
+            key = (key << 5) | std::uint32_t(t[i] - (i % 2 == 0 ? left : top));
+        const std::size_t slot = std::size_t((key * 0x9E3779B1u) >> 22);
+        std::uint32_t* rows = &m_rows[slot * MaxHeight];
+        const int height = bottom - top + 1;
+        if (m_keys[slot] != key) {
+            m_keys[slot] = key;
+            std::fill(rows, rows + height, 0);
+            const auto line = [&](std::size_t a, std::size_t b) {
+                gdi::ForEachLinePixel(t[a] - left, t[a + 1] - top, t[b] - left, t[b + 1] - top,
+                    gdi::Rect {0, 0, MaxWidth, MaxHeight}, [rows](int x, int y) { rows[y] |= std::uint32_t(1) << x; });
+            };
+            line(0, 2);
+            line(2, 4);
+            line(4, 0);
+        }
+        pixels.AddRows(left, top, rows, height);
+    }
+
+private:
+    static constexpr int Slots = 1024;
+    // No key has its top bits set: six coordinates of 5 bits.
+    static constexpr std::uint32_t Empty = ~std::uint32_t(0);
+
+    std::vector<std::uint32_t> m_keys;
+    std::unique_ptr<std::uint32_t[]> m_rows;
+};
+
+// A level of more triangles than this is found one level after another, coinciding ones merged,
+// rather than by the recursion.
+constexpr std::int64_t RecursedTriangles = 59049;
 
 }
 
@@ -296,12 +316,10 @@ std::optional<Triangle> SubdivisionLevels::WholeTriangle(
     return whole;
 }
 
-SubdivisionLevels::SubdivisionLevels(
-    const Triangle& outer, int width, int height, DrawTriangle draw, std::int64_t shapeLevels)
+SubdivisionLevels::SubdivisionLevels(const Triangle& outer, int width, int height, std::int64_t shapeLevels)
     : m_outer(outer)
     , m_width(width)
     , m_height(height)
-    , m_draw(std::move(draw))
     , m_shapeLevels(shapeLevels)
 {
     assert(WholeTriangle(outer[0], outer[1], outer[2], outer[3], outer[4], outer[5]) && "the outer triangle must pack");
@@ -312,6 +330,19 @@ bool SubdivisionLevels::IsFor(const Triangle& outer, int width, int height) cons
     return outer == m_outer && width == m_width && height == m_height;
 }
 
+std::array<Triangle, 3> SubdivisionLevels::Corners(const Triangle& t)
+{
+    const std::int32_t ax = Midpoint(t[0], t[2]), ay = Midpoint(t[1], t[3]);
+    const std::int32_t bx = Midpoint(t[2], t[4]), by = Midpoint(t[3], t[5]);
+    const std::int32_t cx = Midpoint(t[0], t[4]), cy = Midpoint(t[1], t[5]);
+    return {{{t[0], t[1], ax, ay, cx, cy}, {ax, ay, t[2], t[3], bx, by}, {cx, cy, bx, by, t[4], t[5]}}};
+}
+
+bool SubdivisionLevels::HasFewTriangles(std::int64_t level)
+{
+    return RecursionCount(level, FewTriangles) <= FewTriangles;
+}
+
 const SubdivisionLevels::Picture& SubdivisionLevels::PictureOf(std::int64_t level)
 {
     assert(level >= 1);
@@ -320,60 +351,94 @@ const SubdivisionLevels::Picture& SubdivisionLevels::PictureOf(std::int64_t leve
     if (auto known = m_pictures.find(level); known != m_pictures.end())
         return known->second;
 
-    const gdi::Rect whole {0, 0, m_width, m_height};
-    Picture picture;
-    if (std::optional<std::vector<Triangle>> distinct = DistinctTrianglesOf(level))
-        picture = Drawn(m_draw, *distinct, whole);
-    else if (std::optional<Picture> fromShapes = PictureFromShapes(level))
-        picture = std::move(*fromShapes);
-    else
-        picture = Drawn(m_draw, TrianglesOf(level), whole);
+    Picture picture(m_width, m_height);
+    if (RecursionCount(level, RecursedTriangles) <= RecursedTriangles) {
+        TrianglePatterns patterns;
+        ForEachTriangle(m_outer, level - 1, [&](const Triangle& t) { patterns.Add(picture, t); });
+    } else {
+        if (!m_lastDistinctLevel)
+            FindLastDistinctLevel(level);
+        level = settledOrSooner(level);
+        if (auto known = m_pictures.find(level); known != m_pictures.end())
+            return known->second;
+        std::optional<ShapesPicture> fromShapes;
+        if (m_lastDistinctLevel && level == *m_lastDistinctLevel) {
+            for (const Triangle& t : m_lastDistinct)
+                AddTriangle(picture, t);
+        } else if (!m_lastDistinctLevel || level < *m_lastDistinctLevel) {
+            for (const Triangle& t : TrianglesOf(level).triangles)
+                AddTriangle(picture, t);
+        } else if ((fromShapes = PictureFromShapes(level))) {
+            m_settledLevel = fromShapes->settled;
+            picture = std::move(fromShapes->picture);
+        } else {
+            LevelTriangles found = TrianglesOf(level);
+            if (found.settled)
+                m_settledLevel = found.settled;
+            for (const Triangle& t : found.triangles)
+                AddTriangle(picture, t);
+        }
+    }
     // Finding the picture may have found the settled level, under which it is kept.
     return m_pictures.emplace(settledOrSooner(level), std::move(picture)).first->second;
 }
 
-std::optional<std::vector<Triangle>> SubdivisionLevels::DistinctTrianglesOf(std::int64_t level)
+void SubdivisionLevels::FindLastDistinctLevel(std::int64_t within)
 {
-    if (m_lastDistinctLevel && level > *m_lastDistinctLevel)
-        return std::nullopt;
-    if (m_lastDistinctLevel && level == *m_lastDistinctLevel)
-        return m_lastDistinct;
     LevelWalk walk(m_outer);
-    for (std::int64_t reached = 1; reached < level; ++reached) {
+    for (std::int64_t reached = 1; reached < within; ++reached) {
         walk.FindNext();
         if (walk.NextCoincides()) {
             m_lastDistinctLevel = reached;
             m_lastDistinct = walk.Triangles();
             if (walk.NextIsTheSame())
                 m_settledLevel = reached;
-            return std::nullopt;
+            return;
         }
         walk.Descend();
     }
-    return walk.Triangles();
 }
 
-std::vector<Triangle> SubdivisionLevels::TrianglesOf(std::int64_t level)
+SubdivisionLevels::LevelTriangles SubdivisionLevels::TrianglesOf(std::int64_t level) const
 {
     LevelWalk walk(m_outer);
     for (std::int64_t reached = 1; reached < level; ++reached) {
         walk.FindNext();
-        if (walk.NextIsTheSame()) {
-            m_settledLevel = reached;
-            break;
-        }
+        if (walk.NextIsTheSame())
+            return {walk.Triangles(), reached};
         walk.Descend();
     }
-    return walk.Triangles();
+    return {walk.Triangles(), std::nullopt};
 }
 
 const SubdivisionLevels::Subtree& SubdivisionLevels::SubtreeOf(const Triangle& shape)
 {
     if (auto known = m_subtrees.find(shape); known != m_subtrees.end())
         return known->second;
+    // The spans of each level's pixels, drawn in the box of its triangles.
+    const auto spansOf = [](const std::vector<Triangle>& triangles) {
+        const std::array<std::int32_t, 4> box = BoundsOf(triangles);
+        gdi::PixelSet pixels(box[2], box[3]);
+        for (const Triangle& t : triangles)
+            AddTriangle(pixels, t, box[0], box[1]);
+        std::vector<Span> spans;
+        for (int y = 0; y < pixels.Height(); ++y) {
+            for (int x = 0; x < pixels.Width();) {
+                if (!pixels.Contains(x, y)) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (pixels.Contains(x, y))
+                    ++x;
+                spans.push_back({y + box[1], start + box[0], x - 1 + box[0]});
+            }
+        }
+        return spans;
+    };
     Subtree subtree;
     std::vector<Triangle> current {shape};
-    subtree.pictures.push_back(Drawn(m_draw, current, BoundsOf(current)));
+    subtree.pictures.push_back(spansOf(current));
     for (std::int64_t below = 0; below < m_shapeLevels; ++below) {
         std::vector<Triangle> next;
         next.reserve(current.size() * 3);
@@ -388,12 +453,12 @@ const SubdivisionLevels::Subtree& SubdivisionLevels::SubtreeOf(const Triangle& s
             break;
         }
         current = std::move(next);
-        subtree.pictures.push_back(Drawn(m_draw, current, BoundsOf(current)));
+        subtree.pictures.push_back(spansOf(current));
     }
     return m_subtrees.emplace(shape, std::move(subtree)).first->second;
 }
 
-std::optional<SubdivisionLevels::Picture> SubdivisionLevels::PictureFromShapes(std::int64_t level)
+std::optional<SubdivisionLevels::ShapesPicture> SubdivisionLevels::PictureFromShapes(std::int64_t level)
 {
     struct Placed {
         const Subtree* subtree;
@@ -412,22 +477,20 @@ std::optional<SubdivisionLevels::Picture> SubdivisionLevels::PictureFromShapes(s
         placed.push_back({&subtree, dx, dy});
     }
     // Every subtree has settled by this level, so every deeper one draws its picture.
-    m_settledLevel = *m_lastDistinctLevel + settled;
-    const std::int64_t below = std::min(level, *m_settledLevel) - *m_lastDistinctLevel;
+    const std::int64_t settledLevel = *m_lastDistinctLevel + settled;
+    const std::int64_t below = std::min(level, settledLevel) - *m_lastDistinctLevel;
 
-    vcl::TBitmap bitmap(m_width, m_height);
-    const std::uint32_t black = vcl::ColorToRGB(vcl::clBlack);
+    ShapesPicture result {Picture(m_width, m_height), settledLevel};
     for (const Placed& p : placed) {
-        const Picture& spans = p.subtree->pictures[std::size_t(std::min(below, *p.subtree->settled))];
-        for (const Span& span : spans) {
+        for (const Span& span : p.subtree->pictures[std::size_t(std::min(below, *p.subtree->settled))]) {
             const std::int64_t y = std::int64_t(span.y) + p.dy;
-            const std::int64_t x0 = std::max<std::int64_t>(0, std::int64_t(span.x0) + p.dx);
-            const std::int64_t x1 = std::min<std::int64_t>(m_width - 1, std::int64_t(span.x1) + p.dx);
             if (y < 0 || y >= m_height)
                 continue;
-            std::uint32_t* row = bitmap.ScanLine(int(y));
-            std::fill(row + x0, row + std::max(x0, x1 + 1), black);
+            const std::int64_t x0 = std::max<std::int64_t>(0, std::int64_t(span.x0) + p.dx);
+            const std::int64_t x1 = std::min<std::int64_t>(m_width - 1, std::int64_t(span.x1) + p.dx);
+            if (x0 <= x1)
+                result.picture.AddSpan(int(y), int(x0), int(x1));
         }
     }
-    return SpansOf(bitmap, {0, 0, m_width, m_height});
+    return result;
 }

@@ -91,17 +91,17 @@ void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, doub
         SubdivideLiterally(Depth, X1, Y1, X2, Y2, X3, Y3);
         return;
     }
-    const gdi::Rect bounds = Form1->Image1->Canvas()->ClipRect();
-    if (!Levels || !Levels->IsFor(*outer, bounds.right, bounds.bottom))
-        Levels = std::make_unique<SubdivisionLevels>(*outer, bounds.right, bounds.bottom, DrawWholeTriangle);
-
-    // The level's picture is what its triangles' edges light, drawn row span by row span.
-    const SubdivisionLevels::Picture& picture = Levels->PictureOf(levels);
     TCanvas* canvas = Form1->Image1->Canvas();
-    for (const SubdivisionLevels::Span& span : picture)
-        canvas->DrawSpan(span.y, span.x0, span.x1);
-    if (!picture.empty())
-        canvas->Refresh();
+    if (SubdivisionLevels::HasFewTriangles(levels)) {
+        SubdivisionLevels::ForEachTriangle(
+            *outer, levels - 1, [canvas](const SubdivisionLevels::Triangle& T) { DrawWholeTriangle(canvas, T); });
+    } else {
+        const gdi::Rect bounds = canvas->ClipRect();
+        if (!Levels || !Levels->IsFor(*outer, bounds.right, bounds.bottom))
+            Levels = std::make_unique<SubdivisionLevels>(*outer, bounds.right, bounds.bottom);
+        canvas->DrawPixels(Levels->PictureOf(levels));
+    }
+    canvas->Refresh();
 }
 
 void ForgetSubdivisionLevels()

@@ -106,33 +106,28 @@ TEST_F(DeepForm, OtherOuterTrianglesFollowTheLiteralRecursionToo)
     }
 }
 
-void DrawEdges(vcl::TCanvas* canvas, const SubdivisionLevels::Triangle& t)
-{
-    DrawSegment(canvas, t[0], t[1], t[2], t[3]);
-    DrawSegment(canvas, t[2], t[3], t[4], t[5]);
-    DrawSegment(canvas, t[4], t[5], t[0], t[1]);
-}
-
 TEST(SubdivisionLevels, FindsItsLevelsAtRunTime)
 {
-    SubdivisionLevels levels({5, 5, 325, 554, 645, 5}, 653, 555, DrawEdges);
-    EXPECT_FALSE(levels.PictureOf(1).empty());
-    EXPECT_FALSE(levels.PictureOf(10).empty());
-    // Nothing has coincided yet.
+    SubdivisionLevels levels({5, 5, 325, 554, 645, 5}, 653, 555);
+    EXPECT_FALSE(levels.PictureOf(1).Empty());
+    EXPECT_FALSE(levels.PictureOf(10).Empty());
+    // Level 11's triangles coincide, but the recursion draws them all without asking.
+    const SubdivisionLevels::Picture* eleven = &levels.PictureOf(11);
     EXPECT_FALSE(levels.LastDistinctLevel());
     EXPECT_FALSE(levels.SettledLevel());
 
-    const SubdivisionLevels::Picture* eleven = &levels.PictureOf(11);
+    const SubdivisionLevels::Picture* twelve = &levels.PictureOf(12);
     EXPECT_EQ(levels.LastDistinctLevel(), 10);
     EXPECT_EQ(levels.SettledLevel(), 13);
     const SubdivisionLevels::Picture* settled = &levels.PictureOf(INT_MAX);
     EXPECT_EQ(&levels.PictureOf(20), settled);
     EXPECT_EQ(&levels.PictureOf(13), settled);
-    EXPECT_NE(&levels.PictureOf(12), settled);
+    EXPECT_NE(twelve, settled);
+    EXPECT_EQ(&levels.PictureOf(12), twelve);
     EXPECT_EQ(&levels.PictureOf(11), eleven);
 
     // A triangle whose corners coincide has settled at its first level, which is drawn for all.
-    SubdivisionLevels point({7, 7, 7, 7, 7, 7}, 20, 20, DrawEdges);
+    SubdivisionLevels point({7, 7, 7, 7, 7, 7}, 20, 20);
     EXPECT_EQ(&point.PictureOf(1), &point.PictureOf(1000));
     EXPECT_EQ(point.LastDistinctLevel(), 1);
     EXPECT_EQ(point.SettledLevel(), 1);
@@ -150,14 +145,13 @@ TEST(SubdivisionLevels, PicturesCrossingTheEdgesAreClippedExactly)
     for (const SubdivisionLevels::Triangle& t : outers) {
         const std::int32_t settled = reference::SettledLevel({t[0], t[1], t[2], t[3], t[4], t[5]});
         for (std::int64_t shapeLevels : {64, 0}) {
-            SubdivisionLevels levels(t, 653, 555, DrawEdges, shapeLevels);
+            SubdivisionLevels levels(t, 653, 555, shapeLevels);
             for (int depth : {1, 7, settled - 2, settled - 1, settled, INT_MAX}) {
                 gdi::Bitmap expected(653, 555, gdi::White);
                 gdi::Canvas canvas(expected);
                 reference::Subdivide(canvas, std::min(depth, settled), 0, t[0], t[1], t[2], t[3], t[4], t[5]);
                 vcl::TBitmap drawn(653, 555);
-                for (const SubdivisionLevels::Span& span : levels.PictureOf(depth))
-                    drawn.Canvas()->DrawSpan(span.y, span.x0, span.x1);
+                drawn.Canvas()->DrawPixels(levels.PictureOf(depth));
                 EXPECT_TRUE(SamePicture(drawn.Pixels(), expected))
                     << "outer " << t[0] << "," << t[1] << " depth " << depth << " shape levels " << shapeLevels;
             }
@@ -168,15 +162,14 @@ TEST(SubdivisionLevels, PicturesCrossingTheEdgesAreClippedExactly)
 // The way every level is found one after another, for shapes that do not settle soon, draws the same.
 TEST(SubdivisionLevels, LevelByLevelDrawsWhatTheShapesDraw)
 {
-    SubdivisionLevels levelByLevel({5, 5, 325, 554, 645, 5}, 653, 555, DrawEdges, 0);
+    SubdivisionLevels levelByLevel({5, 5, 325, 554, 645, 5}, 653, 555, 0);
     for (int depth : {10, 11, 12, 13, 14, INT_MAX}) {
         gdi::Bitmap expected(653, 555);
         gdi::Canvas canvas(expected);
         reference::Subdivide(canvas, std::min(depth, reference::SettledLevel()), 0, 5, 5, 325, 554, 645, 5);
 
         vcl::TBitmap target(653, 555);
-        for (const SubdivisionLevels::Span& span : levelByLevel.PictureOf(depth))
-            target.Canvas()->DrawSpan(span.y, span.x0, span.x1);
+        target.Canvas()->DrawPixels(levelByLevel.PictureOf(depth));
         EXPECT_TRUE(SamePicture(target.Pixels(), expected)) << "depth " << depth;
     }
     EXPECT_EQ(levelByLevel.SettledLevel(), 13);

@@ -3,6 +3,7 @@
 
 #include "gdi/Bitmap.h"
 #include "gdi/Canvas.h"
+#include "gdi/PixelSet.h"
 #include "gdi/Rect.h"
 #include "vcl/TBrush.h"
 #include "vcl/TPen.h"
@@ -26,6 +27,8 @@ public:
     void LineTo(int X, int Y) { m_canvas.LineTo(X, Y); }
     // The pixels from X0 to X1 of row Y, both included, as LineTo(X1 + 1, Y) lights them from X0.
     void DrawSpan(int Y, int X0, int X1) { m_canvas.DrawSpan(Y, X0, X1); }
+    // Lights every pixel of the set, which has the bitmap's size, as LineTo lights a line's.
+    void DrawPixels(const gdi::PixelSet& Pixels) { m_canvas.DrawPixels(Pixels); }
     void Refresh() { m_canvas.Refresh(); }
 
     // The bitmap's bounds, outside which everything is clipped.

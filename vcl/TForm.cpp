@@ -140,11 +140,13 @@ void TForm::CreatePeer(TWidgetSet& WidgetSet, TFormPeer*)
 
 void TForm::Show()
 {
+    // Activated before its window shows, once laid out for its screen: the first picture is then
+    // drawn when the window first paints, with no empty one before it.
+    Activate();
     if (m_peer)
         m_peer->Show();
     if (TControl* control = ActiveControl())
         control->SetFocus();
-    Activate();
 }
 
 void TForm::Activate()

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+// The handler's clearing and redraws timed without a benchmark library, so that the Windows build can
+// be timed under Wine beside the Linux build: medians of 31 batches, in microseconds per call.
+#include "Unit1.h"
+#include "vcl/TApplication.h"
+#include "vcl/TCanvas.h"
+#include "vcl/TImage.h"
+#include "vcl/TSpeedButton.h"
+#include "vcl/TSpinEdit.h"
+#include "vcl/TWidgetSet.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+volatile std::uint32_t Sink;
+
+// The pixels as painting reads them, so that a clearing still owed is written.
+void Show()
+{
+    Sink = Form1->Image1->Picture()->ScanLine(0)[0];
+}
+
+template <typename Call>
+double MedianMicroseconds(int perBatch, Call&& call)
+{
+    std::vector<double> batches;
+    for (int batch = 0; batch < 31; ++batch) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < perBatch; ++i)
+            call();
+        const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+        batches.push_back(spent.count() / perBatch);
+    }
+    std::nth_element(batches.begin(), batches.begin() + 15, batches.end());
+    return batches[15];
+}
+
+void Redraw(int depth)
+{
+    Form1->SpinEdit1->SetValue(depth);
+    Form1->SpeedButton1Click(Form1->SpeedButton1);
+    Show();
+}
+
+}
+
+int main()
+{
+    vcl::TApplication application(nullptr);
+    application.CreateForm(Form1);
+    Form1->SpinEdit1->OnChange = nullptr;
+
+    std::printf("%-24s %10.1f\n", "clear", MedianMicroseconds(200, [] {
+        Form1->Image1->Canvas()->Brush()->SetColor(vcl::clWhite);
+        Form1->Image1->Canvas()->Rectangle(0, 0, Form1->Image1->Width(), Form1->Image1->Height());
+        Show();
+    }));
+    for (int depth : {1, 6, 10, 13, INT_MAX}) {
+        Redraw(depth);
+        std::printf("redraw/%-17d %10.1f\n", depth, MedianMicroseconds(100, [depth] { Redraw(depth); }));
+    }
+    for (int depth : {1, 6, 10, 13}) {
+        std::printf("first redraw/%-11d %10.1f\n", depth, MedianMicroseconds(5, [depth] {
+            ForgetSubdivisionLevels();
+            Redraw(depth);
+        }));
+    }
+    // A held arrow: each step one depth up, from 1 to 20 and down again.
+    std::printf("%-24s %10.1f\n", "held arrow step", MedianMicroseconds(1, [] {
+        for (int depth = 1; depth <= 20; ++depth)
+            Redraw(depth);
+        for (int depth = 19; depth >= 1; --depth)
+            Redraw(depth);
+    }) / 39);
+    return 0;
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace gdi {
+
+// A set of the pixels of a width x height picture, one bit each, row after row with no padding: pixel
+// (x, y) is bit i % WordBits of word i / WordBits, where i = y * width + x. A word is the processor's
+// own, which it shifts and compares in one step. Lines are added with the canvas's line
+// rule, clipped to the picture.
+class PixelSet {
+public:
+    using Word = std::size_t;
+    static constexpr int WordBits = int(sizeof(Word)) * 8;
+
+    PixelSet(int width, int height);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    const std::vector<Word>& Words() const { return m_words; }
+    bool Contains(int x, int y) const;
+    [[nodiscard]] bool Empty() const;
+    bool operator==(const PixelSet& other) const = default;
+
+    // The pixels a pen line from (x0, y0) to (x1, y1) lights, its end excluded.
+    void AddLine(int x0, int y0, int x1, int y1);
+    // The pixels from x0 to x1 of row y, both included.
+    void AddSpan(int y, int x0, int x1);
+    // Rows of up to 32 pixels from (x, y) down: bit i of rows[r] is pixel (x + i, y + r). Every pixel
+    // must lie inside.
+    void AddRows(int x, int y, const std::uint32_t* rows, int count);
+
+private:
+    void Add(int x, int y)
+    {
+        const std::size_t i = std::size_t(y) * std::size_t(m_width) + std::size_t(x);
+        m_words[i / WordBits] |= Word(1) << (i % WordBits);
+    }
+
+    int m_width;
+    int m_height;
+    std::vector<Word> m_words;
+};
+
+}
