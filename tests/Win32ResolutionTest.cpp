@@ -93,6 +93,31 @@ TEST_F(Win32Resolution, LaysTheFormOutAsAStartThereInTheSuggestedPlace)
     EXPECT_TRUE(ShowsPicture(Shown()));
 }
 
+// The window's small and large icons are the executable's images of their sizes at the resolution:
+// 16 and 32 pixels at 96 dpi, 20 and 40 at 120, 24 and 48 at 144.
+TEST_F(Win32Resolution, IconsHaveTheSizesOfTheResolution)
+{
+    const auto size = [&](WPARAM which) {
+        ICONINFO info {};
+        const auto icon = reinterpret_cast<HICON>(SendMessageW(form, WM_GETICON, which, 0));
+        if (!icon || !GetIconInfo(icon, &info))
+            return 0;
+        BITMAP bitmap {};
+        GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+        if (info.hbmColor)
+            DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        return int(bitmap.bmWidth);
+    };
+    EXPECT_EQ(size(ICON_SMALL), 16);
+    EXPECT_EQ(size(ICON_BIG), 32);
+    for (const int pixelsPerInch : {120, 144}) {
+        MoveToResolution(pixelsPerInch, {0, 0, 1200, 1100});
+        EXPECT_EQ(size(ICON_SMALL), 16 * pixelsPerInch / 96) << pixelsPerInch;
+        EXPECT_EQ(size(ICON_BIG), 32 * pixelsPerInch / 96) << pixelsPerInch;
+    }
+}
+
 TEST_F(Win32Resolution, BackAtTheStoredResolutionTheStoredLayoutReturns)
 {
     MoveToResolution(192, {0, 0, 1324, 1236});

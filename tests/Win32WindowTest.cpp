@@ -354,7 +354,16 @@ TEST(Win32Program, CarriesItsIconVersionAndManifest)
 
     HMODULE file = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(file, nullptr) << program;
-    EXPECT_NE(FindResourceW(file, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14)), nullptr) << "no icon";
+    // The icon has the images of title bars, task bars and Explorer at 100 % to 200 %.
+    HRSRC group = FindResourceW(file, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14));
+    ASSERT_NE(group, nullptr) << "no icon";
+    const auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(file, group)));
+    const int count = directory[4] | (directory[5] << 8);
+    std::vector<int> sizes;
+    // Each 14-byte entry after the 6-byte header starts with its width, 0 for 256.
+    for (int i = 0; i < count; ++i)
+        sizes.push_back(directory[6 + 14 * i] ? directory[6 + 14 * i] : 256);
+    EXPECT_EQ(sizes, (std::vector<int> {16, 20, 24, 32, 40, 48, 64, 256}));
     FreeLibrary(file);
     const std::string manifest = ProgramManifest();
     std::smatch identity;

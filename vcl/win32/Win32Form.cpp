@@ -110,6 +110,36 @@ Win32Form::Win32Form(TFormInput& Form, TWidgetSet& WidgetSet)
 {
     Create(FormClass, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, nullptr);
     m_accessible = new FormAccessible(*this);
+    HDC screen = GetDC(nullptr);
+    SetIcons(screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96);
+    if (screen)
+        ReleaseDC(nullptr, screen);
+}
+
+void Win32Form::SetIcons(int PixelsPerInch)
+{
+    const auto load = [&](int size) {
+        return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON,
+            MulDiv(size, PixelsPerInch, 96), MulDiv(size, PixelsPerInch, 96), LR_DEFAULTCOLOR));
+    };
+    const HICON smallIcon = load(16);
+    const HICON largeIcon = load(32);
+    // A program without icons of its own keeps the class's.
+    if (!smallIcon || !largeIcon) {
+        if (smallIcon)
+            DestroyIcon(smallIcon);
+        if (largeIcon)
+            DestroyIcon(largeIcon);
+        return;
+    }
+    SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+    SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon));
+    if (m_smallIcon)
+        DestroyIcon(m_smallIcon);
+    if (m_largeIcon)
+        DestroyIcon(m_largeIcon);
+    m_smallIcon = smallIcon;
+    m_largeIcon = largeIcon;
 }
 
 Win32Form::~Win32Form()
@@ -121,6 +151,10 @@ Win32Form::~Win32Form()
         DeleteObject(m_font);
     if (m_background)
         DeleteObject(m_background);
+    if (m_smallIcon)
+        DestroyIcon(m_smallIcon);
+    if (m_largeIcon)
+        DestroyIcon(m_largeIcon);
 }
 
 void Win32Form::SetBounds(int Left, int Top, int Width, int Height)
@@ -191,6 +225,7 @@ void Win32Form::ResolutionChanged(int PixelsPerInch, const RECT& Suggested)
     m_form.LayOut(screen);
     m_suggested.reset();
     GrowToMinimumClientSize();
+    SetIcons(PixelsPerInch);
 }
 
 void Win32Form::SetMinimumClientSize(int Width, int Height)

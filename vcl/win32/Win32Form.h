@@ -56,6 +56,9 @@ protected:
 private:
     SIZE FrameSize() const;
     void ResolutionChanged(int PixelsPerInch, const RECT& Suggested);
+    // The title bar's and the task bar's icons, of the executable's images nearest their sizes at
+    // this resolution: 16 and 32 pixels at 96 dpi, 20 and 40 at 120.
+    void SetIcons(int PixelsPerInch);
     void GrowToMinimumClientSize();
     Win32GraphicControl* GraphicControlAt(LPARAM Point) const;
     static bool Contains(const Win32GraphicControl& Control, LPARAM Point);
@@ -67,6 +70,8 @@ private:
     // While the form is laid out for a new resolution, the place Windows suggested.
     std::optional<RECT> m_suggested;
     HFONT m_font = nullptr;
+    HICON m_smallIcon = nullptr;
+    HICON m_largeIcon = nullptr;
     COLORREF m_textColor = 0;
     HBRUSH m_background = nullptr;
     SIZE m_minimumClient {};
