@@ -200,8 +200,11 @@ expect_picture() {
 # says; the button draws the same depth again.
 type_and_click() {
     expect_picture 1
+    # The box starts with its text selected: a digit typed first replaces it.
+    xdotool type --delay 50 6
+    expect_picture 6
     xdotool type --delay 50 2
-    expect_picture 12
+    expect_picture 62
     xdotool key BackSpace BackSpace
     expect_picture ""
     xdotool type --delay 50 -

@@ -75,6 +75,7 @@ public:
     using RecordingPeer::RecordingPeer;
     void SetText(const std::string&) override { }
     void SetFocus() override { }
+    void SelectAll() override { }
 };
 
 // A screen of this resolution and work area, whose text is 13 pixels high at 96 pixels per inch and

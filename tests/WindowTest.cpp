@@ -418,6 +418,7 @@ private slots:
         QFETCH(int, beeps);
         CreateForm();
         ShowForm();
+        Editor()->end(false);
         QTest::sendKeyEvent(QTest::Click, Editor(), Qt::Key(key), text, Qt::NoModifier);
         QCOMPARE(Editor()->text(), expected);
         QCOMPARE(widgets->beeps, beeps);
@@ -518,7 +519,66 @@ private slots:
         QTest::mouseClick(Button(), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Editor()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
-        QCOMPARE(Editor()->text(), QStringLiteral("17"));
+        QCOMPARE(Editor()->text(), QStringLiteral("7"));
+    }
+
+    // The focus entering the box from outside selects its whole text, so that a digit typed then
+    // replaces it; Tab, with the box the only stop, leaves it and enters it again.
+    void focusEntrySelectsTheText_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("first activation") << "start";
+        QTest::newRow("tab") << "tab";
+        QTest::newRow("backtab") << "backtab";
+        QTest::newRow("window back in front") << "front";
+    }
+
+    void focusEntrySelectsTheText()
+    {
+        QFETCH(QString, entry);
+        CreateForm();
+        ShowForm();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Editor()));
+        QWidget other;
+        if (entry != "start") {
+            Editor()->setText(QStringLiteral("25"));
+            QVERIFY(!Editor()->hasSelectedText());
+        }
+        if (entry == "tab" || entry == "backtab") {
+            QTest::keyClick(Editor(), entry == "tab" ? Qt::Key_Tab : Qt::Key_Backtab);
+        } else if (entry == "front") {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            Editor()->deselect();
+            Window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(Window()));
+        }
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Editor()));
+        QCOMPARE(Editor()->selectedText(), Editor()->text());
+        RecordRedraws();
+        QTest::keyClick(Editor(), Qt::Key_6);
+        QCOMPARE(Editor()->text(), QStringLiteral("6"));
+        QCOMPARE(redrawDepths, (std::vector<int> {6}));
+        QVERIFY(ShowsDepth(6));
+    }
+
+    // A click brings the focus with the caret where it falls, and nothing selected.
+    void clickPlacesTheCaret()
+    {
+        CreateForm();
+        ShowForm();
+        Editor()->setText(QStringLiteral("123"));
+        Editor()->setCursorPosition(1);
+        const QPoint between = Editor()->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        Editor()->clearFocus();
+        QVERIFY(!Editor()->hasFocus());
+        QTest::mouseClick(Editor(), Qt::LeftButton, {}, between);
+        QVERIFY(Editor()->hasFocus());
+        QVERIFY(!Editor()->hasSelectedText());
+        QCOMPARE(Editor()->cursorPosition(), 1);
+        QTest::keyClick(Editor(), Qt::Key_6);
+        QCOMPARE(Editor()->text(), QStringLiteral("1623"));
     }
 
     void clickRedrawsTheSamePicture()

@@ -217,6 +217,12 @@ std::string_view TSpinEditInput::FirstLine(std::string_view Text)
     return Text.substr(0, Text.find_first_of("\r\n"));
 }
 
+void TSpinEdit::FocusEntered(TFocusEntry Entry)
+{
+    if (Entry == TFocusEntry::Outside && m_peer)
+        m_peer->SelectAll();
+}
+
 void TSpinEdit::SetFocus()
 {
     if (m_peer)

@@ -75,6 +75,7 @@ private:
     void TextChanged(std::string Text) override;
     [[nodiscard]] TAccessibility Accessibility() const override;
     [[nodiscard]] TAccessibility ArrowAccessibility(TSpinArrow Arrow) const override;
+    void FocusEntered(TFocusEntry Entry) override;
 
     int Limited(long long Value) const;
     void Step(long long Delta);

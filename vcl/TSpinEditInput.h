@@ -17,6 +17,10 @@ enum class TSpinKey { Up, Down, Other };
 // The spin box's arrows.
 enum class TSpinArrow { Up, Down };
 
+// Where the keyboard focus came from into the box: from outside it (the window's activation, Tab, a
+// call), from a click inside it, or back from a menu that the box itself opened.
+enum class TFocusEntry { Outside, Click, Menu };
+
 // What a window system reports to a spin box, and what it reads of it to show it. A change of the
 // text runs OnChange as one event, so that what escapes the handler goes to the error box, however
 // the change came about.
@@ -67,6 +71,10 @@ public:
 
     // Every change of the text.
     virtual void TextChanged(std::string Text) = 0;
+
+    // The focus entering from outside selects the whole text, so that what is typed replaces it; a
+    // click places the caret where it falls, and the focus back from the box's menu keeps its selection.
+    virtual void FocusEntered(TFocusEntry Entry) = 0;
 
 protected:
     ~TSpinEditInput() = default;

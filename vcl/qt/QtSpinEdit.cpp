@@ -9,6 +9,7 @@
 #include <QAccessibleWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -64,6 +65,27 @@ protected:
             return;
         }
         QLineEdit::keyPressEvent(event);
+    }
+
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        switch (event->reason()) {
+        case Qt::MouseFocusReason: m_spinEdit.FocusEntered(TFocusEntry::Click); break;
+        case Qt::PopupFocusReason:
+        case Qt::MenuBarFocusReason: m_spinEdit.FocusEntered(TFocusEntry::Menu); break;
+        default: m_spinEdit.FocusEntered(TFocusEntry::Outside); break;
+        }
+    }
+
+    // Tab goes round the form's focusable controls; where the box is the only one, the focus leaves
+    // it and comes back at once, which Qt does not count as an entry.
+    bool focusNextPrevChild(bool next) override
+    {
+        const bool moved = QLineEdit::focusNextPrevChild(next);
+        if (hasFocus())
+            m_spinEdit.FocusEntered(TFocusEntry::Outside);
+        return moved;
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override
@@ -345,6 +367,11 @@ void QtSpinEdit::SetText(const std::string& Text)
 void QtSpinEdit::SetFocus()
 {
     m_editor->setFocus(Qt::OtherFocusReason);
+}
+
+void QtSpinEdit::SelectAll()
+{
+    m_editor->selectAll();
 }
 
 }
