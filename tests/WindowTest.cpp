@@ -312,6 +312,37 @@ private slots:
         QVERIFY2(shown.width() <= Form1->Width() + 1 && shown.height() <= Form1->Height() + 1, qPrintable(client));
     }
 
+    // At every scale, and in layouts shrunk to fit a small work area, each control lies inside the
+    // client area and the spin box's edit and arrows fill it exactly, in logical pixels.
+    void noChildLeavesItsParent_data()
+    {
+        QTest::addColumn<QSize>("area");
+        QTest::newRow("whole screen") << QSize();
+        QTest::newRow("shrunk to 1100 x 1000") << QSize(1100, 1000);
+        QTest::newRow("shrunk to 900 x 800") << QSize(900, 800);
+    }
+
+    void noChildLeavesItsParent()
+    {
+        QFETCH(QSize, area);
+        auto recording = std::make_unique<RecordingWidgetSet>();
+        widgets = recording.get();
+        if (area.isValid())
+            widgets->workArea = {0, 0, area.width(), area.height()};
+        application = std::make_unique<vcl::TApplication>(std::move(recording));
+        application->CreateForm(Form1);
+        ShowForm();
+        const QRect client(QPoint(), Window()->size());
+        for (QWidget* control : Window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(client.contains(control->geometry()), qPrintable(control->metaObject()->className()));
+        QWidget* box = Editor()->parentWidget();
+        const QRect up = Arrow(Qt::UpArrow)->geometry();
+        const QRect down = Arrow(Qt::DownArrow)->geometry();
+        QCOMPARE(Editor()->geometry(), QRect(0, 0, up.left(), box->height()));
+        QCOMPARE(up, QRect(QPoint(Editor()->width(), 0), QPoint(box->width() - 1, down.top() - 1)));
+        QCOMPARE(down, QRect(QPoint(Editor()->width(), up.bottom() + 1), QPoint(box->width() - 1, box->height() - 1)));
+    }
+
     // A part of the picture repainted on its own, as the window system asks for it, shows that part's
     // pixels in its place: at a fractional scale the part is widened to whole device pixels, so that
     // none is left with the form's colour that the repaint put beneath the picture.

@@ -229,6 +229,18 @@ void TSpinEdit::SetFocus()
         m_peer->SetFocus();
 }
 
+gdi::Rect TSpinEdit::PartBounds(TSpinPart Part) const
+{
+    const int arrowsLeft = Left() + std::max(0, Width() - m_arrowWidth);
+    const int middle = Top() + Height() / 2;
+    switch (Part) {
+    case TSpinPart::Editor: return {Left(), Top(), arrowsLeft, Top() + Height()};
+    case TSpinPart::UpArrow: return {arrowsLeft, Top(), Left() + Width(), middle};
+    case TSpinPart::DownArrow: return {arrowsLeft, middle, Left() + Width(), Top() + Height()};
+    }
+    return {};
+}
+
 TControlLayout TSpinEdit::ControlLayout() const
 {
     TControlLayout layout = TControl::ControlLayout();

@@ -52,6 +52,7 @@ public:
     void SetFocus() override;
     // The width of the arrows; it scales with the layout.
     [[nodiscard]] int ArrowWidth() const override { return m_arrowWidth; }
+    [[nodiscard]] gdi::Rect PartBounds(TSpinPart Part) const override;
     [[nodiscard]] TControlLayout ControlLayout() const override;
     void SetControlLayout(const TControlLayout& Layout) override;
 

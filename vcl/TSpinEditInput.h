@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "gdi/Rect.h"
 #include "vcl/TAccessibility.h"
 #include "vcl/TPointer.h"
 
@@ -16,6 +17,9 @@ enum class TSpinKey { Up, Down, Other };
 
 // The spin box's arrows.
 enum class TSpinArrow { Up, Down };
+
+// The parts of the box.
+enum class TSpinPart { Editor, UpArrow, DownArrow };
 
 // Where the keyboard focus came from into the box: from outside it (the window's activation, Tab, a
 // call), from a click inside it, or back from a menu that the box itself opened.
@@ -45,6 +49,9 @@ public:
     virtual void SetValue(int Value) = 0;
     // The width of the arrows at the box's right end.
     [[nodiscard]] virtual int ArrowWidth() const = 0;
+    // A part's place on the form: the edit, and at its right end the arrows, the up one above the
+    // down one, which gets the odd pixel of the height. The parts fill the box exactly.
+    [[nodiscard]] virtual gdi::Rect PartBounds(TSpinPart Part) const = 0;
 
     // A typed character is taken if it is a digit, a sign, the decimal separator or a control key
     // other than Enter; anything else is refused with a beep. Returns whether the key was taken.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/qt/QtDevicePixels.h"
 
+#include "gdi/Rect.h"
+#include "vcl/LogicalBox.h"
 #include "vcl/TFont.h"
 
 #include <QFont>
@@ -22,10 +24,12 @@ double QtDevicePixels::DevicePixelRatio()
 
 QRect QtDevicePixels::Logical(int Left, int Top, int Width, int Height)
 {
-    const qreal ratio = DevicePixelRatio();
-    const int left = qRound(Left / ratio);
-    const int top = qRound(Top / ratio);
-    return QRect(left, top, qRound((Left + Width) / ratio) - left, qRound((Top + Height) / ratio) - top);
+    return ToQRect(LogicalBox({Left, Top, Left + Width, Top + Height}, DevicePixelRatio()));
+}
+
+QRect QtDevicePixels::ToQRect(const gdi::Rect& Box)
+{
+    return QRect(Box.left, Box.top, Box.Width(), Box.Height());
 }
 
 QFont QtDevicePixels::FontFor(const TFont& Font, FontPixels Pixels)

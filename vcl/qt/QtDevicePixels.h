@@ -4,6 +4,10 @@
 class QFont;
 class QRect;
 
+namespace gdi {
+struct Rect;
+}
+
 namespace vcl {
 
 class TFont;
@@ -15,6 +19,7 @@ public:
     static double DevicePixelRatio();
     // A box of device pixels in logical pixels, each edge rounded to the nearest.
     static QRect Logical(int Left, int Top, int Width, int Height);
+    static QRect ToQRect(const gdi::Rect& Box);
 
     enum class FontPixels { Logical, Device };
     // The Qt font for a stored font, sized for Qt's widgets (logical pixels) or for a paint device of

@@ -136,11 +136,14 @@ Win32SpinEdit::~Win32SpinEdit()
     }
 }
 
-void Win32SpinEdit::SetBounds(int Left, int Top, int Width, int Height)
+void Win32SpinEdit::SetBounds(int, int, int, int)
 {
-    const int editorWidth = std::max(0, Width - m_spinEdit.ArrowWidth());
-    MoveWindow(m_editor, Left, Top, editorWidth, Height, TRUE);
-    MoveWindow(Handle(), Left + editorWidth, Top, Width - editorWidth, Height, TRUE);
+    // The arrows' window holds both arrows and splits its height as the box's parts do.
+    const gdi::Rect editor = m_spinEdit.PartBounds(TSpinPart::Editor);
+    const gdi::Rect up = m_spinEdit.PartBounds(TSpinPart::UpArrow);
+    const gdi::Rect down = m_spinEdit.PartBounds(TSpinPart::DownArrow);
+    MoveWindow(m_editor, editor.left, editor.top, editor.Width(), editor.Height(), TRUE);
+    MoveWindow(Handle(), up.left, up.top, up.Width(), down.bottom - up.top, TRUE);
 }
 
 void Win32SpinEdit::SetText(const std::string& Text)
