@@ -343,6 +343,29 @@ private slots:
         QCOMPARE(down, QRect(QPoint(Editor()->width(), up.bottom() + 1), QPoint(box->width() - 1, box->height() - 1)));
     }
 
+    // The form's button-face colour is the theme's, here a dark one whose button colour differs from
+    // its window colour; the picture keeps its own white and black.
+    void darkPaletteColoursTheFormButNotThePicture()
+    {
+        struct Restore {
+            QPalette colors;
+            ~Restore() { QApplication::setPalette(colors); }
+        } restore {QApplication::palette()};
+        QPalette dark = restore.colors;
+        dark.setColor(QPalette::Button, QColor(53, 53, 53));
+        dark.setColor(QPalette::Window, QColor(30, 30, 30));
+        dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
+        dark.setColor(QPalette::Base, QColor(20, 20, 20));
+        QApplication::setPalette(dark);
+        CreateForm();
+        ShowForm();
+        const QImage shown = Window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Below the picture, left of the spin box, and right of the picture.
+        for (const QPoint free : {QPoint(10, 570), QPoint(300, 580), QPoint(653, 10)})
+            QCOMPARE(QColor(shown.pixel(free)), QColor(53, 53, 53));
+        VERIFY_SAME(ShowsPicture(shown, 1, 653, 555));
+    }
+
     // A part of the picture repainted on its own, as the window system asks for it, shows that part's
     // pixels in its place: at a fractional scale the part is widened to whole device pixels, so that
     // none is left with the form's colour that the repaint put beneath the picture.

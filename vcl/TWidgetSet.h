@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gdi/Rect.h"
+#include "vcl/TColor.h"
 #include "vcl/TFaceMetrics.h"
 
 #include <chrono>
@@ -41,6 +42,9 @@ public:
     [[nodiscard]] virtual TFaceMetrics Face(const TFont& Font, std::string_view Texts);
     // The platform's faces for a font whose own face is missing or lacks glyphs, the most alike first.
     [[nodiscard]] virtual std::vector<std::string> FallbackFaces() { return {}; }
+
+    // A system colour as the running system shows it: its theme's, its user's choice.
+    virtual gdi::Color SystemColor(TColor Color) { return ClassicSystemColor(Color); }
 
     // The screen's real resolution, in device pixels per inch.
     virtual int ScreenPixelsPerInch() = 0;

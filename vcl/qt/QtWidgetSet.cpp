@@ -22,6 +22,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPalette>
 #include <QRawFont>
 #include <QScreen>
 #include <QTranslator>
@@ -124,6 +125,16 @@ std::vector<std::string> QtWidgetSet::FallbackFaces()
     // Sans-serif faces with Cyrillic letters that Linux systems commonly have, then the desktop's own.
     return {"DejaVu Sans", "Liberation Sans", "Noto Sans",
         QFontDatabase::systemFont(QFontDatabase::GeneralFont).family().toStdString()};
+}
+
+gdi::Color QtWidgetSet::SystemColor(TColor Color)
+{
+    QPalette::ColorRole role = QPalette::Button;
+    if (Color == clWindowText)
+        role = QPalette::WindowText;
+    else if (Color != clBtnFace)
+        return ClassicSystemColor(Color);
+    return 0xFF000000u | (QApplication::palette().color(role).rgb() & 0xFFFFFFu);
 }
 
 int QtWidgetSet::ScreenPixelsPerInch()

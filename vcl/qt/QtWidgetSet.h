@@ -24,6 +24,8 @@ public:
     int TextHeight(const TFont& Font) override;
     TFaceMetrics Face(const TFont& Font, std::string_view Texts) override;
     std::vector<std::string> FallbackFaces() override;
+    // The application's palette: the button's colour for button faces, the window text's for text.
+    gdi::Color SystemColor(TColor Color) override;
     int ScreenPixelsPerInch() override;
     gdi::Rect WorkArea(int Left, int Top) override;
     int RunLoop() override;

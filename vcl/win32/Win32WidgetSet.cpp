@@ -125,6 +125,13 @@ gdi::Rect Win32WidgetSet::WorkArea(int Left, int Top)
     return {int(monitor.rcWork.left), int(monitor.rcWork.top), int(monitor.rcWork.right), int(monitor.rcWork.bottom)};
 }
 
+gdi::Color Win32WidgetSet::SystemColor(TColor Color)
+{
+    // A system colour's low byte is its index for GetSysColor.
+    const COLORREF color = GetSysColor(int(std::uint32_t(Color) & 0xFF));
+    return gdi::Rgb(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
 int Win32WidgetSet::RunLoop()
 {
     MSG message {};

@@ -20,6 +20,7 @@ public:
     int TextHeight(const TFont& Font) override;
     TFaceMetrics Face(const TFont& Font, std::string_view Texts) override;
     std::vector<std::string> FallbackFaces() override;
+    gdi::Color SystemColor(TColor Color) override;
     int ScreenPixelsPerInch() override;
     gdi::Rect WorkArea(int Left, int Top) override;
     int RunLoop() override;
