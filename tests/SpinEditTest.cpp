@@ -73,7 +73,7 @@ public:
         return nullptr;
     }
     int TextHeight(const vcl::TFont&) override { return 13; }
-    int ScreenPixelsPerInch() override { return 96; }
+    int ScreenPixelsPerInch(int, int) override { return 96; }
     gdi::Rect WorkArea(int, int) override { return {0, 0, 1280, 1024}; }
     int RunLoop() override { return 0; }
     void Beep() override { ++beeps; }

@@ -167,6 +167,56 @@ private:
 
     std::int64_t DepthShown() const { return oracle::DepthOf(Editor()->text().toStdString()); }
 
+    // Each control inside the client area, and the spin box's edit and arrows filling it exactly.
+    void VerifyControlsInside() const
+    {
+        const QRect client(QPoint(), Window()->size());
+        for (QWidget* control : Window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(client.contains(control->geometry()), qPrintable(control->metaObject()->className()));
+        QWidget* box = Editor()->parentWidget();
+        const QRect up = Arrow(Qt::UpArrow)->geometry();
+        const QRect down = Arrow(Qt::DownArrow)->geometry();
+        QCOMPARE(Editor()->geometry(), QRect(0, 0, up.left(), box->height()));
+        QCOMPARE(up, QRect(QPoint(Editor()->width(), 0), QPoint(box->width() - 1, down.top() - 1)));
+        QCOMPARE(down, QRect(QPoint(Editor()->width(), up.bottom() + 1), QPoint(box->width() - 1, box->height() - 1)));
+    }
+
+    // A screen's device pixels: from its top-left corner, its ratio to each logical pixel.
+    static QRect DeviceBox(const QScreen& screen)
+    {
+        const QRect logical = screen.geometry();
+        return QRect(logical.topLeft(), logical.size() * screen.devicePixelRatio());
+    }
+
+    // The text height of the form's font at the screen's resolution.
+    int FullTextHeight(const QScreen& screen) const
+    {
+        vcl::TFont font = *Form1->Font();
+        font.PixelsPerInch = qRound(screen.logicalDotsPerInchY() * screen.devicePixelRatio());
+        return widgets->TextHeight(font);
+    }
+
+    // The form laid out for this screen, whose device pixels have room for the whole scaled layout:
+    // the picture and the spin box's arrows scaled by the text height there, the picture painted one
+    // bitmap pixel on each device pixel, and the controls inside the window.
+    void VerifyLayoutFor(const QScreen& screen) const
+    {
+        const int textHeight = FullTextHeight(screen);
+        QCOMPARE(Form1->TextHeight(), textHeight);
+        QCOMPARE(textHeight > 13, screen.devicePixelRatio() > 1.0);
+        QCOMPARE(Window()->devicePixelRatioF(), screen.devicePixelRatio());
+        const int width = vcl::MulDiv(653, textHeight, 13);
+        const int height = vcl::MulDiv(555, textHeight, 13);
+        QCOMPARE(Form1->Image1->Width(), width);
+        QCOMPARE(Form1->Image1->Height(), height);
+        const gdi::Bitmap* picture = Form1->Image1->Picture();
+        QVERIFY(picture);
+        QCOMPARE(picture->Width(), width);
+        QCOMPARE(picture->Height(), height);
+        QTRY_VERIFY(ShowsDepth(DepthShown()));
+        VerifyControlsInside();
+    }
+
 private slots:
     void cleanup()
     {
@@ -270,7 +320,7 @@ private slots:
         // The whole scaled layout where the screen has room for it, else a smaller one, never smaller
         // than the stored one; the screen the test is given says which it must be.
         vcl::TFont font = *Form1->Font();
-        font.PixelsPerInch = widgets->ScreenPixelsPerInch();
+        font.PixelsPerInch = widgets->ScreenPixelsPerInch(Form1->Left(), Form1->Top());
         const int full = widgets->TextHeight(font);
         if (qgetenv("LAYOUT") == "full")
             QCOMPARE(textHeight, full);
@@ -332,15 +382,44 @@ private slots:
         application = std::make_unique<vcl::TApplication>(std::move(recording));
         application->CreateForm(Form1);
         ShowForm();
-        const QRect client(QPoint(), Window()->size());
-        for (QWidget* control : Window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            QVERIFY2(client.contains(control->geometry()), qPrintable(control->metaObject()->className()));
-        QWidget* box = Editor()->parentWidget();
-        const QRect up = Arrow(Qt::UpArrow)->geometry();
-        const QRect down = Arrow(Qt::DownArrow)->geometry();
-        QCOMPARE(Editor()->geometry(), QRect(0, 0, up.left(), box->height()));
-        QCOMPARE(up, QRect(QPoint(Editor()->width(), 0), QPoint(box->width() - 1, down.top() - 1)));
-        QCOMPARE(down, QRect(QPoint(Editor()->width(), up.bottom() + 1), QPoint(box->width() - 1, box->height() - 1)));
+        VerifyControlsInside();
+    }
+
+    // Run on several screens of their own scales (a configuration of Qt's offscreen platform with
+    // QT_SCREEN_SCALE_FACTORS): the window is laid out for the screen its stored place lies on, not
+    // the primary one, and laid out again, its picture drawn anew at the depth it shows, whenever it
+    // comes to another screen, and back.
+    void layoutFollowsTheWindowsScreen()
+    {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() < 2)
+            QSKIP("run on several screens");
+        CreateForm();
+        ShowForm();
+        QScreen* start = nullptr;
+        for (QScreen* screen : screens) {
+            if (DeviceBox(*screen).contains(299, 114))
+                start = screen;
+        }
+        QVERIFY(start);
+        QTRY_COMPARE(Window()->screen(), start);
+        VerifyLayoutFor(*start);
+        if (QTest::currentTestFailed())
+            return;
+        Editor()->setText(QStringLiteral("3"));
+        for (QScreen* screen : screens) {
+            if (screen == start)
+                continue;
+            for (QScreen* next : {screen, start}) {
+                Window()->windowHandle()->setScreen(next);
+                QTRY_COMPARE(Window()->screen(), next);
+                QTRY_COMPARE(Form1->SpinEdit1->ArrowWidth(), vcl::MulDiv(15, FullTextHeight(*next), 13));
+                VerifyLayoutFor(*next);
+                if (QTest::currentTestFailed())
+                    return;
+                VERIFY_SAME(ShowsDepth(3));
+            }
+        }
     }
 
     // The form's button-face colour is the theme's, here a dark one whose button colour differs from

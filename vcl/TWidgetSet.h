@@ -46,8 +46,8 @@ public:
     // A system colour as the running system shows it: its theme's, its user's choice.
     virtual gdi::Color SystemColor(TColor Color) { return ClassicSystemColor(Color); }
 
-    // The screen's real resolution, in device pixels per inch.
-    virtual int ScreenPixelsPerInch() = 0;
+    // The real resolution of the screen at this point, in device pixels per inch.
+    virtual int ScreenPixelsPerInch(int Left, int Top) = 0;
     // The part of the screen at this point that windows may take, panels excluded, in device pixels.
     virtual gdi::Rect WorkArea(int Left, int Top) = 0;
 

@@ -353,7 +353,7 @@ void QtSpinEdit::wheelEvent(QWheelEvent* event)
 
 void QtSpinEdit::SetBounds(int Left, int Top, int Width, int Height)
 {
-    const qreal ratio = QtDevicePixels::DevicePixelRatio();
+    const qreal ratio = QtForm::RatioOf(*this);
     const gdi::Rect box {Left, Top, Left + Width, Top + Height};
     setGeometry(QtDevicePixels::ToQRect(LogicalBox(box, ratio)));
     // Placed from the box's own rounded edges, the parts fill it at every ratio.

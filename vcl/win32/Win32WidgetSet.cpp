@@ -107,7 +107,7 @@ std::vector<std::string> Win32WidgetSet::FallbackFaces()
     return faces;
 }
 
-int Win32WidgetSet::ScreenPixelsPerInch()
+int Win32WidgetSet::ScreenPixelsPerInch(int, int)
 {
     HDC screen = GetDC(nullptr);
     const int pixelsPerInch = screen ? GetDeviceCaps(screen, LOGPIXELSY) : DesignPixelsPerInch;

@@ -21,7 +21,7 @@ public:
     TFaceMetrics Face(const TFont& Font, std::string_view Texts) override;
     std::vector<std::string> FallbackFaces() override;
     gdi::Color SystemColor(TColor Color) override;
-    int ScreenPixelsPerInch() override;
+    int ScreenPixelsPerInch(int Left, int Top) override;
     gdi::Rect WorkArea(int Left, int Top) override;
     int RunLoop() override;
     void Beep() override;
