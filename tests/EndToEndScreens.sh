@@ -60,29 +60,8 @@ on_monitor() {
         sleep 0.1
     done
     [ -n "$frame" ] || fail "on $name at $factor the picture is ${picture_width:-none}x${picture_height:-none}"
-    check_controls_inside "$name"
+    expect_controls_shown shoot_whole_window "on $name"
     echo "ok ($mode): on $name at $factor a picture of ${picture_width}x${picture_height}, the controls inside the window"
-}
-
-# check_controls_inside NAME: the spin box and the button, at the window's scale, lie inside the window
-# and show more than the form's colour.
-check_controls_inside() {
-    local geometry width height object left top object_width object_height right bottom colours
-    geometry=$(xwininfo -id "$window")
-    width=$(sed -n 's/^ *Width: *//p' <<<"$geometry")
-    height=$(sed -n 's/^ *Height: *//p' <<<"$geometry")
-    import -window "$window" "$work/window.png" || fail "no screenshot of the window"
-    for object in SpinEdit1 SpeedButton1; do
-        read -r left top object_width object_height < <(stored_bounds "$object")
-        read -r left top < <(at "$left" "$top")
-        read -r right bottom < <(stored_bounds "$object" | awk '{print $1 + $3, $2 + $4}')
-        read -r right bottom < <(at "$right" "$bottom")
-        [ "$right" -le "$width" ] && [ "$bottom" -le "$height" ] \
-            || fail "on $1 the $object reaches $right,$bottom of a ${width}x${height} window"
-        colours=$(convert "$work/window.png" -crop "$((right - left))x$((bottom - top))+$left+$top" +repage \
-            -format %k info:)
-        [ "$colours" -gt 2 ] || fail "on $1 the $object at $left,$top shows $colours colours"
-    done
 }
 
 # move_to NAME:BOX:SCALE: moves the window onto the monitor, a little inside its top-left corner.

@@ -125,6 +125,36 @@ down_arrow_of() {
     at $((left + width - 7)) $((top + height * 3 / 4))
 }
 
+# expect_controls_shown SHOOT WHERE: waits until a screenshot that SHOOT writes as a PNG file shows the
+# spin box and the button, at the picture's scale from the client area's corner (client_x, client_y),
+# wholly inside it and with more than the form's colour.
+expect_controls_shown() {
+    local problem=""
+    for _ in $(seq 50); do
+        "$1" "$work/controls.png" 2>/dev/null && problem=$(controls_problem "$work/controls.png") && return
+        sleep 0.1
+    done
+    fail "$2 $problem"
+}
+controls_problem() {
+    local width height object left top right bottom colours
+    read -r width height < <(identify -format "%w %h\n" "$1")
+    for object in SpinEdit1 SpeedButton1; do
+        read -r left top right bottom < <(stored_bounds "$object" | awk '{print $1, $2, $1 + $3, $2 + $4}')
+        read -r left top < <(at "$left" "$top")
+        read -r right bottom < <(at "$right" "$bottom")
+        if [ "$right" -gt "$width" ] || [ "$bottom" -gt "$height" ]; then
+            echo "the $object reaches $right,$bottom of a ${width}x${height} screenshot"
+            return 1
+        fi
+        colours=$(convert "$1" -crop "$((right - left))x$((bottom - top))+$left+$top" +repage -format "%k\n" info:)
+        if [ "$colours" -le 2 ]; then
+            echo "the $object at $left,$top shows $colours colours"
+            return 1
+        fi
+    done
+}
+
 # An X server of the test's own, at the screen's resolution; a screen reader's view of the program is
 # read through the accessibility bus.
 start_x_screen() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/qt/QtForm.h"
 
+#include "gdi/Rect.h"
 #include "vcl/TFormInput.h"
 #include "vcl/TScreen.h"
 #include "vcl/qt/QtDevicePixels.h"
@@ -77,8 +78,29 @@ void QtForm::FollowScreen()
         || (screen == m_screen && screen->devicePixelRatio() == m_ratio && screen->availableGeometry() == m_workArea))
         return;
     WatchScreen(screen);
+    LayOutFor(*screen);
+}
+
+void QtForm::FollowFrame()
+{
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    m_frame = QSize(int(std::ceil((frame.width() - client.width()) * m_ratio)),
+        int(std::ceil((frame.height() - client.height()) * m_ratio)));
+    if (!m_screen)
+        return;
+    const gdi::Rect area = m_screenOf(*m_screen, m_ratio).WorkArea;
+    if (std::ceil(frame.width() * m_ratio) > area.Width() || std::ceil(frame.height() * m_ratio) > area.Height())
+        LayOutFor(*m_screen);
+}
+
+void QtForm::LayOutFor(const QScreen& Screen)
+{
+    TScreen screen = m_screenOf(Screen, m_ratio);
+    screen.FrameWidth = m_frame.width();
+    screen.FrameHeight = m_frame.height();
     m_following = true;
-    m_form.LayOut(m_screenOf(*screen, screen->devicePixelRatio()));
+    m_form.LayOut(screen);
     m_following = false;
 }
 
@@ -143,6 +165,7 @@ bool QtForm::event(QEvent* event)
         && frameGeometry() != geometry()) {
         m_frameFitted = true;
         FitClientToFrame();
+        FollowFrame();
     }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     if (event->type() == QEvent::DevicePixelRatioChange)

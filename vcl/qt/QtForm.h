@@ -20,7 +20,8 @@ struct TScreen;
 // and its client size where there is none, never smaller than the form's minimum client size. It is
 // made on the screen that its place lies on, and whenever it comes to a screen it was not laid out
 // for, or its screen's scale or work area changes, the form is laid out again for that screen, the
-// window staying where it is.
+// window staying where it is. Once the window is framed, the layout counts the frame where the window
+// would not fit its screen's work area without.
 class QtForm final : public QWidget, public TFormPeer {
 public:
     // How the window system describes a screen for a window of this device pixel ratio.
@@ -49,6 +50,11 @@ private:
     // was laid out for.
     void FollowScreen();
     void FollowScreenLater();
+    // The frame becomes known once the window system has framed the window: where the window does not
+    // fit its screen's work area in it, the form is laid out again, the frame counted.
+    void FollowFrame();
+    // Lays the form out for the screen, the window staying where it is, counting its frame once known.
+    void LayOutFor(const QScreen& Screen);
     void WatchScreen(QScreen* Screen);
 
     TFormInput& m_form;
@@ -56,6 +62,7 @@ private:
     QPointer<QScreen> m_screen;
     double m_ratio = 1.0;
     QRect m_workArea;
+    QSize m_frame;
     bool m_following = false;
     QRect m_outer;
     QSize m_minimumClient;

@@ -3,7 +3,9 @@
 
 #include "gdi/Rect.h"
 #include "vcl/FormatSettings.h"
+#include "vcl/Round.h"
 #include "vcl/TFont.h"
+#include "vcl/TForm.h"
 #include "vcl/TScreen.h"
 #include "vcl/qt/QtDevicePixels.h"
 #include "vcl/qt/QtForm.h"
@@ -144,12 +146,17 @@ TScreen QtWidgetSet::ScreenOf(const QScreen& Screen, double Ratio)
     const qreal ratio = Ratio > 0 ? Ratio : Screen.devicePixelRatio();
     const QPoint origin = Screen.geometry().topLeft();
     // Qt rounds the device pixels to its logical ones; rounded inwards, the area never grows past them.
-    const QRect area = Screen.availableGeometry().translated(-origin);
+    QRect area = Screen.availableGeometry().translated(-origin);
+    // A Wayland compositor tells no work area: its panels are taken to need the room of a title bar,
+    // the stored frame's height at the screen's resolution.
+    const int pixelsPerInch = qRound(Screen.logicalDotsPerInchY() * ratio);
+    if (QGuiApplication::platformName() == QStringLiteral("wayland")
+        && area == QRect(QPoint(), Screen.geometry().size()))
+        area.setTop(int(std::ceil(MulDiv(TForm::FrameHeight, pixelsPerInch, DesignPixelsPerInch) / ratio)));
     const gdi::Rect workArea {origin.x() + int(std::ceil(area.left() * ratio)),
         origin.y() + int(std::ceil(area.top() * ratio)), origin.x() + int(std::floor((area.right() + 1) * ratio)),
         origin.y() + int(std::floor((area.bottom() + 1) * ratio))};
-    return {qRound(Screen.logicalDotsPerInchY() * ratio), workArea,
-        [this](const TFont& Font) { return TextHeight(Font); },
+    return {pixelsPerInch, workArea, [this](const TFont& Font) { return TextHeight(Font); },
         [this](const TFont& Font, std::string_view Texts) { return Face(Font, Texts); }, FallbackFaces()};
 }
 
