@@ -73,11 +73,15 @@ void QtForm::WatchScreen(QScreen* Screen)
 
 void QtForm::FollowScreen()
 {
-    QScreen* screen = windowHandle() ? windowHandle()->screen() : nullptr;
-    if (!screen
-        || (screen == m_screen && screen->devicePixelRatio() == m_ratio && screen->availableGeometry() == m_workArea))
+    QWindow* window = windowHandle();
+    QScreen* screen = window ? window->screen() : nullptr;
+    if (!screen)
+        return;
+    const double ratio = window->devicePixelRatio();
+    if (screen == m_screen && ratio == m_ratio && screen->availableGeometry() == m_workArea)
         return;
     WatchScreen(screen);
+    m_ratio = ratio;
     LayOutFor(*screen);
 }
 
