@@ -24,20 +24,9 @@ fi
 launch_program
 check_x_window "$class"
 
-# The picture's top-left corner, its frame and the first triangle's tip, in the window's corner: the
-# client area starts there, inside the frame that Windows draws.
-draw 1 "$work/first.ppm"
-convert "$work/first.ppm" -crop 24x24+0+0 +repage "$work/corner.png"
-found=""
-for _ in $(seq 100); do
-    import -window "$window" -crop 64x64+0+0 +repage "$work/window-corner.png" 2>/dev/null || true
-    found=$(compare -metric AE -subimage-search "$work/window-corner.png" "$work/corner.png" null: 2>&1 || true)
-    [[ "$found" == "0 @ "* ]] && break
-    sleep 0.1
-done
-[[ "$found" == "0 @ "* ]] || fail "no picture in the window's corner: $found"
-corner=${found#0 @ }
-client_x=${corner%%,*} client_y=${corner##*,}
+# The client area starts inside the X window where Windows draws the frame.
+find_picture_in_corner
+client_x=$corner_x client_y=$corner_y
 find_picture shoot_whole_window "$client_x" "$client_y"
 expect_picture 1
 

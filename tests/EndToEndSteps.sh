@@ -199,6 +199,23 @@ check_outer_bounds() {
     fi
 }
 
+# find_picture_in_corner: waits until the picture's top-left corner, its frame and the first triangle's
+# tip, shows in the window's top-left corner, and sets corner_x and corner_y to its place there.
+find_picture_in_corner() {
+    local found="" corner
+    draw 1 "$work/first.ppm"
+    convert "$work/first.ppm" -crop 24x24+0+0 +repage "$work/corner.png"
+    for _ in $(seq 100); do
+        import -window "$window" -crop 64x64+0+0 +repage "$work/window-corner.png" 2>/dev/null || true
+        found=$(compare -metric AE -subimage-search "$work/window-corner.png" "$work/corner.png" null: 2>&1 || true)
+        [[ "$found" == "0 @ "* ]] && break
+        sleep 0.1
+    done
+    [[ "$found" == "0 @ "* ]] || fail "no picture in the window's corner: $found"
+    corner=${found#0 @ }
+    corner_x=${corner%%,*} corner_y=${corner##*,}
+}
+
 # find_window_picture [X Y]: finds the picture with its top-left corner at X, Y of the X window, where
 # its client area starts (0, 0 unless given).
 find_window_picture() {
