@@ -125,6 +125,36 @@ down_arrow_of() {
     at $((left + width - 7)) $((top + height * 3 / 4))
 }
 
+# expect_controls_shown SHOOT WHERE: waits until a screenshot that SHOOT writes as a PNG file shows the
+# spin box and the button, at the picture's scale from the client area's corner (client_x, client_y),
+# wholly inside it and with more than the form's colour.
+expect_controls_shown() {
+    local problem=""
+    for _ in $(seq 50); do
+        "$1" "$work/controls.png" 2>/dev/null && problem=$(controls_problem "$work/controls.png") && return
+        sleep 0.1
+    done
+    fail "$2 $problem"
+}
+controls_problem() {
+    local width height object left top right bottom colours
+    read -r width height < <(identify -format "%w %h\n" "$1")
+    for object in SpinEdit1 SpeedButton1; do
+        read -r left top right bottom < <(stored_bounds "$object" | awk '{print $1, $2, $1 + $3, $2 + $4}')
+        read -r left top < <(at "$left" "$top")
+        read -r right bottom < <(at "$right" "$bottom")
+        if [ "$right" -gt "$width" ] || [ "$bottom" -gt "$height" ]; then
+            echo "the $object reaches $right,$bottom of a ${width}x${height} screenshot"
+            return 1
+        fi
+        colours=$(convert "$1" -crop "$((right - left))x$((bottom - top))+$left+$top" +repage -format "%k\n" info:)
+        if [ "$colours" -le 2 ]; then
+            echo "the $object at $left,$top shows $colours colours"
+            return 1
+        fi
+    done
+}
+
 # An X server of the test's own, at the screen's resolution; a screen reader's view of the program is
 # read through the accessibility bus.
 start_x_screen() {
@@ -169,6 +199,23 @@ check_outer_bounds() {
     fi
 }
 
+# find_picture_in_corner: waits until the picture's top-left corner, its frame and the first triangle's
+# tip, shows in the window's top-left corner, and sets corner_x and corner_y to its place there.
+find_picture_in_corner() {
+    local found="" corner
+    draw 1 "$work/first.ppm"
+    convert "$work/first.ppm" -crop 24x24+0+0 +repage "$work/corner.png"
+    for _ in $(seq 100); do
+        import -window "$window" -crop 64x64+0+0 +repage "$work/window-corner.png" 2>/dev/null || true
+        found=$(compare -metric AE -subimage-search "$work/window-corner.png" "$work/corner.png" null: 2>&1 || true)
+        [[ "$found" == "0 @ "* ]] && break
+        sleep 0.1
+    done
+    [[ "$found" == "0 @ "* ]] || fail "no picture in the window's corner: $found"
+    corner=${found#0 @ }
+    corner_x=${corner%%,*} corner_y=${corner##*,}
+}
+
 # find_window_picture [X Y]: finds the picture with its top-left corner at X, Y of the X window, where
 # its client area starts (0, 0 unless given).
 find_window_picture() {
@@ -200,8 +247,11 @@ expect_picture() {
 # says; the button draws the same depth again.
 type_and_click() {
     expect_picture 1
+    # The box starts with its text selected: a digit typed first replaces it.
+    xdotool type --delay 50 6
+    expect_picture 6
     xdotool type --delay 50 2
-    expect_picture 12
+    expect_picture 62
     xdotool key BackSpace BackSpace
     expect_picture ""
     xdotool type --delay 50 -

@@ -22,6 +22,11 @@ screenshot() {
 shoot_screen() { screenshot && convert "$work"/wayland-screenshot-*.png -depth 8 "$1"; }
 find_picture shoot_screen
 echo "ok ($mode): picture of ${picture_width}x${picture_height} at $picture_x,$picture_y of the screen"
+# Below the compositor's panel and in Qt's own frame, the controls are wholly on the output.
+client_x=$picture_x client_y=$picture_y
+expect_controls_shown shoot_screen "on the output"
+cp "$work/controls.png" "${TMPDIR:-/tmp}/sierpinski-e2e-$mode-$screen-${scale:-1}-${QT_SCALE_FACTOR:-1}.png" 2>/dev/null || true
+echo "ok ($mode): the spin box and the button wholly on the output"
 shoot_picture() {
     screenshot && convert "$work"/wayland-screenshot-*.png \
         -crop "${picture_width}x${picture_height}+$picture_x+$picture_y" +repage "$1"

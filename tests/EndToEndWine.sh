@@ -21,20 +21,9 @@ launch_program
 check_x_window 'sierpinski\.exe'
 check_outer_bounds
 
-# The client area starts inside the X window, whose frame Windows draws. The picture's top-left
-# corner, its frame and the first triangle's tip, is looked for in the window's corner.
-draw 1 "$work/first.ppm"
-convert "$work/first.ppm" -crop 24x24+0+0 +repage "$work/corner.png"
-found=""
-for _ in $(seq 50); do
-    import -window "$window" -crop 64x64+0+0 +repage "$work/window-corner.png" 2>/dev/null || true
-    found=$(compare -metric AE -subimage-search "$work/window-corner.png" "$work/corner.png" null: 2>&1 || true)
-    [[ "$found" == "0 @ "* ]] && break
-    sleep 0.1
-done
-[[ "$found" == "0 @ "* ]] || fail "no picture in the window's corner: $found"
-corner=${found#0 @ }
-find_window_picture "${corner%%,*}" "${corner##*,}"
+# The client area starts inside the X window, whose frame Windows draws.
+find_picture_in_corner
+find_window_picture "$corner_x" "$corner_y"
 
 # However small the window is dragged by its frame's corner, its client area keeps room for the
 # scaled layout: the picture and, below it, the row of the depth box and the button.

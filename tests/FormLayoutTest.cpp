@@ -55,6 +55,8 @@ struct LayoutCase {
     int fontPixelsPerInch;
     int textHeight;
     gdi::Rect window;
+    int frameWidth = 0;
+    int frameHeight = 0;
 };
 
 class FormLayoutRule : public HeadlessForm, public testing::WithParamInterface<LayoutCase> { };
@@ -64,7 +66,10 @@ TEST_P(FormLayoutRule, ScalesTheStoredLayoutByTheFittingTextHeight)
 {
     const LayoutCase& c = GetParam();
     const vcl::TFormLayout& stored = Form1->StoredLayout();
-    const vcl::TFormLayout layout = vcl::LayoutFor(stored, *Form1->Font(), Screen(c.pixelsPerInch, c.workArea));
+    vcl::TScreen screen = Screen(c.pixelsPerInch, c.workArea);
+    screen.FrameWidth = c.frameWidth;
+    screen.FrameHeight = c.frameHeight;
+    const vcl::TFormLayout layout = vcl::LayoutFor(stored, *Form1->Font(), screen);
     EXPECT_EQ(layout.PixelsPerInch, c.fontPixelsPerInch);
     EXPECT_EQ(layout.TextHeight, c.textHeight);
     EXPECT_EQ(layout.Bounds, c.window);
@@ -91,7 +96,13 @@ INSTANTIATE_TEST_SUITE_P(Form, FormLayoutRule,
         LayoutCase {"DoubleResolution", 192, {0, 0, 3840, 2160}, 192, 26, {598, 228, 1922, 1464}},
         // 618 * 23 / 13 rows would not fit 1080: the font is rendered at the highest resolution that does.
         LayoutCase {"ScaledLessToFit", 192, {0, 0, 1920, 1080}, 166, 22, {506, 34, 1626, 1080}},
-        LayoutCase {"NeverBelowStored", 192, {0, 0, 640, 480}, 96, 13, {0, 0, 662, 618}}),
+        LayoutCase {"NeverBelowStored", 192, {0, 0, 640, 480}, 96, 13, {0, 0, 662, 618}},
+        // A frame no thicker than the stored one's, scaled, changes nothing.
+        LayoutCase {"ThinFrame", 192, {0, 0, 1920, 1080}, 166, 22, {506, 34, 1626, 1080}, 4, 30},
+        // A title bar of 100 rows around the 988 rows of client area at 22 would not fit 1080.
+        LayoutCase {"ThickFrameScaledLess", 192, {0, 0, 1920, 1080}, 158, 21, {483, 37, 1555, 1080}, 16, 100},
+        // Its client area at the stored size, the window grows by the frame beyond the stored one.
+        LayoutCase {"ThickFrameAtStored", 96, {0, 0, 1280, 1024}, 96, 13, {299, 114, 299 + 674, 114 + 664}, 20, 80}),
     table::RowName());
 
 // Laid out again for another screen, the form gets that screen's layout, not a rescaling of the last.

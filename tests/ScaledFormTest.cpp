@@ -75,6 +75,7 @@ public:
     using RecordingPeer::RecordingPeer;
     void SetText(const std::string&) override { }
     void SetFocus() override { }
+    void SelectAll() override { }
 };
 
 // A screen of this resolution and work area, whose text is 13 pixels high at 96 pixels per inch and
@@ -105,7 +106,7 @@ public:
         return std::make_unique<SpinEditPeer>(m_record, "spin");
     }
     int TextHeight(const vcl::TFont& Font) override { return 13 * Font.PixelsPerInch / 96; }
-    int ScreenPixelsPerInch() override { return m_pixelsPerInch; }
+    int ScreenPixelsPerInch(int, int) override { return m_pixelsPerInch; }
     gdi::Rect WorkArea(int, int) override { return m_workArea; }
     int RunLoop() override { return 0; }
     void Beep() override { }

@@ -6,9 +6,12 @@
 #include "TableRow.h"
 #include "gdi/Rect.h"
 #include "vcl/FormatSettings.h"
+#include "vcl/LogicalBox.h"
 #include "vcl/Peers.h"
+#include "vcl/Round.h"
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
+#include "vcl/TFormLayout.h"
 #include "vcl/TSpinEdit.h"
 #include "vcl/TSpinEditInput.h"
 #include "vcl/TWidgetSet.h"
@@ -70,7 +73,7 @@ public:
         return nullptr;
     }
     int TextHeight(const vcl::TFont&) override { return 13; }
-    int ScreenPixelsPerInch() override { return 96; }
+    int ScreenPixelsPerInch(int, int) override { return 96; }
     gdi::Rect WorkArea(int, int) override { return {0, 0, 1280, 1024}; }
     int RunLoop() override { return 0; }
     void Beep() override { ++beeps; }
@@ -163,6 +166,7 @@ using vcl::TPointer;
 using vcl::TSpinArrow;
 using vcl::TSpinEdit;
 using vcl::TSpinEditInput;
+using vcl::TSpinPart;
 using namespace std::chrono_literals;
 
 struct FirstLineCase {
@@ -299,5 +303,57 @@ TEST(HeldArrow, TellsWhenTheNextRepeatIsDueAndNothingOnceReleased)
     input.ArrowReleased();
     EXPECT_FALSE(tickThenWait(800ms).has_value());
 }
+
+}
+
+namespace gdi {
+
+void PrintTo(const Rect& box, std::ostream* out)
+{
+    *out << "[" << box.left << ", " << box.right << ") x [" << box.top << ", " << box.bottom << ")";
+}
+
+}
+
+namespace {
+
+// The edit and the arrows fill the box in device pixels, and, each rounded on the form's grid from the
+// box's own rounded edges, in logical pixels at every ratio: no part sticks out of the box or leaves
+// a gap, wherever the box lies and whatever its scaled size.
+class SpinPartsRule : public testing::TestWithParam<double> { };
+
+TEST_P(SpinPartsRule, FillTheBoxInLogicalPixels)
+{
+    const double ratio = GetParam();
+    for (int scaled = 13; scaled <= 33; ++scaled) {
+        TSpinEdit spinEdit(nullptr);
+        const int width = vcl::MulDiv(115, scaled, 13);
+        const int height = vcl::MulDiv(22, scaled, 13);
+        for (int left = 325; left < 330; ++left) {
+            for (int top = 553; top < 558; ++top) {
+                spinEdit.SetControlLayout({{left, top, left + width, top + height}, vcl::MulDiv(15, scaled, 13)});
+                const gdi::Rect box {left, top, left + spinEdit.Width(), top + spinEdit.Height()};
+                const gdi::Rect logical = vcl::LogicalBox(box, ratio);
+                const auto part
+                    = [&](TSpinPart which) { return vcl::LogicalBoxInParent(spinEdit.PartBounds(which), box, ratio); };
+                const gdi::Rect editor = part(TSpinPart::Editor);
+                const gdi::Rect up = part(TSpinPart::UpArrow);
+                const gdi::Rect down = part(TSpinPart::DownArrow);
+                const gdi::Rect whole {0, 0, logical.Width(), logical.Height()};
+                SCOPED_TRACE(testing::Message() << "box " << left << ", " << top << " " << box.Width() << "x"
+                                                << box.Height() << " at ratio " << ratio);
+                EXPECT_EQ(editor, (gdi::Rect {0, 0, up.left, whole.bottom}));
+                EXPECT_EQ(up, (gdi::Rect {editor.right, 0, whole.right, down.top}));
+                EXPECT_EQ(down, (gdi::Rect {editor.right, up.bottom, whole.right, whole.bottom}));
+                EXPECT_GT(editor.Width(), 0);
+                EXPECT_GT(up.Height(), 0);
+                EXPECT_GT(down.Height(), 0);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, SpinPartsRule, testing::Values(1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0),
+    [](const testing::TestParamInfo<double>& info) { return "Ratio" + std::to_string(int(info.param * 100)); });
 
 }

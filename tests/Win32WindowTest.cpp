@@ -11,6 +11,7 @@
 #include <regex>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -91,6 +92,7 @@ class Win32KeyFilter : public Win32Window, public testing::WithParamInterface<Ty
 
 TEST_P(Win32KeyFilter, TakesDigitsSignsAndControlKeysAndBeepsAtTheRest)
 {
+    SendMessageW(editor, EM_SETSEL, 1, 1);
     Type(GetParam().key);
     EXPECT_EQ(Text(), GetParam().text);
     EXPECT_EQ(m_widgets->beeps, GetParam().beeps);
@@ -104,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, Win32KeyFilter,
 
 TEST_F(Win32Window, TypingRedrawsAtEachNewText)
 {
+    SendMessageW(editor, EM_SETSEL, 1, 1);
     Type(L'2');
     EXPECT_EQ(TargetDepth, 12);
     // Ctrl+A selects all, so the next key replaces the text.
@@ -114,6 +117,38 @@ TEST_F(Win32Window, TypingRedrawsAtEachNewText)
     EXPECT_EQ(m_widgets->beeps, 0);
     Pump(std::chrono::milliseconds(50));
     EXPECT_TRUE(ShowsPicture(Shown()));
+}
+
+// The focus entering the box from outside selects its whole text, so that a digit typed then replaces
+// it; Tab, with the box the only stop, leaves it and enters it again. A click places the caret.
+TEST_F(Win32Window, FocusEntrySelectsTheTextAndAClickPlacesTheCaret)
+{
+    const auto selection = [this] {
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        return std::pair<int, int>(int(start), int(end));
+    };
+    EXPECT_EQ(selection(), std::pair(0, 1));
+    Type(L'6');
+    EXPECT_EQ(Text(), "6");
+    EXPECT_EQ(TargetDepth, 6);
+
+    SetWindowTextW(editor, L"25");
+    SendMessageW(editor, EM_SETSEL, 2, 2);
+    SendMessageW(editor, WM_KEYDOWN, VK_TAB, 1);
+    EXPECT_EQ(selection(), std::pair(0, 2));
+
+    SetFocus(form);
+    SendMessageW(editor, EM_SETSEL, 2, 2);
+    SetFocus(editor);
+    EXPECT_EQ(selection(), std::pair(0, 2));
+
+    SetFocus(form);
+    SendMessageW(editor, WM_LBUTTONDOWN, MK_LBUTTON, At(2, 2));
+    SendMessageW(editor, WM_LBUTTONUP, 0, At(2, 2));
+    EXPECT_EQ(GetFocus(), editor);
+    EXPECT_EQ(selection(), std::pair(0, 0));
 }
 
 TEST_F(Win32Window, ArrowKeysStepAndStopAtTheLimit)
@@ -303,7 +338,7 @@ TEST_F(Win32Window, AnEscapedExceptionGoesToTheErrorBoxAndTheWindowGoesOn)
     Type(L'3');
     ASSERT_EQ(m_widgets->errors.size(), 1u);
     EXPECT_EQ(m_widgets->errors[0], "no depth today");
-    EXPECT_EQ(Text(), "13");
+    EXPECT_EQ(Text(), "3");
     EXPECT_TRUE(IsWindow(form));
 }
 

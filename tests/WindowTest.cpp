@@ -167,6 +167,56 @@ private:
 
     std::int64_t DepthShown() const { return oracle::DepthOf(Editor()->text().toStdString()); }
 
+    // Each control inside the client area, and the spin box's edit and arrows filling it exactly.
+    void VerifyControlsInside() const
+    {
+        const QRect client(QPoint(), Window()->size());
+        for (QWidget* control : Window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(client.contains(control->geometry()), qPrintable(control->metaObject()->className()));
+        QWidget* box = Editor()->parentWidget();
+        const QRect up = Arrow(Qt::UpArrow)->geometry();
+        const QRect down = Arrow(Qt::DownArrow)->geometry();
+        QCOMPARE(Editor()->geometry(), QRect(0, 0, up.left(), box->height()));
+        QCOMPARE(up, QRect(QPoint(Editor()->width(), 0), QPoint(box->width() - 1, down.top() - 1)));
+        QCOMPARE(down, QRect(QPoint(Editor()->width(), up.bottom() + 1), QPoint(box->width() - 1, box->height() - 1)));
+    }
+
+    // A screen's device pixels: from its top-left corner, its ratio to each logical pixel.
+    static QRect DeviceBox(const QScreen& screen)
+    {
+        const QRect logical = screen.geometry();
+        return QRect(logical.topLeft(), logical.size() * screen.devicePixelRatio());
+    }
+
+    // The text height of the form's font at the screen's resolution.
+    int FullTextHeight(const QScreen& screen) const
+    {
+        vcl::TFont font = *Form1->Font();
+        font.PixelsPerInch = qRound(screen.logicalDotsPerInchY() * screen.devicePixelRatio());
+        return widgets->TextHeight(font);
+    }
+
+    // The form laid out for this screen, whose device pixels have room for the whole scaled layout:
+    // the picture and the spin box's arrows scaled by the text height there, the picture painted one
+    // bitmap pixel on each device pixel, and the controls inside the window.
+    void VerifyLayoutFor(const QScreen& screen) const
+    {
+        const int textHeight = FullTextHeight(screen);
+        QCOMPARE(Form1->TextHeight(), textHeight);
+        QCOMPARE(textHeight > 13, screen.devicePixelRatio() > 1.0);
+        QCOMPARE(Window()->devicePixelRatioF(), screen.devicePixelRatio());
+        const int width = vcl::MulDiv(653, textHeight, 13);
+        const int height = vcl::MulDiv(555, textHeight, 13);
+        QCOMPARE(Form1->Image1->Width(), width);
+        QCOMPARE(Form1->Image1->Height(), height);
+        const gdi::Bitmap* picture = Form1->Image1->Picture();
+        QVERIFY(picture);
+        QCOMPARE(picture->Width(), width);
+        QCOMPARE(picture->Height(), height);
+        QTRY_VERIFY(ShowsDepth(DepthShown()));
+        VerifyControlsInside();
+    }
+
 private slots:
     void cleanup()
     {
@@ -270,7 +320,7 @@ private slots:
         // The whole scaled layout where the screen has room for it, else a smaller one, never smaller
         // than the stored one; the screen the test is given says which it must be.
         vcl::TFont font = *Form1->Font();
-        font.PixelsPerInch = widgets->ScreenPixelsPerInch();
+        font.PixelsPerInch = widgets->ScreenPixelsPerInch(Form1->Left(), Form1->Top());
         const int full = widgets->TextHeight(font);
         if (qgetenv("LAYOUT") == "full")
             QCOMPARE(textHeight, full);
@@ -310,6 +360,89 @@ private slots:
         QVERIFY2(shown.width() + 1 >= layout.MinimumClientWidth && shown.height() + 1 >= layout.MinimumClientHeight,
             qPrintable(client));
         QVERIFY2(shown.width() <= Form1->Width() + 1 && shown.height() <= Form1->Height() + 1, qPrintable(client));
+    }
+
+    // At every scale, and in layouts shrunk to fit a small work area, each control lies inside the
+    // client area and the spin box's edit and arrows fill it exactly, in logical pixels.
+    void noChildLeavesItsParent_data()
+    {
+        QTest::addColumn<QSize>("area");
+        QTest::newRow("whole screen") << QSize();
+        QTest::newRow("shrunk to 1100 x 1000") << QSize(1100, 1000);
+        QTest::newRow("shrunk to 900 x 800") << QSize(900, 800);
+    }
+
+    void noChildLeavesItsParent()
+    {
+        QFETCH(QSize, area);
+        auto recording = std::make_unique<RecordingWidgetSet>();
+        widgets = recording.get();
+        if (area.isValid())
+            widgets->workArea = {0, 0, area.width(), area.height()};
+        application = std::make_unique<vcl::TApplication>(std::move(recording));
+        application->CreateForm(Form1);
+        ShowForm();
+        VerifyControlsInside();
+    }
+
+    // Run on several screens of their own scales (a configuration of Qt's offscreen platform with
+    // QT_SCREEN_SCALE_FACTORS): the window is laid out for the screen its stored place lies on, not
+    // the primary one, and laid out again, its picture drawn anew at the depth it shows, whenever it
+    // comes to another screen, and back.
+    void layoutFollowsTheWindowsScreen()
+    {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() < 2)
+            QSKIP("run on several screens");
+        CreateForm();
+        ShowForm();
+        QScreen* start = nullptr;
+        for (QScreen* screen : screens) {
+            if (DeviceBox(*screen).contains(299, 114))
+                start = screen;
+        }
+        QVERIFY(start);
+        QTRY_COMPARE(Window()->screen(), start);
+        VerifyLayoutFor(*start);
+        if (QTest::currentTestFailed())
+            return;
+        Editor()->setText(QStringLiteral("3"));
+        for (QScreen* screen : screens) {
+            if (screen == start)
+                continue;
+            for (QScreen* next : {screen, start}) {
+                Window()->windowHandle()->setScreen(next);
+                QTRY_COMPARE(Window()->screen(), next);
+                QTRY_COMPARE(Form1->SpinEdit1->ArrowWidth(), vcl::MulDiv(15, FullTextHeight(*next), 13));
+                VerifyLayoutFor(*next);
+                if (QTest::currentTestFailed())
+                    return;
+                VERIFY_SAME(ShowsDepth(3));
+            }
+        }
+    }
+
+    // The form's button-face colour is the theme's, here a dark one whose button colour differs from
+    // its window colour; the picture keeps its own white and black.
+    void darkPaletteColoursTheFormButNotThePicture()
+    {
+        struct Restore {
+            QPalette colors;
+            ~Restore() { QApplication::setPalette(colors); }
+        } restore {QApplication::palette()};
+        QPalette dark = restore.colors;
+        dark.setColor(QPalette::Button, QColor(53, 53, 53));
+        dark.setColor(QPalette::Window, QColor(30, 30, 30));
+        dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
+        dark.setColor(QPalette::Base, QColor(20, 20, 20));
+        QApplication::setPalette(dark);
+        CreateForm();
+        ShowForm();
+        const QImage shown = Window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Below the picture, left of the spin box, and right of the picture.
+        for (const QPoint free : {QPoint(10, 570), QPoint(300, 580), QPoint(653, 10)})
+            QCOMPARE(QColor(shown.pixel(free)), QColor(53, 53, 53));
+        VERIFY_SAME(ShowsPicture(shown, 1, 653, 555));
     }
 
     // A part of the picture repainted on its own, as the window system asks for it, shows that part's
@@ -418,6 +551,7 @@ private slots:
         QFETCH(int, beeps);
         CreateForm();
         ShowForm();
+        Editor()->end(false);
         QTest::sendKeyEvent(QTest::Click, Editor(), Qt::Key(key), text, Qt::NoModifier);
         QCOMPARE(Editor()->text(), expected);
         QCOMPARE(widgets->beeps, beeps);
@@ -518,7 +652,66 @@ private slots:
         QTest::mouseClick(Button(), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Editor()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
-        QCOMPARE(Editor()->text(), QStringLiteral("17"));
+        QCOMPARE(Editor()->text(), QStringLiteral("7"));
+    }
+
+    // The focus entering the box from outside selects its whole text, so that a digit typed then
+    // replaces it; Tab, with the box the only stop, leaves it and enters it again.
+    void focusEntrySelectsTheText_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("first activation") << "start";
+        QTest::newRow("tab") << "tab";
+        QTest::newRow("backtab") << "backtab";
+        QTest::newRow("window back in front") << "front";
+    }
+
+    void focusEntrySelectsTheText()
+    {
+        QFETCH(QString, entry);
+        CreateForm();
+        ShowForm();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Editor()));
+        QWidget other;
+        if (entry != "start") {
+            Editor()->setText(QStringLiteral("25"));
+            QVERIFY(!Editor()->hasSelectedText());
+        }
+        if (entry == "tab" || entry == "backtab") {
+            QTest::keyClick(Editor(), entry == "tab" ? Qt::Key_Tab : Qt::Key_Backtab);
+        } else if (entry == "front") {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            Editor()->deselect();
+            Window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(Window()));
+        }
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Editor()));
+        QCOMPARE(Editor()->selectedText(), Editor()->text());
+        RecordRedraws();
+        QTest::keyClick(Editor(), Qt::Key_6);
+        QCOMPARE(Editor()->text(), QStringLiteral("6"));
+        QCOMPARE(redrawDepths, (std::vector<int> {6}));
+        QVERIFY(ShowsDepth(6));
+    }
+
+    // A click brings the focus with the caret where it falls, and nothing selected.
+    void clickPlacesTheCaret()
+    {
+        CreateForm();
+        ShowForm();
+        Editor()->setText(QStringLiteral("123"));
+        Editor()->setCursorPosition(1);
+        const QPoint between = Editor()->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        Editor()->clearFocus();
+        QVERIFY(!Editor()->hasFocus());
+        QTest::mouseClick(Editor(), Qt::LeftButton, {}, between);
+        QVERIFY(Editor()->hasFocus());
+        QVERIFY(!Editor()->hasSelectedText());
+        QCOMPARE(Editor()->cursorPosition(), 1);
+        QTest::keyClick(Editor(), Qt::Key_6);
+        QCOMPARE(Editor()->text(), QStringLiteral("1623"));
     }
 
     void clickRedrawsTheSamePicture()

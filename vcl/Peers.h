@@ -43,6 +43,7 @@ public:
     // Replaces the text; the peer reports the change back like any other.
     virtual void SetText(const std::string& Text) = 0;
     virtual void SetFocus() = 0;
+    virtual void SelectAll() = 0;
 };
 
 }

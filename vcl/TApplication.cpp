@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/TApplication.h"
 
+#include "vcl/TColor.h"
 #include "vcl/TForm.h"
 #include "vcl/TPublished.h"
 #include "vcl/TReader.h"
@@ -17,12 +18,16 @@ TApplication::TApplication(std::unique_ptr<TWidgetSet> WidgetSet)
     , m_widgetSet(std::move(WidgetSet))
 {
     Application = this;
+    if (TWidgetSet* widgets = m_widgetSet.get())
+        SetSystemColors([widgets](TColor Color) { return widgets->SystemColor(Color); });
 }
 
 TApplication::~TApplication()
 {
     // The forms go first: their windows belong to the window system.
     DestroyComponents();
+    if (m_widgetSet)
+        SetSystemColors(nullptr);
     if (Application == this)
         Application = nullptr;
 }

@@ -2,16 +2,31 @@
 #include "vcl/TColor.h"
 
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace vcl {
 
+gdi::Color ClassicSystemColor(TColor color)
+{
+    return color == clBtnFace ? gdi::Rgb(240, 240, 240) : gdi::Black;
+}
+
+namespace {
+
+std::function<gdi::Color(TColor)> SystemColors;
+
+}
+
+void SetSystemColors(std::function<gdi::Color(TColor)> Source)
+{
+    SystemColors = std::move(Source);
+}
+
 gdi::Color ColorToRGB(TColor color)
 {
-    if (color == clBtnFace)
-        return gdi::Rgb(240, 240, 240);
-    if (color == clWindowText)
-        return gdi::Black;
+    if (IsSystemColor(color))
+        return SystemColors ? SystemColors(color) : ClassicSystemColor(color);
     const auto value = std::uint32_t(color);
     return gdi::Rgb(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }

@@ -111,16 +111,15 @@ void TForm::ApplyLayout(const TFormLayout& Layout)
     m_textHeight = Layout.TextHeight;
     m_minimumClientWidth = Layout.MinimumClientWidth;
     m_minimumClientHeight = Layout.MinimumClientHeight;
-    const bool fontChanged = Layout.PixelsPerInch != m_font.PixelsPerInch || Layout.Face != m_font.Name;
     m_font.PixelsPerInch = Layout.PixelsPerInch;
     m_font.Name = Layout.Face;
-    if (m_peer) {
-        if (fontChanged)
-            m_peer->SetFont(m_font);
-        m_peer->SetMinimumClientSize(m_minimumClientWidth, m_minimumClientHeight);
-    }
     const gdi::Rect& bounds = Layout.Bounds;
     SetBounds(bounds.left, bounds.top, bounds.Width(), bounds.Height());
+    if (m_peer) {
+        // The window system's font is sized for the screen the window is on, which may be new.
+        m_peer->SetFont(m_font);
+        m_peer->SetMinimumClientSize(m_minimumClientWidth, m_minimumClientHeight);
+    }
     for (std::size_t i = 0; i < m_controls.size(); ++i)
         m_controls[i]->SetControlLayout(Layout.Controls[i]);
 }
@@ -129,11 +128,12 @@ void TForm::CreatePeer(TWidgetSet& WidgetSet, TFormPeer*)
 {
     LayOut(ScreenAt(WidgetSet, m_storedLayout.Bounds.left, m_storedLayout.Bounds.top));
     m_peer = WidgetSet.CreateFormPeer(*this);
+    // The place first: it tells the window system which screen the window is made on.
+    UpdatePeerBounds();
     m_peer->SetCaption(m_caption);
     m_peer->SetColor(ColorToRGB(m_color));
     m_peer->SetFont(m_font);
     m_peer->SetMinimumClientSize(m_minimumClientWidth, m_minimumClientHeight);
-    UpdatePeerBounds();
     for (TControl* control : m_controls)
         control->CreatePeer(WidgetSet, m_peer.get());
 }

@@ -39,10 +39,17 @@ TFontFit FittingFont(const TFormLayout& Stored, const TFont& Font, const TScreen
     font.PixelsPerInch = Stored.PixelsPerInch;
     const std::vector<std::string> faces = FacesFor(font, Stored.TextHeight, Stored.Texts, Screen);
     const gdi::Rect& area = Screen.WorkArea;
+    // The window's outer size: the stored one scaled, or the least client area scaled in the frame
+    // the window system gives it, whichever is larger.
     const auto fits = [&](int height) {
         height = std::max(height, Stored.TextHeight);
-        return MulDiv(Stored.Bounds.Width(), height, Stored.TextHeight) <= area.Width()
-            && MulDiv(Stored.Bounds.Height(), height, Stored.TextHeight) <= area.Height();
+        const int d = Stored.TextHeight;
+        return std::max(MulDiv(Stored.Bounds.Width(), height, d),
+                   MulDiv(Stored.MinimumClientWidth, height, d) + Screen.FrameWidth)
+            <= area.Width()
+            && std::max(MulDiv(Stored.Bounds.Height(), height, d),
+                   MulDiv(Stored.MinimumClientHeight, height, d) + Screen.FrameHeight)
+            <= area.Height();
     };
     std::optional<TFontFit> first;
     for (const std::string& face : faces) {
@@ -80,6 +87,11 @@ TFormLayout LayoutFor(const TFormLayout& Stored, const TFont& Font, const TScree
             control.ArrowWidth = MulDiv(control.ArrowWidth, m, d);
         }
     }
+    // A frame thicker than the stored one makes the window larger: the client area keeps its least size.
+    layout.Bounds.right
+        = layout.Bounds.left + std::max(layout.Bounds.Width(), layout.MinimumClientWidth + Screen.FrameWidth);
+    layout.Bounds.bottom
+        = layout.Bounds.top + std::max(layout.Bounds.Height(), layout.MinimumClientHeight + Screen.FrameHeight);
     layout.Bounds = MovedInside(layout.Bounds, Screen.WorkArea);
     return layout;
 }

@@ -45,13 +45,15 @@ struct TFontFit {
 // The first of the faces the font may be shown in (FacesFor) at the screen's resolution, or at the
 // highest lower one, down to the stored layout's, at which the stored layout scaled by the font's
 // text height fits the screen's work area; where the first face fits at none, the next face, and so
-// on; where none fits, the first face at the stored resolution.
+// on; where none fits, the first face at the stored resolution, with the window's own
+// frame around the least client area where the screen knows it.
 [[nodiscard]] TFontFit FittingFont(const TFormLayout& Stored, const TFont& Font, const TScreen& Screen);
 
 // The stored layout scaled by the fitting font's text height over the stored one, every place and
 // size rounded on its own, and the window moved inside the work area where it fits, to the area's
 // top-left corner where it does not. A smaller text height, or none, leaves the places and sizes as
-// stored: the picture and the controls never get smaller than the form was made.
+// stored: the picture and the controls never get smaller than the form was made. A frame the screen
+// knows to be thicker than the stored one makes the window larger.
 [[nodiscard]] TFormLayout LayoutFor(const TFormLayout& Stored, const TFont& Font, const TScreen& Screen);
 
 }

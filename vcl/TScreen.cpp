@@ -8,7 +8,7 @@ namespace vcl {
 
 TScreen ScreenAt(TWidgetSet& WidgetSet, int Left, int Top)
 {
-    return {WidgetSet.ScreenPixelsPerInch(), WidgetSet.WorkArea(Left, Top),
+    return {WidgetSet.ScreenPixelsPerInch(Left, Top), WidgetSet.WorkArea(Left, Top),
         [&WidgetSet](const TFont& Font) { return WidgetSet.TextHeight(Font); },
         [&WidgetSet](const TFont& Font, std::string_view Texts) { return WidgetSet.Face(Font, Texts); },
         WidgetSet.FallbackFaces()};

@@ -14,8 +14,9 @@ class TFont;
 class TWidgetSet;
 struct TFaceMetrics;
 
-// A screen as a form is laid out for: its resolution, the part of it that windows may take, and how
-// high a line of text in a font renders on it, all in the screen's device pixels.
+// A screen as a form is laid out for: its resolution, the part of it that windows may take, how high
+// a line of text in a font renders on it, and, once the window system has framed the window, the
+// width and height that its frame adds to the client area, all in the screen's device pixels.
 struct TScreen {
     int PixelsPerInch = 96;
     gdi::Rect WorkArea;
@@ -25,6 +26,8 @@ struct TScreen {
     std::function<TFaceMetrics(const TFont&, std::string_view Texts)> Face;
     // The faces to show a font in where its own is missing or lacks glyphs, the most alike first.
     std::vector<std::string> FallbackFaces;
+    int FrameWidth = 0;
+    int FrameHeight = 0;
 };
 
 // The screen of the window system at this point.

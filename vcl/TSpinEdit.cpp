@@ -217,10 +217,28 @@ std::string_view TSpinEditInput::FirstLine(std::string_view Text)
     return Text.substr(0, Text.find_first_of("\r\n"));
 }
 
+void TSpinEdit::FocusEntered(TFocusEntry Entry)
+{
+    if (Entry == TFocusEntry::Outside && m_peer)
+        m_peer->SelectAll();
+}
+
 void TSpinEdit::SetFocus()
 {
     if (m_peer)
         m_peer->SetFocus();
+}
+
+gdi::Rect TSpinEdit::PartBounds(TSpinPart Part) const
+{
+    const int arrowsLeft = Left() + std::max(0, Width() - m_arrowWidth);
+    const int middle = Top() + Height() / 2;
+    switch (Part) {
+    case TSpinPart::Editor: return {Left(), Top(), arrowsLeft, Top() + Height()};
+    case TSpinPart::UpArrow: return {arrowsLeft, Top(), Left() + Width(), middle};
+    case TSpinPart::DownArrow: return {arrowsLeft, middle, Left() + Width(), Top() + Height()};
+    }
+    return {};
 }
 
 TControlLayout TSpinEdit::ControlLayout() const

@@ -52,6 +52,7 @@ public:
     void SetFocus() override;
     // The width of the arrows; it scales with the layout.
     [[nodiscard]] int ArrowWidth() const override { return m_arrowWidth; }
+    [[nodiscard]] gdi::Rect PartBounds(TSpinPart Part) const override;
     [[nodiscard]] TControlLayout ControlLayout() const override;
     void SetControlLayout(const TControlLayout& Layout) override;
 
@@ -75,6 +76,7 @@ private:
     void TextChanged(std::string Text) override;
     [[nodiscard]] TAccessibility Accessibility() const override;
     [[nodiscard]] TAccessibility ArrowAccessibility(TSpinArrow Arrow) const override;
+    void FocusEntered(TFocusEntry Entry) override;
 
     int Limited(long long Value) const;
     void Step(long long Delta);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "gdi/Rect.h"
 #include "vcl/TAccessibility.h"
 #include "vcl/TPointer.h"
 
@@ -16,6 +17,13 @@ enum class TSpinKey { Up, Down, Other };
 
 // The spin box's arrows.
 enum class TSpinArrow { Up, Down };
+
+// The parts of the box.
+enum class TSpinPart { Editor, UpArrow, DownArrow };
+
+// Where the keyboard focus came from into the box: from outside it (the window's activation, Tab, a
+// call), from a click inside it, or back from a menu that the box itself opened.
+enum class TFocusEntry { Outside, Click, Menu };
 
 // What a window system reports to a spin box, and what it reads of it to show it. A change of the
 // text runs OnChange as one event, so that what escapes the handler goes to the error box, however
@@ -41,6 +49,9 @@ public:
     virtual void SetValue(int Value) = 0;
     // The width of the arrows at the box's right end.
     [[nodiscard]] virtual int ArrowWidth() const = 0;
+    // A part's place on the form: the edit, and at its right end the arrows, the up one above the
+    // down one, which gets the odd pixel of the height. The parts fill the box exactly.
+    [[nodiscard]] virtual gdi::Rect PartBounds(TSpinPart Part) const = 0;
 
     // A typed character is taken if it is a digit, a sign, the decimal separator or a control key
     // other than Enter; anything else is refused with a beep. Returns whether the key was taken.
@@ -67,6 +78,10 @@ public:
 
     // Every change of the text.
     virtual void TextChanged(std::string Text) = 0;
+
+    // The focus entering from outside selects the whole text, so that what is typed replaces it; a
+    // click places the caret where it falls, and the focus back from the box's menu keeps its selection.
+    virtual void FocusEntered(TFocusEntry Entry) = 0;
 
 protected:
     ~TSpinEditInput() = default;

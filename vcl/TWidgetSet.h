@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gdi/Rect.h"
+#include "vcl/TColor.h"
 #include "vcl/TFaceMetrics.h"
 
 #include <chrono>
@@ -42,8 +43,11 @@ public:
     // The platform's faces for a font whose own face is missing or lacks glyphs, the most alike first.
     [[nodiscard]] virtual std::vector<std::string> FallbackFaces() { return {}; }
 
-    // The screen's real resolution, in device pixels per inch.
-    virtual int ScreenPixelsPerInch() = 0;
+    // A system colour as the running system shows it: its theme's, its user's choice.
+    virtual gdi::Color SystemColor(TColor Color) { return ClassicSystemColor(Color); }
+
+    // The real resolution of the screen at this point, in device pixels per inch.
+    virtual int ScreenPixelsPerInch(int Left, int Top) = 0;
     // The part of the screen at this point that windows may take, panels excluded, in device pixels.
     virtual gdi::Rect WorkArea(int Left, int Top) = 0;
 

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/qt/QtDevicePixels.h"
 
+#include "gdi/Rect.h"
+#include "vcl/LogicalBox.h"
 #include "vcl/TFont.h"
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QPoint>
 #include <QRect>
 #include <QScreen>
 
@@ -14,39 +17,55 @@
 
 namespace vcl {
 
-double QtDevicePixels::DevicePixelRatio()
+QRect QtDevicePixels::Logical(int Left, int Top, int Width, int Height, double Ratio)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->devicePixelRatio() : 1.0;
+    return ToQRect(LogicalBox({Left, Top, Left + Width, Top + Height}, Ratio));
 }
 
-QRect QtDevicePixels::Logical(int Left, int Top, int Width, int Height)
+QRect QtDevicePixels::ToQRect(const gdi::Rect& Box)
 {
-    const qreal ratio = DevicePixelRatio();
-    const int left = qRound(Left / ratio);
-    const int top = qRound(Top / ratio);
-    return QRect(left, top, qRound((Left + Width) / ratio) - left, qRound((Top + Height) / ratio) - top);
+    return QRect(Box.left, Box.top, Box.Width(), Box.Height());
 }
 
-QFont QtDevicePixels::FontFor(const TFont& Font, FontPixels Pixels)
+QFont QtDevicePixels::FontFor(const TFont& Font, FontPixels Pixels, const QScreen* Screen)
 {
     QFont font;
     font.setFamily(QString::fromStdString(Font.Name));
     font.setStyleHint(QFont::SansSerif);
     const int devicePixels = std::max(1, std::abs(Font.ScreenHeight()));
-    const qreal logicalPixels = Pixels == FontPixels::Device ? devicePixels : devicePixels / DevicePixelRatio();
+    const bool logical = Pixels == FontPixels::Logical && Screen;
+    const qreal logicalPixels = logical ? devicePixels / Screen->devicePixelRatio() : devicePixels;
     // Qt sizes fonts in whole logical pixels, which a fractional device pixel ratio does not give; a
     // point size says the same in fractions.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (logicalPixels == std::floor(logicalPixels) || !screen)
+    if (!logical || logicalPixels == std::floor(logicalPixels))
         font.setPixelSize(int(logicalPixels));
     else
-        font.setPointSizeF(logicalPixels * 72.0 / screen->logicalDotsPerInchY());
+        font.setPointSizeF(logicalPixels * 72.0 / Screen->logicalDotsPerInchY());
     font.setBold(Font.Has(TFontStyle::fsBold));
     font.setItalic(Font.Has(TFontStyle::fsItalic));
     font.setUnderline(Font.Has(TFontStyle::fsUnderline));
     font.setStrikeOut(Font.Has(TFontStyle::fsStrikeOut));
     return font;
+}
+
+QScreen* QtDevicePixels::ScreenAt(int Left, int Top)
+{
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect logical = screen->geometry();
+        const qreal ratio = screen->devicePixelRatio();
+        if (Left >= logical.left() && Top >= logical.top() && Left < logical.left() + logical.width() * ratio
+            && Top < logical.top() + logical.height() * ratio)
+            return screen;
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+QPoint QtDevicePixels::LogicalPoint(const QScreen& Screen, int Left, int Top)
+{
+    const QPoint origin = Screen.geometry().topLeft();
+    const qreal ratio = Screen.devicePixelRatio();
+    return {origin.x() + int(std::floor((Left - origin.x()) / ratio)),
+        origin.y() + int(std::floor((Top - origin.y()) / ratio))};
 }
 
 }

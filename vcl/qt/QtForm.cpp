@@ -1,27 +1,111 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/qt/QtForm.h"
 
+#include "gdi/Rect.h"
+#include "vcl/TFormInput.h"
+#include "vcl/TScreen.h"
 #include "vcl/qt/QtDevicePixels.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 
 namespace vcl {
 
-QtForm::QtForm()
+QtForm::QtForm(TFormInput& Form, TScreenOf ScreenOf)
+    : m_form(Form)
+    , m_screenOf(std::move(ScreenOf))
+    , m_screen(QGuiApplication::primaryScreen())
+    , m_ratio(m_screen ? m_screen->devicePixelRatio() : 1.0)
 {
     setAutoFillBackground(true);
 }
 
+double QtForm::Ratio() const
+{
+    return m_ratio;
+}
+
+double QtForm::RatioOf(const QWidget& Widget)
+{
+    const auto* form = dynamic_cast<const QtForm*>(Widget.window());
+    return form ? form->Ratio() : 1.0;
+}
+
 void QtForm::SetBounds(int Left, int Top, int Width, int Height)
 {
+    // A window laid out again for the screen it came to stays where it is; any other place chooses
+    // the window's screen.
+    if (!m_following) {
+        if (QScreen* screen = QtDevicePixels::ScreenAt(Left, Top)) {
+            WatchScreen(screen);
+            if (!windowHandle())
+                setScreen(screen);
+        }
+    }
     // Rounded up and left, so that a window kept inside the screen stays there.
-    const double ratio = QtDevicePixels::DevicePixelRatio();
-    m_outer = QRect(int(std::floor(Left / ratio)), int(std::floor(Top / ratio)), int(std::ceil(Width / ratio)),
-        int(std::ceil(Height / ratio)));
-    move(m_outer.topLeft());
+    const QPoint place = m_screen ? QtDevicePixels::LogicalPoint(*m_screen, Left, Top) : QPoint(Left, Top);
+    m_outer = QRect(place, QSize(int(std::ceil(Width / m_ratio)), int(std::ceil(Height / m_ratio))));
+    if (!m_following)
+        move(m_outer.topLeft());
     FitClientToFrame();
+}
+
+void QtForm::WatchScreen(QScreen* Screen)
+{
+    if (Screen != m_screen) {
+        if (m_screen)
+            disconnect(m_screen, nullptr, this, nullptr);
+        m_screen = Screen;
+        // A changed scale, resolution or work area of the screen lays the form out again.
+        connect(Screen, &QScreen::geometryChanged, this, &QtForm::FollowScreenLater);
+        connect(Screen, &QScreen::availableGeometryChanged, this, &QtForm::FollowScreenLater);
+        connect(Screen, &QScreen::logicalDotsPerInchChanged, this, &QtForm::FollowScreenLater);
+        connect(Screen, &QScreen::physicalDotsPerInchChanged, this, &QtForm::FollowScreenLater);
+    }
+    m_ratio = Screen->devicePixelRatio();
+    m_workArea = Screen->availableGeometry();
+}
+
+void QtForm::FollowScreen()
+{
+    QWindow* window = windowHandle();
+    QScreen* screen = window ? window->screen() : nullptr;
+    if (!screen)
+        return;
+    const double ratio = window->devicePixelRatio();
+    if (screen == m_screen && ratio == m_ratio && screen->availableGeometry() == m_workArea)
+        return;
+    WatchScreen(screen);
+    m_ratio = ratio;
+    LayOutFor(*screen);
+}
+
+void QtForm::FollowFrame()
+{
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    m_frame = QSize(int(std::ceil((frame.width() - client.width()) * m_ratio)),
+        int(std::ceil((frame.height() - client.height()) * m_ratio)));
+    if (!m_screen)
+        return;
+    const gdi::Rect area = m_screenOf(*m_screen, m_ratio).WorkArea;
+    if (std::ceil(frame.width() * m_ratio) > area.Width() || std::ceil(frame.height() * m_ratio) > area.Height())
+        LayOutFor(*m_screen);
+}
+
+void QtForm::LayOutFor(const QScreen& Screen)
+{
+    TScreen screen = m_screenOf(Screen, m_ratio);
+    screen.FrameWidth = m_frame.width();
+    screen.FrameHeight = m_frame.height();
+    m_following = true;
+    m_form.LayOut(screen);
+    m_following = false;
 }
 
 void QtForm::FitClientToFrame()
@@ -49,14 +133,13 @@ void QtForm::SetColor(gdi::Color Color)
 
 void QtForm::SetFont(const TFont& Font)
 {
-    setFont(QtDevicePixels::FontFor(Font));
+    setFont(QtDevicePixels::FontFor(Font, QtDevicePixels::FontPixels::Logical, m_screen));
 }
 
 void QtForm::SetMinimumClientSize(int Width, int Height)
 {
     // Never a device pixel short of what the controls need.
-    const qreal ratio = QtDevicePixels::DevicePixelRatio();
-    m_minimumClient = QSize(int(std::ceil(Width / ratio)), int(std::ceil(Height / ratio)));
+    m_minimumClient = QSize(int(std::ceil(Width / m_ratio)), int(std::ceil(Height / m_ratio)));
     FitClientToFrame();
 }
 
@@ -66,6 +149,16 @@ void QtForm::Show()
     raise();
     // A bare X server has no window manager to give the new window the keyboard.
     activateWindow();
+    if (QWindow* window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &QtForm::FollowScreenLater, Qt::UniqueConnection);
+    // The window may have come to another screen than its place's while it was being shown.
+    FollowScreenLater();
+}
+
+void QtForm::FollowScreenLater()
+{
+    // Once Qt has told the window's widgets of the change.
+    QTimer::singleShot(0, this, &QtForm::FollowScreen);
 }
 
 bool QtForm::event(QEvent* event)
@@ -76,7 +169,12 @@ bool QtForm::event(QEvent* event)
         && frameGeometry() != geometry()) {
         m_frameFitted = true;
         FitClientToFrame();
+        FollowFrame();
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (event->type() == QEvent::DevicePixelRatioChange)
+        FollowScreenLater();
+#endif
     return QWidget::event(event);
 }
 

@@ -3,16 +3,30 @@
 
 #include "vcl/Peers.h"
 
+#include <functional>
+
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
+class QScreen;
+
 namespace vcl {
 
+class TFormInput;
+struct TScreen;
+
 // A form's top-level window. Its outer size is the form's where the window system reports a frame,
-// and its client size where there is none, never smaller than the form's minimum client size.
+// and its client size where there is none, never smaller than the form's minimum client size. It is
+// made on the screen that its place lies on, and whenever it comes to a screen it was not laid out
+// for, or its screen's scale or work area changes, the form is laid out again for that screen, the
+// window staying where it is. Once the window is framed, the layout counts the frame where the window
+// would not fit its screen's work area without.
 class QtForm final : public QWidget, public TFormPeer {
 public:
-    QtForm();
+    // How the window system describes a screen for a window of this device pixel ratio.
+    using TScreenOf = std::function<TScreen(const QScreen& Screen, double Ratio)>;
+    QtForm(TFormInput& Form, TScreenOf ScreenOf);
 
     void SetBounds(int Left, int Top, int Width, int Height) override;
     void SetCaption(const std::string& Caption) override;
@@ -21,12 +35,35 @@ public:
     void SetMinimumClientSize(int Width, int Height) override;
     void Show() override;
 
+    // The device pixels to a logical one of the screen the form is laid out for; the form's children
+    // are placed at it.
+    [[nodiscard]] double Ratio() const;
+    // The ratio of the form that holds this widget.
+    [[nodiscard]] static double RatioOf(const QWidget& Widget);
+
 protected:
     bool event(QEvent* event) override;
 
 private:
     void FitClientToFrame();
+    // Lays the form out again where the window's screen, or its scale or work area, is not the one it
+    // was laid out for.
+    void FollowScreen();
+    void FollowScreenLater();
+    // The frame becomes known once the window system has framed the window: where the window does not
+    // fit its screen's work area in it, the form is laid out again, the frame counted.
+    void FollowFrame();
+    // Lays the form out for the screen, the window staying where it is, counting its frame once known.
+    void LayOutFor(const QScreen& Screen);
+    void WatchScreen(QScreen* Screen);
 
+    TFormInput& m_form;
+    TScreenOf m_screenOf;
+    QPointer<QScreen> m_screen;
+    double m_ratio = 1.0;
+    QRect m_workArea;
+    QSize m_frame;
+    bool m_following = false;
     QRect m_outer;
     QSize m_minimumClient;
     bool m_frameFitted = false;

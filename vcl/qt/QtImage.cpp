@@ -85,8 +85,8 @@ QtImage::QtImage(TImageInput& Image, QtForm& Parent)
 void QtImage::SetBounds(int Left, int Top, int Width, int Height)
 {
     // Never a device pixel short of the picture, where the ratio does not divide its size.
-    const qreal ratio = QtDevicePixels::DevicePixelRatio();
-    const QRect place = QtDevicePixels::Logical(Left, Top, Width, Height);
+    const qreal ratio = QtForm::RatioOf(*this);
+    const QRect place = QtDevicePixels::Logical(Left, Top, Width, Height, ratio);
     setGeometry(place.left(), place.top(), int(std::ceil((Left + Width) / ratio)) - place.left(),
         int(std::ceil((Top + Height) / ratio)) - place.top());
 }

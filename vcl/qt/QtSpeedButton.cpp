@@ -17,7 +17,7 @@ QtSpeedButton::QtSpeedButton(TSpeedButtonInput& Button, QtForm& Parent)
 
 void QtSpeedButton::SetBounds(int Left, int Top, int Width, int Height)
 {
-    setGeometry(QtDevicePixels::Logical(Left, Top, Width, Height));
+    setGeometry(QtDevicePixels::Logical(Left, Top, Width, Height, QtForm::RatioOf(*this)));
 }
 
 void QtSpeedButton::SetCaption(const std::string& Caption)

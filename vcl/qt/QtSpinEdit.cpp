@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/qt/QtSpinEdit.h"
 
+#include "vcl/LogicalBox.h"
 #include "vcl/TSpinEditInput.h"
 #include "vcl/TWidgetSet.h"
 #include "vcl/qt/QtDevicePixels.h"
@@ -9,6 +10,7 @@
 #include <QAccessibleWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -21,6 +23,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace vcl {
 
@@ -64,6 +67,27 @@ protected:
             return;
         }
         QLineEdit::keyPressEvent(event);
+    }
+
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        switch (event->reason()) {
+        case Qt::MouseFocusReason: m_spinEdit.FocusEntered(TFocusEntry::Click); break;
+        case Qt::PopupFocusReason:
+        case Qt::MenuBarFocusReason: m_spinEdit.FocusEntered(TFocusEntry::Menu); break;
+        default: m_spinEdit.FocusEntered(TFocusEntry::Outside); break;
+        }
+    }
+
+    // Tab goes round the form's focusable controls; where the box is the only one, the focus leaves
+    // it and comes back at once, which Qt does not count as an entry.
+    bool focusNextPrevChild(bool next) override
+    {
+        const bool moved = QLineEdit::focusNextPrevChild(next);
+        if (hasFocus())
+            m_spinEdit.FocusEntered(TFocusEntry::Outside);
+        return moved;
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override
@@ -329,12 +353,13 @@ void QtSpinEdit::wheelEvent(QWheelEvent* event)
 
 void QtSpinEdit::SetBounds(int Left, int Top, int Width, int Height)
 {
-    setGeometry(QtDevicePixels::Logical(Left, Top, Width, Height));
-    const int editorWidth = std::max(0, Width - m_spinEdit.ArrowWidth());
-    const int upHeight = Height / 2;
-    m_editor->setGeometry(QtDevicePixels::Logical(0, 0, editorWidth, Height));
-    m_up->setGeometry(QtDevicePixels::Logical(editorWidth, 0, Width - editorWidth, upHeight));
-    m_down->setGeometry(QtDevicePixels::Logical(editorWidth, upHeight, Width - editorWidth, Height - upHeight));
+    const qreal ratio = QtForm::RatioOf(*this);
+    const gdi::Rect box {Left, Top, Left + Width, Top + Height};
+    setGeometry(QtDevicePixels::ToQRect(LogicalBox(box, ratio)));
+    // Placed from the box's own rounded edges, the parts fill it at every ratio.
+    for (const auto& [part, widget] : {std::pair<TSpinPart, QWidget*>(TSpinPart::Editor, m_editor),
+             {TSpinPart::UpArrow, m_up}, {TSpinPart::DownArrow, m_down}})
+        widget->setGeometry(QtDevicePixels::ToQRect(LogicalBoxInParent(m_spinEdit.PartBounds(part), box, ratio)));
 }
 
 void QtSpinEdit::SetText(const std::string& Text)
@@ -345,6 +370,11 @@ void QtSpinEdit::SetText(const std::string& Text)
 void QtSpinEdit::SetFocus()
 {
     m_editor->setFocus(Qt::OtherFocusReason);
+}
+
+void QtSpinEdit::SelectAll()
+{
+    m_editor->selectAll();
 }
 
 }

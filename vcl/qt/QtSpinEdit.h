@@ -26,6 +26,7 @@ public:
     void SetBounds(int Left, int Top, int Width, int Height) override;
     void SetText(const std::string& Text) override;
     void SetFocus() override;
+    void SelectAll() override;
 
     QLineEdit* Editor() const { return m_editor; }
 

@@ -3,7 +3,10 @@
 
 #include "gdi/Rect.h"
 #include "vcl/FormatSettings.h"
+#include "vcl/Round.h"
 #include "vcl/TFont.h"
+#include "vcl/TForm.h"
+#include "vcl/TScreen.h"
 #include "vcl/qt/QtDevicePixels.h"
 #include "vcl/qt/QtForm.h"
 #include "vcl/qt/QtImage.h"
@@ -22,6 +25,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPalette>
 #include <QRawFont>
 #include <QScreen>
 #include <QTranslator>
@@ -80,9 +84,10 @@ QtWidgetSet::QtWidgetSet(int& argc, char** argv)
 
 QtWidgetSet::~QtWidgetSet() = default;
 
-std::unique_ptr<TFormPeer> QtWidgetSet::CreateFormPeer(TFormInput&)
+std::unique_ptr<TFormPeer> QtWidgetSet::CreateFormPeer(TFormInput& Form)
 {
-    return std::make_unique<QtForm>();
+    return std::make_unique<QtForm>(
+        Form, [this](const QScreen& Screen, double Ratio) { return ScreenOf(Screen, Ratio); });
 }
 
 std::unique_ptr<TImagePeer> QtWidgetSet::CreateImagePeer(TImageInput& Image, TFormPeer& Parent)
@@ -126,24 +131,45 @@ std::vector<std::string> QtWidgetSet::FallbackFaces()
         QFontDatabase::systemFont(QFontDatabase::GeneralFont).family().toStdString()};
 }
 
-int QtWidgetSet::ScreenPixelsPerInch()
+gdi::Color QtWidgetSet::SystemColor(TColor Color)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? qRound(screen->logicalDotsPerInchY() * screen->devicePixelRatio()) : DesignPixelsPerInch;
+    QPalette::ColorRole role = QPalette::Button;
+    if (Color == clWindowText)
+        role = QPalette::WindowText;
+    else if (Color != clBtnFace)
+        return ClassicSystemColor(Color);
+    return 0xFF000000u | (QApplication::palette().color(role).rgb() & 0xFFFFFFu);
+}
+
+TScreen QtWidgetSet::ScreenOf(const QScreen& Screen, double Ratio)
+{
+    const qreal ratio = Ratio > 0 ? Ratio : Screen.devicePixelRatio();
+    const QPoint origin = Screen.geometry().topLeft();
+    // Qt rounds the device pixels to its logical ones; rounded inwards, the area never grows past them.
+    QRect area = Screen.availableGeometry().translated(-origin);
+    // A Wayland compositor tells no work area: its panels are taken to need the room of a title bar,
+    // the stored frame's height at the screen's resolution.
+    const int pixelsPerInch = qRound(Screen.logicalDotsPerInchY() * ratio);
+    if (QGuiApplication::platformName() == QStringLiteral("wayland")
+        && area == QRect(QPoint(), Screen.geometry().size()))
+        area.setTop(int(std::ceil(MulDiv(TForm::FrameHeight, pixelsPerInch, DesignPixelsPerInch) / ratio)));
+    const gdi::Rect workArea {origin.x() + int(std::ceil(area.left() * ratio)),
+        origin.y() + int(std::ceil(area.top() * ratio)), origin.x() + int(std::floor((area.right() + 1) * ratio)),
+        origin.y() + int(std::floor((area.bottom() + 1) * ratio))};
+    return {pixelsPerInch, workArea, [this](const TFont& Font) { return TextHeight(Font); },
+        [this](const TFont& Font, std::string_view Texts) { return Face(Font, Texts); }, FallbackFaces()};
+}
+
+int QtWidgetSet::ScreenPixelsPerInch(int Left, int Top)
+{
+    const QScreen* screen = QtDevicePixels::ScreenAt(Left, Top);
+    return screen ? ScreenOf(*screen).PixelsPerInch : DesignPixelsPerInch;
 }
 
 gdi::Rect QtWidgetSet::WorkArea(int Left, int Top)
 {
-    const qreal ratio = QtDevicePixels::DevicePixelRatio();
-    const QScreen* screen = QGuiApplication::screenAt(QPoint(qRound(Left / ratio), qRound(Top / ratio)));
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return {0, 0, 1 << 20, 1 << 20};
-    // Qt rounds the device pixels to its logical ones; rounded inwards, the area never grows past them.
-    const QRect area = screen->availableGeometry();
-    return {int(std::ceil(area.left() * ratio)), int(std::ceil(area.top() * ratio)),
-        int(std::floor((area.right() + 1) * ratio)), int(std::floor((area.bottom() + 1) * ratio))};
+    const QScreen* screen = QtDevicePixels::ScreenAt(Left, Top);
+    return screen ? ScreenOf(*screen).WorkArea : gdi::Rect {0, 0, 1 << 20, 1 << 20};
 }
 
 int QtWidgetSet::RunLoop()

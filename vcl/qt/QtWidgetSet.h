@@ -6,9 +6,12 @@
 #include <memory>
 
 class QApplication;
+class QScreen;
 class QTranslator;
 
 namespace vcl {
+
+struct TScreen;
 
 // The components' window system on Qt 6 Widgets. It uses the running QApplication, or makes one.
 class QtWidgetSet : public TWidgetSet {
@@ -24,11 +27,17 @@ public:
     int TextHeight(const TFont& Font) override;
     TFaceMetrics Face(const TFont& Font, std::string_view Texts) override;
     std::vector<std::string> FallbackFaces() override;
-    int ScreenPixelsPerInch() override;
+    // The application's palette: the button's colour for button faces, the window text's for text.
+    gdi::Color SystemColor(TColor Color) override;
+    int ScreenPixelsPerInch(int Left, int Top) override;
     gdi::Rect WorkArea(int Left, int Top) override;
     int RunLoop() override;
     void Beep() override;
     void ShowError(const std::string& Title, const std::string& Message) override;
+
+    // A screen as a form is laid out for it: its resolution, work area, text heights and faces, for a
+    // window whose device pixels are Ratio to each logical one, the screen's own where none is given.
+    [[nodiscard]] TScreen ScreenOf(const QScreen& Screen, double Ratio = 0);
 
 private:
     std::unique_ptr<QApplication> m_ownApplication;

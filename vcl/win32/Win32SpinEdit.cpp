@@ -136,11 +136,14 @@ Win32SpinEdit::~Win32SpinEdit()
     }
 }
 
-void Win32SpinEdit::SetBounds(int Left, int Top, int Width, int Height)
+void Win32SpinEdit::SetBounds(int, int, int, int)
 {
-    const int editorWidth = std::max(0, Width - m_spinEdit.ArrowWidth());
-    MoveWindow(m_editor, Left, Top, editorWidth, Height, TRUE);
-    MoveWindow(Handle(), Left + editorWidth, Top, Width - editorWidth, Height, TRUE);
+    // The arrows' window holds both arrows and splits its height as the box's parts do.
+    const gdi::Rect editor = m_spinEdit.PartBounds(TSpinPart::Editor);
+    const gdi::Rect up = m_spinEdit.PartBounds(TSpinPart::UpArrow);
+    const gdi::Rect down = m_spinEdit.PartBounds(TSpinPart::DownArrow);
+    MoveWindow(m_editor, editor.left, editor.top, editor.Width(), editor.Height(), TRUE);
+    MoveWindow(Handle(), up.left, up.top, up.Width(), down.bottom - up.top, TRUE);
 }
 
 void Win32SpinEdit::SetText(const std::string& Text)
@@ -154,6 +157,11 @@ void Win32SpinEdit::SetText(const std::string& Text)
 void Win32SpinEdit::SetFocus()
 {
     ::SetFocus(m_editor);
+}
+
+void Win32SpinEdit::SelectAll()
+{
+    SendMessageW(m_editor, EM_SETSEL, 0, -1);
 }
 
 void Win32SpinEdit::Notify(HWND Control, WORD Code)
@@ -189,7 +197,24 @@ LRESULT Win32SpinEdit::EditorMessage(UINT Message, WPARAM WParam, LPARAM LParam)
         return result;
     }
     case WM_MOUSEWHEEL: m_spinEdit.WheelTurned(GET_WHEEL_DELTA_WPARAM(WParam)); return 0;
+    case WM_LBUTTONDOWN: {
+        // The edit takes the focus while it handles the click, before or after it places the caret.
+        m_clicking = true;
+        const LRESULT result = CallWindowProcW(m_editorProc, m_editor, Message, WParam, LParam);
+        m_clicking = false;
+        return result;
+    }
+    case WM_SETFOCUS: {
+        const LRESULT result = CallWindowProcW(m_editorProc, m_editor, Message, WParam, LParam);
+        m_spinEdit.FocusEntered(m_clicking ? TFocusEntry::Click : TFocusEntry::Outside);
+        return result;
+    }
     case WM_KEYDOWN: {
+        // The box is the form's only stop for Tab, which leaves it and comes back at once.
+        if (WParam == VK_TAB) {
+            m_spinEdit.FocusEntered(TFocusEntry::Outside);
+            return 0;
+        }
         const TSpinKey key = WParam == VK_UP ? TSpinKey::Up : WParam == VK_DOWN ? TSpinKey::Down : TSpinKey::Other;
         if (m_spinEdit.KeyDown(key))
             return 0;

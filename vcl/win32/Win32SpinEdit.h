@@ -28,6 +28,7 @@ public:
     void SetBounds(int Left, int Top, int Width, int Height) override;
     void SetText(const std::string& Text) override;
     void SetFocus() override;
+    void SelectAll() override;
 
     void Notify(HWND Control, WORD Code) override;
     // The arrows' window answers screen readers for the whole box.
@@ -63,6 +64,7 @@ private:
     HWND m_editor = nullptr;
     WNDPROC m_editorProc = nullptr;
     wchar_t m_highSurrogate = 0;
+    bool m_clicking = false;
     std::optional<TSpinArrow> m_held;
     std::optional<TSpinArrow> m_hot;
     Win32Form& m_parent;

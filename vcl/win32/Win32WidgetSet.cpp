@@ -107,7 +107,7 @@ std::vector<std::string> Win32WidgetSet::FallbackFaces()
     return faces;
 }
 
-int Win32WidgetSet::ScreenPixelsPerInch()
+int Win32WidgetSet::ScreenPixelsPerInch(int, int)
 {
     HDC screen = GetDC(nullptr);
     const int pixelsPerInch = screen ? GetDeviceCaps(screen, LOGPIXELSY) : DesignPixelsPerInch;
@@ -123,6 +123,13 @@ gdi::Rect Win32WidgetSet::WorkArea(int Left, int Top)
     if (!GetMonitorInfoW(MonitorFromPoint(POINT {Left, Top}, MONITOR_DEFAULTTOPRIMARY), &monitor))
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
     return {int(monitor.rcWork.left), int(monitor.rcWork.top), int(monitor.rcWork.right), int(monitor.rcWork.bottom)};
+}
+
+gdi::Color Win32WidgetSet::SystemColor(TColor Color)
+{
+    // A system colour's low byte is its index for GetSysColor.
+    const COLORREF color = GetSysColor(int(std::uint32_t(Color) & 0xFF));
+    return gdi::Rgb(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
 int Win32WidgetSet::RunLoop()

@@ -20,7 +20,8 @@ public:
     int TextHeight(const TFont& Font) override;
     TFaceMetrics Face(const TFont& Font, std::string_view Texts) override;
     std::vector<std::string> FallbackFaces() override;
-    int ScreenPixelsPerInch() override;
+    gdi::Color SystemColor(TColor Color) override;
+    int ScreenPixelsPerInch(int Left, int Top) override;
     gdi::Rect WorkArea(int Left, int Top) override;
     int RunLoop() override;
     void Beep() override;
