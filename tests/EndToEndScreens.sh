@@ -44,7 +44,7 @@ primary=$(sed -n 's/.*primary output is "\(.*\)"$/\1/p' "$work/program.log")
 # where it is 1 and within a tenth of it elsewhere (the text height is whole device pixels), and sets
 # the picture's place and size; then checks the controls.
 on_monitor() {
-    local name factor frame=""
+    local name factor frame="" previous=""
     IFS=: read -r name _ factor <<<"$1"
     client_x=0 client_y=0
     for _ in $(seq 100); do
@@ -52,9 +52,14 @@ on_monitor() {
             && frame=$(picture_frame "$work/whole.ppm" "${stored_picture_width}x${stored_picture_height}" 0 0 || true)
         if [ -n "$frame" ]; then
             read -r picture_x picture_y picture_width picture_height <<<"$frame"
+            # A window laid out again shows its new width a moment before its new height: the picture
+            # counts once its height follows its width and two screenshots agree.
             awk -v shown="$picture_width" -v stored="$stored_picture_width" -v factor="$factor" \
-                'BEGIN { exit !(factor == 1 ? shown == stored : shown >= stored * factor * 0.9 && shown <= stored * factor * 1.1) }' \
-                && break
+                -v high="$picture_height" -v storedHigh="$stored_picture_height" \
+                'BEGIN { exit !((factor == 1 ? shown == stored : shown >= stored * factor * 0.9 && shown <= stored * factor * 1.1) \
+                    && high * stored - shown * storedHigh <= 2 * stored && shown * storedHigh - high * stored <= 2 * stored) }' \
+                && [ "$frame" = "$previous" ] && break
+            previous=$frame
         fi
         frame=""
         sleep 0.1
