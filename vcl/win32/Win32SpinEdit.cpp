@@ -194,6 +194,7 @@ LRESULT Win32SpinEdit::EditorMessage(UINT Message, WPARAM WParam, LPARAM LParam)
         // The reader hears that the spin box has the focus, not only a nameless edit inside it.
         const LRESULT result = CallWindowProcW(m_editorProc, m_editor, Message, WParam, LParam);
         NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), OBJID_CLIENT, CHILDID_SELF);
+        m_spinEdit.FocusEntered(m_clicking ? TFocusEntry::Click : TFocusEntry::Outside);
         return result;
     }
     case WM_MOUSEWHEEL: m_spinEdit.WheelTurned(GET_WHEEL_DELTA_WPARAM(WParam)); return 0;
@@ -202,11 +203,6 @@ LRESULT Win32SpinEdit::EditorMessage(UINT Message, WPARAM WParam, LPARAM LParam)
         m_clicking = true;
         const LRESULT result = CallWindowProcW(m_editorProc, m_editor, Message, WParam, LParam);
         m_clicking = false;
-        return result;
-    }
-    case WM_SETFOCUS: {
-        const LRESULT result = CallWindowProcW(m_editorProc, m_editor, Message, WParam, LParam);
-        m_spinEdit.FocusEntered(m_clicking ? TFocusEntry::Click : TFocusEntry::Outside);
         return result;
     }
     case WM_KEYDOWN: {
