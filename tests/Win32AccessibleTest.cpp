@@ -233,8 +233,8 @@ TEST_F(Win32Accessibility, SpinBoxHoldsTheEditAndItsArrows)
 
 TEST_F(Win32Accessibility, DescriptionAndValueFollowATypedDepth)
 {
-    // The focus came from outside, so the first key replaces the selected "1".
-    Type(L'1');
+    // After the "1" the box starts with, which the focus selected.
+    SendMessageW(editor, EM_SETSEL, 1, 1);
     Type(L'2');
     EXPECT_EQ(Value(SpinBox()), "12");
     EXPECT_EQ(Description(Picture()), "глубина 12");

@@ -190,19 +190,19 @@ LRESULT Win32SpinEdit::EditorMessage(UINT Message, WPARAM WParam, LPARAM LParam)
 {
     switch (Message) {
     case WM_PASTE: Paste(); return 0;
+    case WM_SETFOCUS: {
+        // The reader hears that the spin box has the focus, not only a nameless edit inside it.
+        const LRESULT result = CallWindowProcW(m_editorProc, m_editor, Message, WParam, LParam);
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), OBJID_CLIENT, CHILDID_SELF);
+        m_spinEdit.FocusEntered(m_clicking ? TFocusEntry::Click : TFocusEntry::Outside);
+        return result;
+    }
     case WM_MOUSEWHEEL: m_spinEdit.WheelTurned(GET_WHEEL_DELTA_WPARAM(WParam)); return 0;
     case WM_LBUTTONDOWN: {
         // The edit takes the focus while it handles the click, before or after it places the caret.
         m_clicking = true;
         const LRESULT result = CallWindowProcW(m_editorProc, m_editor, Message, WParam, LParam);
         m_clicking = false;
-        return result;
-    }
-    case WM_SETFOCUS: {
-        const LRESULT result = CallWindowProcW(m_editorProc, m_editor, Message, WParam, LParam);
-        m_spinEdit.FocusEntered(m_clicking ? TFocusEntry::Click : TFocusEntry::Outside);
-        // The reader hears that the spin box has the focus, not only a nameless edit inside it.
-        NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), OBJID_CLIENT, CHILDID_SELF);
         return result;
     }
     case WM_KEYDOWN: {
