@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -48,6 +49,35 @@ QIcon EmbeddedIcon()
     return icon;
 }
 
+// Gives the application its icon once the first window has painted: decoding the icon's sizes takes
+// longer than a start's first picture would wait, and the window manager takes an icon at any time.
+class IconAfterFirstPaint final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            qApp->removeEventFilter(this);
+            // Handled after the painted window has been put on the screen.
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+        }
+        return false;
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        const QIcon icon = EmbeddedIcon();
+        if (!icon.isNull())
+            QApplication::setWindowIcon(icon);
+        deleteLater();
+        return true;
+    }
+};
+
 }
 
 std::unique_ptr<TWidgetSet> CreateWidgetSet(int& argc, char** argv)
@@ -59,9 +89,8 @@ QtWidgetSet::QtWidgetSet(int& argc, char** argv)
 {
     if (!QApplication::instance())
         m_ownApplication = QtStart(argc, argv).Open(argc, argv);
-    const QIcon icon = EmbeddedIcon();
-    if (!icon.isNull())
-        QApplication::setWindowIcon(icon);
+    if (QApplication::windowIcon().isNull())
+        qApp->installEventFilter(new IconAfterFirstPaint(qApp));
     // What screen readers are told of the components' own widgets; once for every widget set.
     static const bool accessible = [] {
         QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
