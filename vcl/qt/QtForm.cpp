@@ -23,6 +23,9 @@ QtForm::QtForm(TFormInput& Form, TScreenOf ScreenOf)
     , m_ratio(m_screen ? m_screen->devicePixelRatio() : 1.0)
 {
     setAutoFillBackground(true);
+    m_followLater.setSingleShot(true);
+    m_followLater.setInterval(0);
+    connect(&m_followLater, &QTimer::timeout, this, &QtForm::FollowScreen);
 }
 
 double QtForm::Ratio() const
@@ -158,7 +161,7 @@ void QtForm::Show()
 void QtForm::FollowScreenLater()
 {
     // Once Qt has told the window's widgets of the change.
-    QTimer::singleShot(0, this, &QtForm::FollowScreen);
+    m_followLater.start();
 }
 
 bool QtForm::event(QEvent* event)

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 
 class QScreen;
@@ -64,6 +65,7 @@ private:
     QRect m_workArea;
     QSize m_frame;
     bool m_following = false;
+    QTimer m_followLater;
     QRect m_outer;
     QSize m_minimumClient;
     bool m_frameFitted = false;
