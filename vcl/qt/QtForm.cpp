@@ -148,9 +148,10 @@ void QtForm::SetMinimumClientSize(int Width, int Height)
 
 void QtForm::Show()
 {
+    // A new window is shown on top of the others; raised again, it would be reconfigured after the
+    // map, and Qt asks the server for its frame once more. A bare X server has no window manager to
+    // give the new window the keyboard.
     show();
-    raise();
-    // A bare X server has no window manager to give the new window the keyboard.
     activateWindow();
     if (QWindow* window = windowHandle())
         connect(window, &QWindow::screenChanged, this, &QtForm::FollowScreenLater, Qt::UniqueConnection);
