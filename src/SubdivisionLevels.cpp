@@ -290,6 +290,15 @@ private:
     std::unique_ptr<std::uint32_t[]> m_rows;
 };
 
+// A shape's rows do not depend on where it lies, so one set of patterns serves every level and every
+// picture, made once: a later level neither allocates it again nor draws again the shapes an earlier
+// one drew. Drawing happens on the program's one thread.
+TrianglePatterns& SharedPatterns()
+{
+    static TrianglePatterns patterns;
+    return patterns;
+}
+
 // A level of more triangles than this is found one level after another, coinciding ones merged,
 // rather than by the recursion.
 constexpr std::int64_t RecursedTriangles = 59049;
@@ -353,7 +362,7 @@ const SubdivisionLevels::Picture& SubdivisionLevels::PictureOf(std::int64_t leve
 
     Picture picture(m_width, m_height);
     if (RecursionCount(level, RecursedTriangles) <= RecursedTriangles) {
-        TrianglePatterns patterns;
+        TrianglePatterns& patterns = SharedPatterns();
         ForEachTriangle(m_outer, level - 1, [&](const Triangle& t) { patterns.Add(picture, t); });
     } else {
         if (!m_lastDistinctLevel)
