@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The form laid out for a window system whose text is taller than the stored 13 pixels: what the
-// components tell their peers, recorded by a window system that shows nothing.
+// The form laid out for a window system whose text is taller than the stored 13 pixels, and the
+// form's colours as the system's change: what the components tell their peers, recorded by a window
+// system that shows nothing.
 
+#include "SamePicture.h"
 #include "TableRow.h"
 #include "Unit1.h"
 #include "gdi/Rect.h"
 #include "vcl/Peers.h"
 #include "vcl/TApplication.h"
 #include "vcl/TFont.h"
+#include "vcl/TFormInput.h"
+#include "vcl/TImage.h"
+#include "vcl/TSpinEdit.h"
 #include "vcl/TWidgetSet.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,6 +30,9 @@ using Bounds = std::array<int, 4>;
 struct Recorded {
     std::map<std::string, Bounds> bounds;
     std::array<int, 2> minimumClient {};
+    std::vector<gdi::Color> colors;
+    std::vector<gdi::Color> textColors;
+    vcl::TFormInput* form = nullptr;
 };
 
 // A peer of any kind that records where its control is put.
@@ -51,8 +60,9 @@ class FormPeer final : public RecordingPeer<vcl::TFormPeer> {
 public:
     using RecordingPeer::RecordingPeer;
     void SetCaption(const std::string&) override { }
-    void SetColor(gdi::Color) override { }
+    void SetColor(gdi::Color Color) override { m_record.colors.push_back(Color); }
     void SetFont(const vcl::TFont&) override { }
+    void SetTextColor(gdi::Color Color) override { m_record.textColors.push_back(Color); }
     void SetMinimumClientSize(int Width, int Height) override { m_record.minimumClient = {Width, Height}; }
     void Show() override { }
 };
@@ -89,8 +99,9 @@ public:
     {
     }
 
-    std::unique_ptr<vcl::TFormPeer> CreateFormPeer(vcl::TFormInput&) override
+    std::unique_ptr<vcl::TFormPeer> CreateFormPeer(vcl::TFormInput& Form) override
     {
+        m_record.form = &Form;
         return std::make_unique<FormPeer>(m_record, "form");
     }
     std::unique_ptr<vcl::TImagePeer> CreateImagePeer(vcl::TImageInput&, vcl::TFormPeer&) override
@@ -106,11 +117,18 @@ public:
         return std::make_unique<SpinEditPeer>(m_record, "spin");
     }
     int TextHeight(const vcl::TFont& Font) override { return 13 * Font.PixelsPerInch / 96; }
+    gdi::Color SystemColor(vcl::TColor Color) override
+    {
+        const auto found = systemColors.find(Color);
+        return found != systemColors.end() ? found->second : vcl::ClassicSystemColor(Color);
+    }
     int ScreenPixelsPerInch(int, int) override { return m_pixelsPerInch; }
     gdi::Rect WorkArea(int, int) override { return m_workArea; }
     int RunLoop() override { return 0; }
     void Beep() override { }
     void ShowError(const std::string&, const std::string&) override { }
+
+    std::map<vcl::TColor, gdi::Color> systemColors;
 
 private:
     Recorded& m_record;
@@ -157,5 +175,39 @@ INSTANTIATE_TEST_SUITE_P(Form, ScaledForm,
         ScaleCase {"Triple", 288, {0, 0, 4000, 3000}, 39},
         ScaleCase {"ShrunkToFitTheWorkArea", 288, {0, 0, 1370, 1300}, 26}),
     table::RowName());
+
+// Whenever the window system says that the system's colours changed, the form's colours that are
+// system colours are resolved again and the window is told of each that changed, once; a plain colour
+// stays, and the picture keeps its pixels, not drawn again.
+TEST(FormColors, FollowTheSystemsColoursAndNothingElse)
+{
+    Recorded record;
+    auto widgets = std::make_unique<RecordingWidgetSet>(record, 96, gdi::Rect {0, 0, 4000, 3000});
+    RecordingWidgetSet& system = *widgets;
+    system.systemColors = {{vcl::clBtnFace, gdi::Rgb(240, 240, 240)}, {vcl::clWindowText, gdi::Black}};
+    vcl::TApplication application(std::move(widgets));
+    application.CreateForm(Form1);
+    Form1->Show();
+    Form1->SpinEdit1->SetText("3");
+    const gdi::Bitmap drawn = *Form1->Image1->Picture();
+    int activations = 0;
+    Form1->OnActivate = [&](vcl::TObject*) { ++activations; };
+    ASSERT_NE(record.form, nullptr);
+
+    system.systemColors[vcl::clBtnFace] = gdi::Rgb(53, 53, 53);
+    record.form->SystemColorsChanged();
+    record.form->SystemColorsChanged();
+    system.systemColors[vcl::clWindowText] = gdi::Rgb(220, 220, 220);
+    record.form->SystemColorsChanged();
+    Form1->SetColor(vcl::clWhite);
+    system.systemColors[vcl::clBtnFace] = gdi::Rgb(0, 128, 0);
+    record.form->SystemColorsChanged();
+
+    EXPECT_EQ(record.colors, (std::vector {gdi::Rgb(240, 240, 240), gdi::Rgb(53, 53, 53), gdi::White}));
+    EXPECT_EQ(record.textColors, (std::vector {gdi::Black, gdi::Rgb(220, 220, 220)}));
+    EXPECT_EQ(activations, 0);
+    EXPECT_TRUE(SamePicture(*Form1->Image1->Picture(), drawn));
+    Form1 = nullptr;
+}
 
 }

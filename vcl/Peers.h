@@ -21,7 +21,9 @@ class TFormPeer : public TControlPeer {
 public:
     virtual void SetCaption(const std::string& Caption) = 0;
     virtual void SetColor(gdi::Color Color) = 0;
+    // The font's face and size; its colour comes through SetTextColor.
     virtual void SetFont(const TFont& Font) = 0;
+    virtual void SetTextColor(gdi::Color Color) = 0;
     // The client area never gets smaller than this, however thick the window system's frame.
     virtual void SetMinimumClientSize(int Width, int Height) = 0;
     virtual void Show() = 0;

@@ -52,7 +52,27 @@ void TForm::SetColor(TColor Color)
         return;
     m_color = Color;
     if (m_peer)
-        m_peer->SetColor(ColorToRGB(m_color));
+        ShowColors();
+}
+
+void TForm::SystemColorsChanged()
+{
+    if (m_peer)
+        ShowColors();
+}
+
+void TForm::ShowColors()
+{
+    const gdi::Color color = ColorToRGB(m_color);
+    if (color != m_shownColor) {
+        m_shownColor = color;
+        m_peer->SetColor(color);
+    }
+    const gdi::Color textColor = ColorToRGB(m_font.Color);
+    if (textColor != m_shownTextColor) {
+        m_shownTextColor = textColor;
+        m_peer->SetTextColor(textColor);
+    }
 }
 
 TControl* TForm::ActiveControl() const
@@ -131,7 +151,9 @@ void TForm::CreatePeer(TWidgetSet& WidgetSet, TFormPeer*)
     // The place first: it tells the window system which screen the window is made on.
     UpdatePeerBounds();
     m_peer->SetCaption(m_caption);
-    m_peer->SetColor(ColorToRGB(m_color));
+    m_shownColor.reset();
+    m_shownTextColor.reset();
+    ShowColors();
     m_peer->SetFont(m_font);
     m_peer->SetMinimumClientSize(m_minimumClientWidth, m_minimumClientHeight);
     for (TControl* control : m_controls)

@@ -8,6 +8,7 @@
 #include "vcl/TFormLayout.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
     // was laid out before; windows that exist already follow. A shown form whose layout changes runs
     // OnActivate again, so that its pictures, made anew at their new sizes, are drawn again.
     void LayOut(const TScreen& Screen) override;
+    // The form's colour and its font's that are system colours are resolved again, and the window
+    // shows those that changed; its pictures keep their own colours and are not drawn again.
+    void SystemColorsChanged() override;
     void ApplyLayout(const TFormLayout& Layout);
 
     // Shows the window; the form then becomes the application's active form.
@@ -69,10 +73,15 @@ protected:
 
 private:
     void Activate();
+    // Resolves the form's colour and its font's, telling the window of each that differs from what
+    // it shows, or of both where it shows none yet.
+    void ShowColors();
 
     std::string m_caption;
     TColor m_color = clBtnFace;
     TFont m_font;
+    std::optional<gdi::Color> m_shownColor;
+    std::optional<gdi::Color> m_shownTextColor;
     int m_pixelsPerInch = 96;
     int m_textHeight = 13;
     int m_minimumClientWidth = 0;

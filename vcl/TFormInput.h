@@ -10,6 +10,8 @@ class TFormInput {
 public:
     // The window is on a screen it was not laid out for: it is laid out again, from the stored layout.
     virtual void LayOut(const TScreen& Screen) = 0;
+    // The system's colours or its theme changed: the form's system colours are resolved again.
+    virtual void SystemColorsChanged() = 0;
 
 protected:
     ~TFormInput() = default;

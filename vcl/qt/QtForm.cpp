@@ -129,8 +129,19 @@ void QtForm::SetCaption(const std::string& Caption)
 
 void QtForm::SetColor(gdi::Color Color)
 {
+    SetPaletteColor(QPalette::Window, Color);
+}
+
+void QtForm::SetTextColor(gdi::Color Color)
+{
+    SetPaletteColor(QPalette::WindowText, Color);
+}
+
+void QtForm::SetPaletteColor(QPalette::ColorRole Role, gdi::Color Color)
+{
+    // The other roles go on following the application's palette.
     QPalette colors = palette();
-    colors.setColor(QPalette::Window, QColor::fromRgb(Color));
+    colors.setColor(Role, QColor::fromRgb(Color));
     setPalette(colors);
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include <QPalette>
 #include <QPointer>
 #include <QRect>
 #include <QTimer>
@@ -33,6 +34,7 @@ public:
     void SetCaption(const std::string& Caption) override;
     void SetColor(gdi::Color Color) override;
     void SetFont(const TFont& Font) override;
+    void SetTextColor(gdi::Color Color) override;
     void SetMinimumClientSize(int Width, int Height) override;
     void Show() override;
 
@@ -46,6 +48,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void SetPaletteColor(QPalette::ColorRole Role, gdi::Color Color);
     void FitClientToFrame();
     // Lays the form out again where the window's screen, or its scale or work area, is not the one it
     // was laid out for.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/win32/Win32Form.h"
 
-#include "vcl/TColor.h"
 #include "vcl/TFont.h"
 #include "vcl/TFormInput.h"
 #include "vcl/TScreen.h"
@@ -209,12 +208,17 @@ void Win32Form::SetFont(const TFont& Font)
 {
     const HFONT previous = m_font;
     m_font = CreateFontFor(Font);
-    m_textColor = ToColorRef(ColorToRGB(Font.Color));
     // The windows inside that show text take the new font before the old one goes.
     EnumChildWindows(Handle(), TakeFont, reinterpret_cast<LPARAM>(m_font));
     InvalidateRect(Handle(), nullptr, FALSE);
     if (previous)
         DeleteObject(previous);
+}
+
+void Win32Form::SetTextColor(gdi::Color Color)
+{
+    m_textColor = ToColorRef(Color);
+    InvalidateRect(Handle(), nullptr, FALSE);
 }
 
 void Win32Form::ResolutionChanged(int PixelsPerInch, const RECT& Suggested)

@@ -29,6 +29,7 @@ public:
     void SetCaption(const std::string& Caption) override;
     void SetColor(gdi::Color Color) override;
     void SetFont(const TFont& Font) override;
+    void SetTextColor(gdi::Color Color) override;
     void SetMinimumClientSize(int Width, int Height) override;
     void Show() override;
 
