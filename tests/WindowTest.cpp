@@ -31,6 +31,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -61,6 +62,31 @@ public:
 private:
     int argc = 0;
 };
+
+// The application's palette as a test found it, set again when the test ends.
+struct KeptPalette {
+    QPalette colors = QApplication::palette();
+    KeptPalette() = default;
+    KeptPalette(const KeptPalette&) = delete;
+    KeptPalette& operator=(const KeptPalette&) = delete;
+    ~KeptPalette() { QApplication::setPalette(colors); }
+};
+
+// A dark theme's palette, whose button colour differs from its window colour.
+const QColor DarkButton(53, 53, 53);
+QPalette DarkPalette(QPalette colors)
+{
+    colors.setColor(QPalette::Button, DarkButton);
+    colors.setColor(QPalette::Window, QColor(30, 30, 30));
+    colors.setColor(QPalette::Base, QColor(20, 20, 20));
+    for (const QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        colors.setColor(text, QColor(220, 220, 220));
+    return colors;
+}
+
+// Where the stored layout shows the form's own colour: below the picture, left of the spin box, and
+// right of the picture.
+const std::array<QPoint, 3> FormPoints {QPoint(10, 570), QPoint(300, 580), QPoint(653, 10)};
 
 // The top-left width x height pixels of a grabbed window.
 gdi::Bitmap PictureOf(const QImage& grabbed, int width, int height)
@@ -426,23 +452,44 @@ private slots:
     // its window colour; the picture keeps its own white and black.
     void darkPaletteColoursTheFormButNotThePicture()
     {
-        struct Restore {
-            QPalette colors;
-            ~Restore() { QApplication::setPalette(colors); }
-        } restore {QApplication::palette()};
-        QPalette dark = restore.colors;
-        dark.setColor(QPalette::Button, QColor(53, 53, 53));
-        dark.setColor(QPalette::Window, QColor(30, 30, 30));
-        dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
-        dark.setColor(QPalette::Base, QColor(20, 20, 20));
-        QApplication::setPalette(dark);
+        const KeptPalette kept;
+        QApplication::setPalette(DarkPalette(kept.colors));
         CreateForm();
         ShowForm();
         const QImage shown = Window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        // Below the picture, left of the spin box, and right of the picture.
-        for (const QPoint free : {QPoint(10, 570), QPoint(300, 580), QPoint(653, 10)})
-            QCOMPARE(QColor(shown.pixel(free)), QColor(53, 53, 53));
+        for (const QPoint free : FormPoints)
+            QCOMPARE(QColor(shown.pixel(free)), DarkButton);
         VERIFY_SAME(ShowsPicture(shown, 1, 653, 555));
+    }
+
+    // A palette changed while the window shows, as a theme change does, colours the form on the screen
+    // at once, and so does the change back; the picture keeps its depth and its pixels, not drawn again.
+    void paletteChangedWhileShownColoursTheForm()
+    {
+        const KeptPalette kept;
+        CreateForm();
+        ShowForm();
+        Editor()->setText(QStringLiteral("3"));
+        RecordRedraws();
+        int activations = 0;
+        Form1->OnActivate = [&](vcl::TObject*) { ++activations; };
+        const gdi::Bitmap* picture = Form1->Image1->Picture();
+        QVERIFY(picture);
+        const gdi::Bitmap drawn = *picture;
+        const QColor light(kept.colors.color(QPalette::Button).rgb());
+        QCOMPARE(QColor(Screen().pixel(FormPoints[0])), light);
+        for (const QColor face : {DarkButton, light}) {
+            QApplication::setPalette(face == light ? kept.colors : DarkPalette(kept.colors));
+            QTRY_COMPARE(QColor(Screen().pixel(FormPoints[0])), face);
+            const QImage shown = Screen();
+            for (const QPoint free : FormPoints)
+                QCOMPARE(QColor(shown.pixel(free)), face);
+            VERIFY_SAME(ShowsPicture(shown, 3, 653, 555));
+        }
+        QCOMPARE(activations, 0);
+        QVERIFY(redrawDepths.empty());
+        QCOMPARE(Form1->Image1->Picture(), picture);
+        VERIFY_SAME(SamePicture(*picture, drawn));
     }
 
     // A part of the picture repainted on its own, as the window system asks for it, shows that part's

@@ -190,7 +190,12 @@ bool QtForm::event(QEvent* event)
     if (event->type() == QEvent::DevicePixelRatioChange)
         FollowScreenLater();
 #endif
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    // A new application palette, or a new style, which is how a theme change reaches the form once
+    // QWidget has handled it: the system's colours may be others now.
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::StyleChange)
+        m_form.SystemColorsChanged();
+    return handled;
 }
 
 }

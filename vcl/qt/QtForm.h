@@ -23,7 +23,8 @@ struct TScreen;
 // made on the screen that its place lies on, and whenever it comes to a screen it was not laid out
 // for, or its screen's scale or work area changes, the form is laid out again for that screen, the
 // window staying where it is. Once the window is framed, the layout counts the frame where the window
-// would not fit its screen's work area without.
+// would not fit its screen's work area without. A change of the application's palette or style tells
+// the form that the system's colours may have changed.
 class QtForm final : public QWidget, public TFormPeer {
 public:
     // How the window system describes a screen for a window of this device pixel ratio.
