@@ -151,6 +151,39 @@ TEST_F(Win32Window, FocusEntrySelectsTheTextAndAClickPlacesTheCaret)
     EXPECT_EQ(selection(), std::pair(0, 0));
 }
 
+// The button face colour changed while the window shows, as a user's colour scheme changes it: the
+// form shows the new colour at once around the same picture, which is not drawn again, and the old
+// colour once it is set back.
+TEST_F(Win32Window, FollowsAButtonFaceColourChangedWhileItShows)
+{
+    SetWindowTextW(editor, L"3");
+    Pump(std::chrono::milliseconds(50));
+    const gdi::Bitmap drawn = *Form1->Image1->Picture();
+    int activations = 0;
+    Form1->OnActivate = [&](vcl::TObject*) { ++activations; };
+    // The system's colour is set back however the test ends, for the tests after it.
+    struct KeptFace {
+        const int element = COLOR_BTNFACE;
+        const COLORREF color = GetSysColor(COLOR_BTNFACE);
+        ~KeptFace() { SetSysColors(1, &element, &color); }
+    } kept;
+    const COLORREF green = RGB(0, 128, 0);
+    ASSERT_NE(kept.color, green);
+    for (const COLORREF face : {green, kept.color}) {
+        ASSERT_TRUE(SetSysColors(1, &kept.element, &face));
+        Pump(std::chrono::milliseconds(100));
+        const gdi::Bitmap shown = Grab(form, RECT {0, 0, 654, 584});
+        // Below the picture, left of the spin box, and right of the picture.
+        for (const POINT free : {POINT {10, 570}, POINT {300, 580}, POINT {653, 10}})
+            EXPECT_EQ(
+                shown.Pixel(free.x, free.y), (gdi::Rgb(GetRValue(face), GetGValue(face), GetBValue(face)) & 0xFFFFFF))
+                << "at " << free.x << ", " << free.y;
+        EXPECT_TRUE(ShowsPicture(Shown()));
+    }
+    EXPECT_EQ(activations, 0);
+    EXPECT_TRUE(SamePicture(*Form1->Image1->Picture(), drawn));
+}
+
 TEST_F(Win32Window, ArrowKeysStepAndStopAtTheLimit)
 {
     SendMessageW(editor, WM_KEYDOWN, VK_UP, 1);

@@ -21,6 +21,12 @@ BOOL CALLBACK TakeFont(HWND Child, LPARAM Font)
     return TRUE;
 }
 
+BOOL CALLBACK PassOn(HWND Child, LPARAM Message)
+{
+    SendMessageW(Child, UINT(Message), 0, 0);
+    return TRUE;
+}
+
 // The form's client area for a screen reader: named by the caption, its children the form's controls.
 class FormAccessible final : public Win32Accessible {
 public:
@@ -221,6 +227,14 @@ void Win32Form::SetTextColor(gdi::Color Color)
     InvalidateRect(Handle(), nullptr, FALSE);
 }
 
+void Win32Form::SystemLookChanged()
+{
+    m_form.SystemColorsChanged();
+    // Every control of the form may be drawn in the system's colours, the picture's window around its
+    // bitmap among them; the bitmap itself keeps its pixels.
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 void Win32Form::ResolutionChanged(int PixelsPerInch, const RECT& Suggested)
 {
     TScreen screen = ScreenAt(m_widgetSet, Suggested.left, Suggested.top);
@@ -342,6 +356,12 @@ LRESULT Win32Form::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
     case WM_THEMECHANGED:
         for (Win32GraphicControl* control : m_graphicControls)
             control->ThemeChanged();
+        SystemLookChanged();
+        break;
+    case WM_SYSCOLORCHANGE:
+        // Windows tells top-level windows only; the controls inside hear it from them.
+        EnumChildWindows(Handle(), PassOn, WM_SYSCOLORCHANGE);
+        SystemLookChanged();
         break;
     case WM_LBUTTONUP:
         if (Win32GraphicControl* control = m_mouseHolder) {

@@ -19,7 +19,8 @@ class Win32GraphicControl;
 // client area never gets smaller than the form's minimum client size. It paints the controls that
 // have no window of their own, and closing it ends the message loop. Moved to a monitor of another
 // resolution, it has the form laid out again for it and takes the place Windows suggests, grown where
-// the new layout needs more room.
+// the new layout needs more room. A change of the system's colours or of its visual style is told to
+// the form and painted at once.
 class Win32Form final : public Win32Window, public TFormPeer {
 public:
     Win32Form(TFormInput& Form, TWidgetSet& WidgetSet);
@@ -56,6 +57,9 @@ protected:
 
 private:
     SIZE FrameSize() const;
+    // The system's colours or its visual style changed: the form resolves its colours again and the
+    // whole window is painted anew.
+    void SystemLookChanged();
     void ResolutionChanged(int PixelsPerInch, const RECT& Suggested);
     // The title bar's and the task bar's icons, of the executable's images nearest their sizes at
     // this resolution: 16 and 32 pixels at 96 dpi, 20 and 40 at 120.
