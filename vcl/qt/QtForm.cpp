@@ -19,9 +19,9 @@ namespace vcl {
 QtForm::QtForm(TFormInput& Form, TScreenOf ScreenOf)
     : m_form(Form)
     , m_screenOf(std::move(ScreenOf))
-    , m_screen(QGuiApplication::primaryScreen())
-    , m_ratio(m_screen ? m_screen->devicePixelRatio() : 1.0)
 {
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        WatchScreen(primary);
     setAutoFillBackground(true);
     m_followLater.setSingleShot(true);
     m_followLater.setInterval(0);
