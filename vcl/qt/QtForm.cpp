@@ -80,12 +80,40 @@ void QtForm::FollowScreen()
     QScreen* screen = window ? window->screen() : nullptr;
     if (!screen)
         return;
+    TakeScreenScale(*window, *screen);
     const double ratio = window->devicePixelRatio();
     if (screen == m_screen && ratio == m_ratio && screen->availableGeometry() == m_workArea)
         return;
     WatchScreen(screen);
     m_ratio = ratio;
     LayOutFor(*screen);
+}
+
+void QtForm::TakeScreenScale(QWindow& Window, const QScreen& Screen)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+    // Qt 6.4's Wayland window takes an output's scale only as it enters that output: where the scale
+    // of the output it is on changes, it goes on drawing at the old one, which the compositor then
+    // magnifies or shrinks. Made anew, the window takes its output's scale. Once for each change, so
+    // that a window that still differs is not made again and again.
+    const double wanted = Screen.devicePixelRatio();
+    if (QGuiApplication::platformName() != QStringLiteral("wayland") || !isVisible())
+        return;
+    if (Window.devicePixelRatio() == wanted) {
+        m_remadeFor = 0.0;
+        return;
+    }
+    if (wanted == m_remadeFor)
+        return;
+    m_remadeFor = wanted;
+    hide();
+    Window.destroy();
+    show();
+    activateWindow();
+#else
+    (void)Window;
+    (void)Screen;
+#endif
 }
 
 void QtForm::FollowFrame()

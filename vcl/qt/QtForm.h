@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class QScreen;
+class QWindow;
 
 namespace vcl {
 
@@ -60,12 +61,15 @@ private:
     void FollowFrame();
     // Lays the form out for the screen, the window staying where it is, counting its frame once known.
     void LayOutFor(const QScreen& Screen);
+    // Makes the window anew where it draws at another scale than its screen's.
+    void TakeScreenScale(QWindow& Window, const QScreen& Screen);
     void WatchScreen(QScreen* Screen);
 
     TFormInput& m_form;
     TScreenOf m_screenOf;
     QPointer<QScreen> m_screen;
     double m_ratio = 1.0;
+    double m_remadeFor = 0.0;
     QRect m_workArea;
     QSize m_frame;
     bool m_following = false;
