@@ -40,33 +40,11 @@ check_x_window sierpinski
 primary=$(sed -n 's/.*primary output is "\(.*\)"$/\1/p' "$work/program.log")
 [ "$primary" = "${monitors[-1]%%:*}" ] || fail "Qt's primary screen is '$primary'"
 
-# on_monitor NAME:BOX:SCALE: waits until the window shows its picture at the monitor's scale, whole
-# where it is 1 and within a tenth of it elsewhere (the text height is whole device pixels), and sets
-# the picture's place and size; then checks the controls.
+# on_monitor NAME:BOX:SCALE: the window laid out for the monitor, its picture and its controls.
 on_monitor() {
-    local name factor frame="" previous=""
+    local name factor
     IFS=: read -r name _ factor <<<"$1"
-    client_x=0 client_y=0
-    for _ in $(seq 100); do
-        shoot_whole_window "$work/whole.ppm" 2>/dev/null \
-            && frame=$(picture_frame "$work/whole.ppm" "${stored_picture_width}x${stored_picture_height}" 0 0 || true)
-        if [ -n "$frame" ]; then
-            read -r picture_x picture_y picture_width picture_height <<<"$frame"
-            # A window laid out again shows its new width a moment before its new height: the picture
-            # counts once its height follows its width and two screenshots agree.
-            awk -v shown="$picture_width" -v stored="$stored_picture_width" -v factor="$factor" \
-                -v high="$picture_height" -v storedHigh="$stored_picture_height" \
-                'BEGIN { exit !((factor == 1 ? shown == stored : shown >= stored * factor * 0.9 && shown <= stored * factor * 1.1) \
-                    && high * stored - shown * storedHigh <= 2 * stored && shown * storedHigh - high * stored <= 2 * stored) }' \
-                && [ "$frame" = "$previous" ] && break
-            previous=$frame
-        fi
-        frame=""
-        sleep 0.1
-    done
-    [ -n "$frame" ] || fail "on $name at $factor the picture is ${picture_width:-none}x${picture_height:-none}"
-    expect_controls_shown shoot_whole_window "on $name"
-    echo "ok ($mode): on $name at $factor a picture of ${picture_width}x${picture_height}, the controls inside the window"
+    on_screen shoot_whole_window "$name" "$factor"
 }
 
 # move_to NAME:BOX:SCALE: moves the window onto the monitor, a little inside its top-left corner.

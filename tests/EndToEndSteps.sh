@@ -3,8 +3,8 @@
 # window's title and pixels against the picture the oracle works out from the rules alone
 # (oracle_picture), and the stored size's pictures against their golden sums (GoldenPictures.h). Each mode's script runs them
 # in its order: EndToEndBare.sh (an X server with no window manager), EndToEndWindowManager.sh (under
-# Openbox), EndToEndWine.sh (the Windows build under Wine) and EndToEndWayland.sh (a headless Weston).
-# Each takes PROGRAM ORACLE_PICTURE and, for Wine, the runner; it sets mode before it sources this.
+# Openbox), EndToEndWine.sh (the Windows build under Wine), EndToEndWayland.sh (a headless Weston),
+# EndToEndScreens.sh (two X monitors) and EndToEndSway.sh (two sway outputs). Each takes PROGRAM ORACLE_PICTURE and, for Wine, the runner; it sets mode before it sources this.
 #
 # SCREEN sets the screen's size (1280x1024), SCALE its resolution: Xft.dpi on X11, LogPixels under
 # Wine, the output scale under Wayland. A scaled layout has a larger picture, found by its frame and
@@ -153,6 +153,35 @@ controls_problem() {
             return 1
         fi
     done
+}
+
+# on_screen SHOOT NAME FACTOR: waits until screenshots of the window's client area that SHOOT writes (a
+# PPM or a PNG file, by its name) show the picture in its top-left corner at the scale FACTOR of the
+# screen NAME, whole where it is 1 and within a tenth of it elsewhere (the text height is whole device
+# pixels), and sets the picture's place and size; then checks the controls.
+on_screen() {
+    local shoot=$1 name=$2 factor=$3 frame="" previous=""
+    client_x=0 client_y=0
+    for _ in $(seq 100); do
+        "$shoot" "$work/whole.ppm" 2>/dev/null \
+            && frame=$(picture_frame "$work/whole.ppm" "${stored_picture_width}x${stored_picture_height}" 0 0 || true)
+        if [ -n "$frame" ]; then
+            read -r picture_x picture_y picture_width picture_height <<<"$frame"
+            # A window laid out again shows its new width a moment before its new height: the picture
+            # counts once its height follows its width and two screenshots agree.
+            awk -v shown="$picture_width" -v stored="$stored_picture_width" -v factor="$factor" \
+                -v high="$picture_height" -v storedHigh="$stored_picture_height" \
+                'BEGIN { exit !((factor == 1 ? shown == stored : shown >= stored * factor * 0.9 && shown <= stored * factor * 1.1) \
+                    && high * stored - shown * storedHigh <= 2 * stored && shown * storedHigh - high * stored <= 2 * stored) }' \
+                && [ "$frame" = "$previous" ] && break
+            previous=$frame
+        fi
+        frame=""
+        sleep 0.1
+    done
+    [ -n "$frame" ] || fail "on $name at $factor the picture is ${picture_width:-none}x${picture_height:-none}"
+    expect_controls_shown "$shoot" "on $name"
+    echo "ok ($mode): on $name at $factor a picture of ${picture_width}x${picture_height}, the controls inside the window"
 }
 
 # An X server of the test's own, at the screen's resolution; a screen reader's view of the program is

@@ -54,6 +54,42 @@ start_wayland_compositor() {
     export WAYLAND_DISPLAY=wayland-test
 }
 
+# start_sway OUTPUTS CONFIG: a headless sway of our own with that many outputs, drawn without a GPU
+# and reading no configuration but CONFIG's lines, as WAYLAND_DISPLAY and SWAYSOCK. Sway refuses to run
+# as root: there it runs as nobody, in a folder of its own. Where sway cannot start on this machine, the
+# test is skipped (77), saying why.
+start_sway() {
+    local home="$work/sway" as=()
+    mkdir -m 700 "$home"
+    printf '%s\n' "$2" >"$home/config"
+    if [ "$(id -u)" = 0 ]; then
+        chmod 711 "$work"
+        chown -R nobody:nogroup "$home"
+        as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    fi
+    if ! command -v sway >/dev/null; then
+        echo "SKIP: sway is not installed"
+        exit 77
+    fi
+    env HOME="$home" XDG_RUNTIME_DIR="$home" WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS="$1" \
+        WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman "${as[@]}" sway --config "$home/config" >"$work/sway.log" 2>&1 &
+    pids+=($!)
+    # Its IPC socket is made once its outputs are.
+    local socket="" ipc=""
+    for _ in $(seq 300); do
+        socket=$(find "$home" -maxdepth 1 -type s -name 'wayland-*' | head -n 1)
+        ipc=$(find "$home" -maxdepth 1 -type s -name 'sway-ipc.*' | head -n 1)
+        [ -n "$socket" ] && [ -n "$ipc" ] && break
+        if ! kill -0 "${pids[-1]}" 2>/dev/null; then
+            echo "SKIP: sway could not start: $(grep -E 'ERROR|refusing' "$work/sway.log" | tail -n 3 | tr '\n' ' ')"
+            exit 77
+        fi
+        sleep 0.1
+    done
+    [ -n "$socket" ] && [ -n "$ipc" ] || fail "sway made no sockets: $(tail -n 5 "$work/sway.log")"
+    export WAYLAND_DISPLAY=$socket SWAYSOCK=$ipc
+}
+
 # start_accessibility_bus: a private D-Bus session with the accessibility bus, which Qt is told to
 # serve from the start.
 start_accessibility_bus() {
