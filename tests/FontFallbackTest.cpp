@@ -112,6 +112,56 @@ INSTANTIATE_TEST_SUITE_P(Faces, FontFallbackRule,
             {"Tahoma"}, {"MS Sans Serif"}}),
     [](const testing::TestParamInfo<FallbackCase>& info) { return std::string(info.param.name); });
 
+// Asking about a face costs the window system a font match: the fit asks about a face only once the
+// order of the faces before it depends on it, and stops at the first that fits.
+struct AskedCase {
+    const char* name;
+    std::map<std::string, FakeFace> faces;
+    std::vector<std::string> fallbacks;
+    std::vector<std::string> asked;
+    std::string chosen;
+};
+
+void PrintTo(const AskedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FacesAsked : public HeadlessForm, public testing::WithParamInterface<AskedCase> { };
+
+TEST_P(FacesAsked, OnlyUntilTheFittingFaceIsKnown)
+{
+    const AskedCase& c = GetParam();
+    std::vector<std::string> asked;
+    vcl::TScreen screen = System(c.faces, c.fallbacks);
+    screen.Face = [face = screen.Face, &asked](const vcl::TFont& font, std::string_view texts) {
+        asked.push_back(font.Name);
+        return face(font, texts);
+    };
+    EXPECT_EQ(vcl::FittingFont(Form1->StoredLayout(), *Form1->Font(), screen).Face, c.chosen);
+    EXPECT_EQ(asked, c.asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fit, FacesAsked,
+    testing::Values(AskedCase {"OwnFaceWithEveryGlyph", {{"MS Sans Serif", {"MS Sans Serif", Complete, Scalable13}}},
+                        {"Tahoma", "Arial"}, {"MS Sans Serif"}, "MS Sans Serif"},
+        // Nothing asked later can come before a face of the stored height.
+        AskedCase {"FallbackOfTheStoredHeight",
+            {{"MS Sans Serif", {"MS Sans Serif", Partial, Scalable13}}, {"Tahoma", {"Tahoma", Complete, Scalable13}},
+                {"Arial", {"Arial", Complete, Scalable13}}},
+            {"Tahoma", "Arial"}, {"MS Sans Serif", "Tahoma"}, "Tahoma"},
+        AskedCase {"NearerFallbackAfterAFartherOne",
+            {{"MS Sans Serif", {"MS Sans Serif", Partial, Scalable13}},
+                {"Microsoft Sans Serif", {"Microsoft Sans Serif", Complete, Scalable15}},
+                {"Tahoma", {"Tahoma", Complete, Scalable13}}, {"Arial", {"Arial", Complete, Scalable13}}},
+            {"Microsoft Sans Serif", "Tahoma", "Arial"}, {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma"}, "Tahoma"},
+        // With no face of the stored height every one is asked about, the own face's stand-in once.
+        AskedCase {"NoFaceOfTheStoredHeight",
+            {{"MS Sans Serif", {"Substitute", Complete, Scalable12}},
+                {"Microsoft Sans Serif", {"Microsoft Sans Serif", Complete, Scalable15}}},
+            {"Microsoft Sans Serif", "Arial"}, {"MS Sans Serif", "Microsoft Sans Serif", "Arial"}, "Substitute"}),
+    [](const testing::TestParamInfo<AskedCase>& info) { return std::string(info.param.name); });
+
 TEST(FontFallback, FaceNamesMatchWithoutRegardToCase)
 {
     EXPECT_TRUE(vcl::SameFace("MS Sans Serif", "ms sans SERIF"));

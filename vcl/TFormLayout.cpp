@@ -37,7 +37,7 @@ TFontFit FittingFont(const TFormLayout& Stored, const TFont& Font, const TScreen
     TFont font = Font;
     font.Name = Stored.Face;
     font.PixelsPerInch = Stored.PixelsPerInch;
-    const std::vector<std::string> faces = FacesFor(font, Stored.TextHeight, Stored.Texts, Screen);
+    FontFallback faces(font, Stored.TextHeight, Stored.Texts, Screen);
     const gdi::Rect& area = Screen.WorkArea;
     // The window's outer size: the stored one scaled, or the least client area scaled in the frame
     // the window system gives it, whichever is larger.
@@ -52,15 +52,15 @@ TFontFit FittingFont(const TFormLayout& Stored, const TFont& Font, const TScreen
             <= area.Height();
     };
     std::optional<TFontFit> first;
-    for (const std::string& face : faces) {
-        font.Name = face;
+    while (const std::optional<std::string> face = faces.Next()) {
+        font.Name = *face;
         font.PixelsPerInch = Screen.PixelsPerInch;
         int textHeight = Screen.TextHeight(font);
         while (font.PixelsPerInch > Stored.PixelsPerInch && !fits(textHeight)) {
             --font.PixelsPerInch;
             textHeight = Screen.TextHeight(font);
         }
-        TFontFit fit {face, font.PixelsPerInch, textHeight};
+        TFontFit fit {*face, font.PixelsPerInch, textHeight};
         if (fits(textHeight))
             return fit;
         if (!first)

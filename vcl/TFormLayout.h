@@ -42,7 +42,7 @@ struct TFontFit {
     int TextHeight = 13;
 };
 
-// The first of the faces the font may be shown in (FacesFor) at the screen's resolution, or at the
+// The first of the faces the font may be shown in (FontFallback) at the screen's resolution, or at the
 // highest lower one, down to the stored layout's, at which the stored layout scaled by the font's
 // text height fits the screen's work area; where the first face fits at none, the next face, and so
 // on; where none fits, the first face at the stored resolution, with the window's own
