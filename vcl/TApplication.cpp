@@ -7,7 +7,7 @@
 #include "vcl/TReader.h"
 #include "vcl/TWidgetSet.h"
 
-#include <iostream>
+#include <cstdio>
 
 namespace vcl {
 
@@ -62,10 +62,12 @@ void TApplication::Deliver(const std::function<void()>& Event)
 
 void TApplication::ShowException(const std::string& Message)
 {
-    if (m_widgetSet)
+    if (m_widgetSet) {
         m_widgetSet->ShowError(m_title, Message);
-    else
-        std::cerr << m_title << ": " << Message << '\n';
+        return;
+    }
+    // Through stdio: the iostreams would be set up at every start, for this line alone.
+    std::fprintf(stderr, "%s: %s\n", m_title.c_str(), Message.c_str());
 }
 
 void TApplication::Beep()
