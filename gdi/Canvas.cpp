@@ -13,6 +13,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__GNUC__) && (defined(__i386__) || defined(__x86_64__))
+#include <cpuid.h>
+#endif
+
 namespace gdi {
 
 namespace {
@@ -71,6 +75,22 @@ SIERPINSKI_ALWAYS_INLINE void ExpandWordsOnce(
 }
 
 #if defined(__GNUC__) && (defined(__i386__) || defined(__x86_64__))
+// Whether the processor has AVX2 and the system saves the AVX registers, asked once at the first use.
+// __builtin_cpu_supports would link in a constructor that reads every feature at the program's start,
+// dozens of cpuid instructions, each of which traps to the hypervisor in a virtual machine.
+bool HasAvx2()
+{
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (__get_cpuid(1, &a, &b, &c, &d) == 0 || (c & bit_OSXSAVE) == 0 || (c & bit_AVX) == 0)
+        return false;
+    unsigned low = 0, high = 0;
+    asm("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+    // The SSE and AVX halves of the registers.
+    if ((low & 6u) != 6u)
+        return false;
+    return __get_cpuid_count(7, 0, &a, &b, &c, &d) != 0 && (b & bit_AVX2) != 0;
+}
+
 [[gnu::target("avx2")]] void ExpandWordsAvx2(
     const PixelSet::Word* words, std::size_t whole, Color* pixels, const ByteTable& bytes, Color inside)
 {
@@ -81,7 +101,7 @@ SIERPINSKI_ALWAYS_INLINE void ExpandWordsOnce(
 void ExpandWords(const PixelSet::Word* words, std::size_t whole, Color* pixels, const ByteTable& bytes, Color inside)
 {
 #if defined(__GNUC__) && (defined(__i386__) || defined(__x86_64__))
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+    static const bool avx2 = HasAvx2();
     if (avx2) {
         ExpandWordsAvx2(words, whole, pixels, bytes, inside);
         return;
