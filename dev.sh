@@ -205,7 +205,7 @@ bench)
         --benchmark_out=build-bench/bench.json --benchmark_out_format=json "${@:2}"
     status=0
     python3 bench/ratios.py build-bench/bench.json || status=$?
-    bench/start.sh build-bench
+    bench/start.sh build-bench || status=$?
     exit $status
     ;;
 *)
