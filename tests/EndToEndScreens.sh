@@ -3,7 +3,8 @@
 # The real program on two X monitors side by side, each of its own scale (xrandr's monitors on one wide
 # Xvfb screen, Qt's QT_SCREEN_SCALE_FACTORS), with no window manager. The window is laid out for the
 # monitor its stored place lies on, whichever is primary; moved to the other monitor and back, it is
-# laid out again for each, its picture the oracle's at that size, its controls inside it. Takes
+# laid out again for each, its picture the oracle's at that size, its controls inside it; moved into
+# a corner of a monitor where it grows, it stays on that monitor. Takes
 # PROGRAM ORACLE_PICTURE; MONITORS is "NAME:WIDTHxHEIGHT+X+Y:SCALE ..." left to right, the first one
 # holding the stored place and the last one primary.
 set -euo pipefail
@@ -75,4 +76,37 @@ done
 # The box still takes keys, and the picture follows at the size it has now.
 xdotool key Up
 expect_picture 5
+
+# window_box: "LEFT TOP WIDTH HEIGHT" of the window on the root.
+window_box() {
+    xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, w, h }'
+}
+
+# Moved from the monitor of the smallest scale into the bottom-right corner of the one of the largest,
+# the window grows there and is kept inside that monitor, its controls on it.
+mapfile -t by_scale < <(printf '%s\n' "${monitors[@]}" | sort -t: -k3,3g)
+smallest=${by_scale[0]} largest=${by_scale[-1]}
+move_to "$smallest"
+on_monitor "$smallest"
+read -r _ _ small_width small_height < <(window_box)
+IFS=: read -r name box _ <<<"$largest"
+size=${box%%+*} place=${box#*+}
+left=${place%+*} top=${place#*+} wide=${size%x*} high=${size#*x}
+xdotool windowmove "$window" $((left + wide - small_width - 10)) $((top + high - small_height - 10))
+# on_largest: the window has grown and lies wholly on that monitor.
+on_largest() {
+    [ "$width" -gt "$small_width" ] && [ "$x" -ge "$left" ] && [ "$y" -ge "$top" ] \
+        && [ $((x + width)) -le $((left + wide)) ] && [ $((y + height)) -le $((top + high)) ]
+}
+for _ in $(seq 100); do
+    read -r x y width height < <(window_box)
+    on_largest && break
+    sleep 0.1
+done
+on_largest || fail "in the corner of $name the window at $x,$y of ${width}x${height} has not grown or leaves the monitor $box"
+echo "ok ($mode): grown in the corner of $name the window at $x,$y of ${width}x${height} stays on it"
+on_monitor "$largest"
+expect_picture 5
+keep_screenshot corner
 echo "passed ($mode)"

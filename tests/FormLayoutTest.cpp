@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Which layout the program's form gets on a screen: the font's resolution that fits, every place and
-// size scaled from the stored layout, and the window moved inside the work area.
+// size scaled from the stored layout, and the window moved inside the work area; and where a shown
+// window laid out again goes.
 
 #include "HeadlessForm.h"
 #include "TableRow.h"
@@ -103,6 +104,43 @@ INSTANTIATE_TEST_SUITE_P(Form, FormLayoutRule,
         LayoutCase {"ThickFrameScaledLess", 192, {0, 0, 1920, 1080}, 158, 21, {483, 37, 1555, 1080}, 16, 100},
         // Its client area at the stored size, the window grows by the frame beyond the stored one.
         LayoutCase {"ThickFrameAtStored", 96, {0, 0, 1280, 1024}, 96, 13, {299, 114, 299 + 674, 114 + 664}, 20, 80}),
+    table::RowName());
+
+struct GrownCase {
+    const char* name;
+    gdi::Rect area;
+    gdi::Rect shown;
+    int width;
+    int height;
+    int left;
+    int top;
+};
+
+class GrownInsideRule : public testing::TestWithParam<GrownCase> { };
+
+// A shown window laid out again keeps its place but for the sides it grows past.
+TEST_P(GrownInsideRule, MovesBackOnlyAlongTheSidesItGrowsPast)
+{
+    const GrownCase& c = GetParam();
+    EXPECT_EQ(vcl::GrownInside(c.shown, c.width, c.height, c.area),
+        (gdi::Rect {c.left, c.top, c.left + c.width, c.top + c.height}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, GrownInsideRule,
+    testing::Values(GrownCase {"StaysWhereItFits", {0, 0, 2560, 1600}, {100, 100, 760, 693}, 1270, 1162, 100, 100},
+        GrownCase {"MovesLeftFromTheRightEdge", {0, 0, 2560, 1600}, {1800, 100, 2460, 693}, 1270, 1162, 1290, 100},
+        GrownCase {"MovesUpFromTheBottomEdge", {0, 0, 2560, 1600}, {100, 1000, 760, 1593}, 1270, 1162, 100, 438},
+        GrownCase {"MovesIntoTheCorner", {0, 0, 2560, 1600}, {1800, 1000, 2460, 1593}, 1270, 1162, 1290, 438},
+        GrownCase {"ScreenOfItsOwnOrigin", {1280, 0, 3840, 1600}, {3100, 950, 3760, 1543}, 1270, 1162, 2570, 438},
+        // Larger than the area, it goes to the area's left and top edges.
+        GrownCase {"LargerThanTheArea", {0, 0, 1000, 800}, {300, 100, 960, 693}, 1270, 1162, 0, 0},
+        // Over the left edge, where the screen beside shows it, it does not move right.
+        GrownCase {"OverTheLeftEdgeStays", {1280, 0, 3840, 1600}, {1000, 100, 1660, 693}, 1270, 1162, 1000, 100},
+        GrownCase {"OverTheLeftEdgeAndTooWide", {1280, 0, 3840, 1600}, {1000, 100, 1660, 693}, 3000, 1162, 1000, 100},
+        // Past an edge where the user left it, a window that does not grow there stays.
+        GrownCase {"ShrinksWhereTheUserLeftIt", {0, 0, 2560, 1600}, {2000, 1200, 3270, 2362}, 660, 593, 2000, 1200},
+        GrownCase {"SameSizeWhereTheUserLeftIt", {0, 0, 2560, 1600}, {2400, 1200, 3060, 1793}, 660, 593, 2400, 1200},
+        GrownCase {"GrowsOnlyInHeight", {0, 0, 2560, 1600}, {2400, 1200, 3060, 1793}, 660, 700, 2400, 900}),
     table::RowName());
 
 // Laid out again for another screen, the form gets that screen's layout, not a rescaling of the last.

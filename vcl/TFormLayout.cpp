@@ -96,4 +96,15 @@ TFormLayout LayoutFor(const TFormLayout& Stored, const TFont& Font, const TScree
     return layout;
 }
 
+gdi::Rect GrownInside(const gdi::Rect& Shown, int Width, int Height, const gdi::Rect& Area)
+{
+    int left = Shown.left;
+    int top = Shown.top;
+    if (Width > Shown.Width() && left + Width > Area.right)
+        left = std::min(left, std::max(Area.left, Area.right - Width));
+    if (Height > Shown.Height() && top + Height > Area.bottom)
+        top = std::min(top, std::max(Area.top, Area.bottom - Height));
+    return {left, top, left + Width, top + Height};
+}
+
 }

@@ -56,4 +56,10 @@ struct TFontFit {
 // knows to be thicker than the stored one makes the window larger.
 [[nodiscard]] TFormLayout LayoutFor(const TFormLayout& Stored, const TFont& Font, const TScreen& Screen);
 
+// Where a shown window goes as it takes another size, Width x Height, for the screen it came to: it
+// stays where it is, but where it grows past the right or the bottom edge of Area, that screen's work
+// area, it moves back inside along that side as far as the area's left or top edge allows. It never
+// moves right or down, and a side it does not grow along stays where the user left it.
+[[nodiscard]] gdi::Rect GrownInside(const gdi::Rect& Shown, int Width, int Height, const gdi::Rect& Area);
+
 }

@@ -3,6 +3,7 @@
 
 #include "gdi/Rect.h"
 #include "vcl/TFormInput.h"
+#include "vcl/TFormLayout.h"
 #include "vcl/TScreen.h"
 #include "vcl/qt/QtDevicePixels.h"
 
@@ -55,7 +56,28 @@ void QtForm::SetBounds(int Left, int Top, int Width, int Height)
     m_outer = QRect(place, QSize(int(std::ceil(Width / m_ratio)), int(std::ceil(Height / m_ratio))));
     if (!m_following)
         move(m_outer.topLeft());
+    else if (isVisible() && QGuiApplication::platformName() != QStringLiteral("wayland"))
+        KeepGrownInside();
     FitClientToFrame();
+}
+
+void QtForm::KeepGrownInside()
+{
+    // In device pixels, where the work area's edges are exact at any ratio; a side the window moves
+    // along is rounded up and left, so that it ends inside the area.
+    const QRect shown = frameGeometry();
+    const QPoint origin = m_screen->geometry().topLeft();
+    const auto device = [&](int logical, int from) { return from + int(std::lround((logical - from) * m_ratio)); };
+    const int left = device(shown.left(), origin.x());
+    const int top = device(shown.top(), origin.y());
+    const gdi::Rect kept = GrownInside(
+        {left, top, left + int(std::lround(shown.width() * m_ratio)), top + int(std::lround(shown.height() * m_ratio))},
+        int(std::lround(m_outer.width() * m_ratio)), int(std::lround(m_outer.height() * m_ratio)),
+        m_screenOf(*m_screen, m_ratio).WorkArea);
+    if (kept.left == left && kept.top == top)
+        return;
+    const QPoint place = QtDevicePixels::LogicalPoint(*m_screen, kept.left, kept.top);
+    move(kept.left == left ? shown.left() : place.x(), kept.top == top ? shown.top() : place.y());
 }
 
 void QtForm::WatchScreen(QScreen* Screen)

@@ -23,9 +23,10 @@ struct TScreen;
 // and its client size where there is none, never smaller than the form's minimum client size. It is
 // made on the screen that its place lies on, and whenever it comes to a screen it was not laid out
 // for, or its screen's scale or work area changes, the form is laid out again for that screen, the
-// window staying where it is. Once the window is framed, the layout counts the frame where the window
-// would not fit its screen's work area without. A change of the application's palette or style tells
-// the form that the system's colours may have changed.
+// window staying where it is unless it grows past that screen's work area. Once the window is
+// framed, the layout counts the frame where the window would not fit its screen's work area without.
+// A change of the application's palette or style tells the form that the system's colours may have
+// changed.
 class QtForm final : public QWidget, public TFormPeer {
 public:
     // How the window system describes a screen for a window of this device pixel ratio.
@@ -61,6 +62,9 @@ private:
     void FollowFrame();
     // Lays the form out for the screen, the window staying where it is, counting its frame once known.
     void LayOutFor(const QScreen& Screen);
+    // A window that grows past its screen's work area as it is laid out again moves back inside it
+    // (GrownInside); a Wayland window has no place of its own to move.
+    void KeepGrownInside();
     // Makes the window anew where it draws at another scale than its screen's.
     void TakeScreenScale(QWindow& Window, const QScreen& Screen);
     void WatchScreen(QScreen* Screen);
