@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -108,6 +109,54 @@ void ExpandWords(const PixelSet::Word* words, std::size_t whole, Color* pixels, 
     }
 #endif
     ExpandWordsOnce(words, whole, pixels, bytes, inside);
+}
+
+// A polyline finds each pixel of a line whose ends lie in the bitmap and which is at most this long on
+// its own: t steps along the major axis the minor offset is floor((2 t |db| + c) / 2L), c being L - 1
+// where the minor coordinate grows and L where it falls (the nearest pixel, a half going to the smaller
+// coordinate). The quotient is the numerator times ceil(2^32 / 2L), shifted right by 32: rounding the
+// reciprocal up by e < 2L adds numerator * e / 2^32 to the numerator / 2L, too little to reach the next
+// whole number while numerator * e stays below 2^32, as it does for numerators below 2 L^2 where
+// 4 L^3 <= 2^32.
+constexpr int LongestCountedLine = 1024;
+
+struct Reciprocals {
+    std::array<std::uint32_t, LongestCountedLine + 1> ofTwice;
+};
+
+constexpr Reciprocals MakeReciprocals()
+{
+    Reciprocals table {};
+    for (std::uint64_t length = 1; length <= LongestCountedLine; ++length)
+        table.ofTwice[length] = std::uint32_t(((std::uint64_t(1) << 32) + 2 * length - 1) / (2 * length));
+    return table;
+}
+
+constexpr Reciprocals ReciprocalTable = MakeReciprocals();
+
+// Lights count pixels, the t-th at t steps of major and (n + t * increase) * reciprocal >> 32 steps of
+// minor from pixel. No pixel waits on the one before or branches on it, as a stepped walk's do, whose
+// branches on the error term mispredict along most slopes.
+void CountedWalk(Color* pixel, std::ptrdiff_t major, std::ptrdiff_t minor, std::uint32_t n, std::uint32_t increase,
+    std::uint32_t reciprocal, int count, Color color)
+{
+    const auto offset = [reciprocal](std::uint32_t numerator) {
+        return std::ptrdiff_t((std::uint64_t(numerator) * reciprocal) >> 32);
+    };
+    int t = 0;
+    for (; t + 4 <= count; t += 4) {
+        pixel[offset(n) * minor] = color;
+        pixel[major + offset(n + increase) * minor] = color;
+        pixel[2 * major + offset(n + 2 * increase) * minor] = color;
+        pixel[3 * major + offset(n + 3 * increase) * minor] = color;
+        pixel += 4 * major;
+        n += 4 * increase;
+    }
+    for (; t < count; ++t) {
+        pixel[offset(n) * minor] = color;
+        pixel += major;
+        n += increase;
+    }
 }
 
 Rect Normalized(int left, int top, int right, int bottom)
@@ -251,6 +300,46 @@ void Canvas::Blend(const PixelSet& pixels)
         if ((words[i / PixelSet::WordBits] >> (i % PixelSet::WordBits)) & 1)
             m_bits[i] = pen;
     }
+}
+
+void Canvas::Polyline(std::span<const Point> points)
+{
+    if (points.size() < 2)
+        return;
+    m_target.PayOwedFill();
+    for (std::size_t i = 1; i < points.size(); ++i)
+        DrawPolylineLine(points[i - 1], points[i]);
+    Changed();
+}
+
+void Canvas::DrawPolylineLine(Point from, Point to)
+{
+    const long long dx = static_cast<long long>(to.x) - from.x;
+    const long long dy = static_cast<long long>(to.y) - from.y;
+    const long long longX = dx < 0 ? -dx : dx;
+    const long long longY = dy < 0 ? -dy : dy;
+    const long long length = std::max(longX, longY);
+    if (length == 0)
+        return;
+    if (length > LongestCountedLine || !m_target.Contains(from.x, from.y) || !m_target.Contains(to.x, to.y)) {
+        DrawLine(from.x, from.y, to.x, to.y);
+        return;
+    }
+    Color* start = m_bits + static_cast<std::size_t>(from.y) * m_stride + static_cast<std::size_t>(from.x);
+    if (dy == 0) {
+        Color* first = dx > 0 ? start : start - (longX - 1);
+        std::fill(first, first + longX, m_pen.color);
+        return;
+    }
+    const auto stride = static_cast<std::ptrdiff_t>(m_stride);
+    const bool flat = longX >= longY;
+    const long long minorChange = flat ? dy : dx;
+    const std::ptrdiff_t major = flat ? (dx > 0 ? 1 : -1) : (dy > 0 ? stride : -stride);
+    const std::ptrdiff_t minor = flat ? (dy > 0 ? stride : -stride) : (dx > 0 ? 1 : -1);
+    const auto minorLength = static_cast<std::uint32_t>(minorChange < 0 ? -minorChange : minorChange);
+    const auto count = static_cast<std::uint32_t>(length);
+    CountedWalk(start, major, minor, minorChange < 0 ? count : count - 1, 2 * minorLength,
+        ReciprocalTable.ofTwice[count], int(count), m_pen.color);
 }
 
 void Canvas::DrawLine(int x0, int y0, int x1, int y1)

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
 namespace gdi {
 
@@ -45,6 +46,11 @@ public:
 
     // Lights with the pen every pixel of the set, which has the bitmap's size.
     void DrawPixels(const PixelSet& pixels);
+
+    // Draws with the pen from each point to the next, each line lighting the pixels LineTo lights, so
+    // that every point but the last is lit where the next line starts. The pen position stays where it
+    // is; fewer than two points draw nothing.
+    void Polyline(std::span<const Point> points);
 
     void MoveTo(int x, int y)
     {
@@ -92,6 +98,7 @@ public:
 
 private:
     void DrawLine(int x0, int y0, int x1, int y1);
+    void DrawPolylineLine(Point from, Point to);
     // DrawPixels with an owed fill, writing every pixel once, and on pixels already written.
     void Expand(const PixelSet& pixels, const Bitmap::Fill& fill);
     void Blend(const PixelSet& pixels);

@@ -10,6 +10,7 @@
 #include "vcl/TSpinEdit.h"
 #include "vcl/Texts.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,11 +68,12 @@ void SubdivideLiterally(std::int32_t Depth, double X1, double Y1, double X2, dou
 
 namespace {
 
+// The triangle's edges P1-P2, P2-P3 and P3-P1 in one call from its whole coordinates, each lighting
+// the pixels DrawSegment lights for it.
 void DrawWholeTriangle(TCanvas* Canvas, const SubdivisionLevels::Triangle& T)
 {
-    DrawSegment(Canvas, T[0], T[1], T[2], T[3]);
-    DrawSegment(Canvas, T[2], T[3], T[4], T[5]);
-    DrawSegment(Canvas, T[4], T[5], T[0], T[1]);
+    const std::array<gdi::Point, 4> outline {{{T[0], T[1]}, {T[2], T[3]}, {T[4], T[5]}, {T[0], T[1]}}};
+    Canvas->Polyline(outline);
 }
 
 std::unique_ptr<SubdivisionLevels> Levels;

@@ -8,15 +8,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <functional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using table::PrintTo;
+
+constexpr gdi::Color Brush = gdi::Rgb(1, 2, 3);
+constexpr gdi::Color Pen = gdi::Rgb(200, 10, 20);
 
 using Pixels = model::Pixels;
 
@@ -177,6 +182,106 @@ TEST(Canvas, SpanLightsWhatALineAlongTheRowLights)
         ASSERT_EQ(BlackPixels(bitmap), Line(x0, y, x1 + 1, y)) << "row " << y << " from " << x0 << " to " << x1;
         ASSERT_EQ(canvas.PenPosition().x, -40) << "the pen stays";
     }
+}
+
+// A polyline's lines light what MoveTo and LineTo light for each, clipped alike, on a clearing that is
+// owed or on pixels already drawn; it reports one change and leaves the pen where it was.
+TEST(Canvas, PolylineLightsWhatEachOfItsLinesLights)
+{
+    std::mt19937 random(31);
+    const auto within = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int i = 0; i < 1500; ++i) {
+        const int width = within(1, 40), height = within(1, 30);
+        std::vector<gdi::Point> points(std::size_t(within(0, 5)));
+        for (gdi::Point& point : points) {
+            // Mostly inside, some on the edges, some outside and some far away.
+            const int spread = i % 10 == 0 ? 5000 : 6;
+            point = {within(-spread, width - 1 + spread), within(-spread, height - 1 + spread)};
+            if (i % 3 == 0)
+                point = {within(0, width - 1), within(0, height - 1)};
+        }
+        if (points.size() > 2 && i % 7 == 0)
+            points[2] = points[1];
+        const bool cleared = i % 2 == 0;
+        const auto draw = [&](const std::function<void(gdi::Canvas&)>& lines) {
+            gdi::Bitmap bitmap(width, height, gdi::Rgb(7, 7, 7));
+            gdi::Canvas canvas(bitmap);
+            canvas.SetPen({Pen});
+            canvas.SetBrush({Brush});
+            if (cleared)
+                canvas.Rectangle(0, 0, width, height);
+            lines(canvas);
+            return bitmap;
+        };
+        gdi::Point pen;
+        int changes = 0;
+        const gdi::Bitmap drawn = draw([&](gdi::Canvas& canvas) {
+            canvas.MoveTo(-40, 17);
+            canvas.SetChangeHandler([&] { ++changes; });
+            canvas.MarkChangesSeen();
+            canvas.Polyline(points);
+            pen = canvas.PenPosition();
+        });
+        const gdi::Bitmap expected = draw([&](gdi::Canvas& canvas) {
+            for (std::size_t p = 1; p < points.size(); ++p) {
+                canvas.MoveTo(points[p - 1].x, points[p - 1].y);
+                canvas.LineTo(points[p].x, points[p].y);
+            }
+        });
+        std::ostringstream path;
+        for (const gdi::Point& point : points)
+            path << " " << point.x << "," << point.y;
+        ASSERT_TRUE(SamePicture(drawn, expected)) << path.str() << " on " << width << " x " << height;
+        ASSERT_EQ(pen, (gdi::Point {-40, 17})) << path.str();
+        ASSERT_EQ(changes, points.size() >= 2 ? 1 : 0) << path.str();
+    }
+}
+
+// A polyline finds each pixel of a line inside the bitmap on its own, by a multiplication that is exact
+// up to a length of 1024; every slope of the longest such lines, and of longer ones (from 1057 on the
+// multiplication would miss), in every direction, against the nearest pixel worked out by a division.
+TEST(Canvas, PolylineLinesUpToTheLongestAreExact)
+{
+    constexpr int Side = 1058;
+    gdi::Bitmap bitmap(Side, Side);
+    gdi::Canvas canvas(bitmap);
+    // The nearest whole number to n / d, d > 0, a half going down.
+    const auto nearest = [](long long n, long long d) {
+        const long long numerator = 2 * n - d, denominator = 2 * d;
+        return numerator > 0 ? (numerator + denominator - 1) / denominator : -(-numerator / denominator);
+    };
+    long long lines = 0;
+    for (const int length : {1, 2, 5, 1023, 1024, 1025, 1057}) {
+        for (int minor = 0; minor <= length; ++minor) {
+            for (int direction = 0; direction < 8; ++direction) {
+                const bool flat = direction & 1;
+                const int majorStep = direction & 2 ? -1 : 1;
+                const int minorStep = direction & 4 ? -1 : 1;
+                const int majorFrom = majorStep > 0 ? 0 : length;
+                const int minorFrom = minorStep > 0 ? 0 : minor;
+                if (!flat && minor == length)
+                    continue;
+                const auto pixel = [&](int major, int across) {
+                    return flat ? gdi::Point {major, across} : gdi::Point {across, major};
+                };
+                const std::array<gdi::Point, 2> ends {
+                    pixel(majorFrom, minorFrom), pixel(majorFrom + majorStep * length, minorFrom + minorStep * minor)};
+                canvas.SetPen({gdi::Black});
+                canvas.Polyline(ends);
+                for (int t = 0; t < length; ++t) {
+                    const gdi::Point lit = pixel(majorFrom + majorStep * t,
+                        int(minorFrom + nearest(static_cast<long long>(t) * minorStep * minor, length)));
+                    ASSERT_EQ(bitmap.Pixel(lit.x, lit.y), gdi::Black)
+                        << "step " << t << " from " << ends[0].x << "," << ends[0].y << " to " << ends[1].x << ","
+                        << ends[1].y;
+                    bitmap.SetPixel(lit.x, lit.y, gdi::White);
+                }
+                ++lines;
+            }
+        }
+    }
+    EXPECT_GT(lines, 32000);
+    EXPECT_TRUE(SamePicture(bitmap, gdi::Bitmap(Side, Side))) << "a line lit a pixel off its course";
 }
 
 TEST(Canvas, RectangleFramesWithThePenAndFillsWithTheBrush)

@@ -9,6 +9,7 @@
 #include "vcl/TPen.h"
 
 #include <functional>
+#include <span>
 
 namespace vcl {
 
@@ -29,6 +30,8 @@ public:
     void DrawSpan(int Y, int X0, int X1) { m_canvas.DrawSpan(Y, X0, X1); }
     // Lights every pixel of the set, which has the bitmap's size, as LineTo lights a line's.
     void DrawPixels(const gdi::PixelSet& Pixels) { m_canvas.DrawPixels(Pixels); }
+    // Lines from each point to the next, each lit as LineTo lights it; the pen position stays.
+    void Polyline(std::span<const gdi::Point> Points) { m_canvas.Polyline(Points); }
     void Refresh() { m_canvas.Refresh(); }
 
     // The bitmap's bounds, outside which everything is clipped.
