@@ -135,8 +135,7 @@ constexpr Reciprocals MakeReciprocals()
 constexpr Reciprocals ReciprocalTable = MakeReciprocals();
 
 // Lights count pixels, the t-th at t steps of major and (n + t * increase) * reciprocal >> 32 steps of
-// minor from pixel. No pixel waits on the one before or branches on it, as a stepped walk's do, whose
-// branches on the error term mispredict along most slopes.
+// minor from pixel. No pixel waits on the one before or branches on it, as a stepped walk's do.
 void CountedWalk(Color* pixel, std::ptrdiff_t major, std::ptrdiff_t minor, std::uint32_t n, std::uint32_t increase,
     std::uint32_t reciprocal, int count, Color color)
 {
