@@ -16,6 +16,7 @@
 
 #if defined(__GNUC__) && (defined(__i386__) || defined(__x86_64__))
 #include <cpuid.h>
+#include <immintrin.h>
 #endif
 
 namespace gdi {
@@ -44,20 +45,18 @@ bool Covers(const Rect& box, const Bitmap& bitmap)
     return box.left <= 0 && box.top <= 0 && box.right >= bitmap.Width() && box.bottom >= bitmap.Height();
 }
 
-// The whole words of a set as pixels: each byte's eight copied from the table, a run of words with no
-// pixel filled with the inside colour. Written once and compiled twice on x86, for processors with
-// AVX2, whose 32-byte stores write it in half the steps, and for any other.
+// The whole words of a set as pixels. Without AVX2 each byte's eight are copied from a table of every
+// byte's, and a run of words with no pixel is filled at once; with AVX2 they are made from the byte
+// itself in one 32-byte register, which reads no table and writes them in one store.
 using ByteTable = std::array<std::array<Color, 8>, 256>;
 
-#if defined(__GNUC__) && (defined(__i386__) || defined(__x86_64__))
-#define SIERPINSKI_ALWAYS_INLINE [[gnu::always_inline]] inline
-#else
-#define SIERPINSKI_ALWAYS_INLINE inline
-#endif
-
-SIERPINSKI_ALWAYS_INLINE void ExpandWordsOnce(
-    const PixelSet::Word* words, std::size_t whole, Color* pixels, const ByteTable& bytes, Color inside)
+void ExpandWordsByTable(const PixelSet::Word* words, std::size_t whole, Color* pixels, Color pen, Color inside)
 {
+    ByteTable bytes;
+    for (std::size_t byte = 0; byte < 256; ++byte) {
+        for (std::size_t bit = 0; bit < 8; ++bit)
+            bytes[byte][bit] = (byte >> bit) & 1 ? pen : inside;
+    }
     for (std::size_t i = 0; i < whole;) {
         std::size_t end = i;
         while (end < whole && words[end] == 0)
@@ -92,23 +91,42 @@ bool HasAvx2()
     return __get_cpuid_count(7, 0, &a, &b, &c, &d) != 0 && (b & bit_AVX2) != 0;
 }
 
+// Each byte's eight pixels: the byte in every lane, a lane lit where its own bit is set, and the pen
+// blended in there. A word with no pixel is stored as it is; looking for runs of such words cost more
+// than it saved, in mispredicted ends of runs.
 [[gnu::target("avx2")]] void ExpandWordsAvx2(
-    const PixelSet::Word* words, std::size_t whole, Color* pixels, const ByteTable& bytes, Color inside)
+    const PixelSet::Word* words, std::size_t whole, Color* pixels, Color pen, Color inside)
 {
-    ExpandWordsOnce(words, whole, pixels, bytes, inside);
+    const __m256i bits = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+    const __m256i penLanes = _mm256_set1_epi32(static_cast<int>(pen));
+    const __m256i insideLanes = _mm256_set1_epi32(static_cast<int>(inside));
+    for (std::size_t i = 0; i < whole; ++i) {
+        const PixelSet::Word word = words[i];
+        Color* pixel = pixels + i * PixelSet::WordBits;
+        if (word == 0) {
+            for (std::size_t byte = 0; byte < sizeof(word); ++byte, pixel += 8)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixel), insideLanes);
+            continue;
+        }
+        for (std::size_t byte = 0; byte < sizeof(word); ++byte, pixel += 8) {
+            const __m256i spread = _mm256_set1_epi32(static_cast<int>((word >> (8 * byte)) & 0xFF));
+            const __m256i lit = _mm256_cmpeq_epi32(_mm256_and_si256(spread, bits), bits);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixel), _mm256_blendv_epi8(insideLanes, penLanes, lit));
+        }
+    }
 }
 #endif
 
-void ExpandWords(const PixelSet::Word* words, std::size_t whole, Color* pixels, const ByteTable& bytes, Color inside)
+void ExpandWords(const PixelSet::Word* words, std::size_t whole, Color* pixels, Color pen, Color inside)
 {
 #if defined(__GNUC__) && (defined(__i386__) || defined(__x86_64__))
     static const bool avx2 = HasAvx2();
     if (avx2) {
-        ExpandWordsAvx2(words, whole, pixels, bytes, inside);
+        ExpandWordsAvx2(words, whole, pixels, pen, inside);
         return;
     }
 #endif
-    ExpandWordsOnce(words, whole, pixels, bytes, inside);
+    ExpandWordsByTable(words, whole, pixels, pen, inside);
 }
 
 // A polyline finds each pixel of a line whose ends lie in the bitmap and which is at most this long on
@@ -253,14 +271,7 @@ void Canvas::Expand(const PixelSet& pixels, const Bitmap::Fill& fill)
     const std::size_t count = std::size_t(m_target.Width()) * std::size_t(m_target.Height());
     const std::size_t whole = count / PixelSet::WordBits;
     const Color pen = m_pen.color;
-    // Each byte of a word is eight pixels, copied from a table of every byte's; a run of words with no
-    // pixel is filled at once.
-    ByteTable bytes;
-    for (std::size_t byte = 0; byte < 256; ++byte) {
-        for (std::size_t bit = 0; bit < 8; ++bit)
-            bytes[byte][bit] = (byte >> bit) & 1 ? pen : fill.inside;
-    }
-    ExpandWords(words.data(), whole, m_bits, bytes, fill.inside);
+    ExpandWords(words.data(), whole, m_bits, pen, fill.inside);
     for (std::size_t i = whole * PixelSet::WordBits; i < count; ++i)
         m_bits[i] = (words[i / PixelSet::WordBits] >> (i % PixelSet::WordBits)) & 1 ? pen : fill.inside;
     // The frame where no pixel of the set lies on it.
