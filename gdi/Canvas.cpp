@@ -176,6 +176,29 @@ void CountedWalk(Color* pixel, std::ptrdiff_t major, std::ptrdiff_t minor, std::
     }
 }
 
+// The pixels that WalkMajorAxis gives a line of length steps along its major axis whose minor
+// coordinate changes by minorChange in all, from start on, with one pointer: each step moves it by
+// major, and by minor where the remainder reaches twice the length. A falling minor coordinate is
+// walked as a rising one from the mirrored remainder, so that one test serves both. Without a clip the
+// steps need only eight values, which a 32-bit processor holds nearly all in registers.
+void WalkInside(Color* start, int length, int minorChange, std::ptrdiff_t major, std::ptrdiff_t minor, Color color)
+{
+    const int twice = 2 * length;
+    const int by = 2 * (minorChange < 0 ? -minorChange : minorChange);
+    int rest = minorChange < 0 ? length : length - 1;
+    if (minorChange < 0)
+        minor = -minor;
+    Color* pixel = start;
+    for (int count = length; count > 0; --count) {
+        *pixel = color;
+        pixel += major;
+        rest += by;
+        const bool carry = rest >= twice;
+        pixel += carry ? minor : 0;
+        rest -= carry ? twice : 0;
+    }
+}
+
 Rect Normalized(int left, int top, int right, int bottom)
 {
     if (left > right)
@@ -191,12 +214,12 @@ Canvas::Canvas(Bitmap& target)
     : m_target(target)
     , m_bits(target.Height() > 0 ? target.ScanLine(0) : nullptr)
     , m_stride(static_cast<std::size_t>(target.Width()))
-    , m_innerWidth(static_cast<unsigned long long>(std::max(0, target.Width() - 4)))
-    , m_innerHeight(static_cast<unsigned long long>(std::max(0, target.Height() - 4)))
+    , m_innerWidth(static_cast<std::uint32_t>(std::max(0, target.Width() - 4)))
+    , m_innerHeight(static_cast<std::uint32_t>(std::max(0, target.Height() - 4)))
 {
     const std::array<detail::ShortLine, 25>& lines = detail::ShortLines();
     for (std::size_t i = 0; i < m_shortLineSecond.size(); ++i)
-        m_shortLineSecond[i] = lines[i].secondY * static_cast<long long>(target.Width()) + lines[i].secondX;
+        m_shortLineSecond[i] = lines[i].secondY * std::ptrdiff_t(target.Width()) + lines[i].secondX;
 }
 
 void Canvas::Fill(long long left, long long top, long long right, long long bottom, Color color)
@@ -361,12 +384,12 @@ void Canvas::DrawLine(int x0, int y0, int x1, int y1)
     if (m_target.Contains(x0, y0) && m_target.Contains(x1, y1)) {
         const int dx = x1 - x0;
         const int dy = y1 - y0;
+        Color* start = bits + std::size_t(y0) * stride + std::size_t(x0);
+        const auto row = static_cast<std::ptrdiff_t>(stride);
         if ((dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy))
-            detail::WalkMajorAxis(x0, y0, dx, dy, 0, m_target.Width(),
-                [bits, stride, color](auto x, auto y) { bits[std::size_t(y) * stride + std::size_t(x)] = color; });
+            WalkInside(start, dx < 0 ? -dx : dx, dy, dx < 0 ? -1 : 1, row, color);
         else
-            detail::WalkMajorAxis(y0, x0, dy, dx, 0, m_target.Height(),
-                [bits, stride, color](auto y, auto x) { bits[std::size_t(y) * stride + std::size_t(x)] = color; });
+            WalkInside(start, dy < 0 ? -dy : dy, dx, dy < 0 ? -row : row, 1, color);
         return;
     }
     ForEachLinePixel(x0, y0, x1, y1, Rect {0, 0, m_target.Width(), m_target.Height()},

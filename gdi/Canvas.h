@@ -8,6 +8,8 @@
 #include "gdi/Point.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -69,18 +71,20 @@ public:
         const int fromY = m_position.y;
         m_position.x = x;
         m_position.y = y;
-        const long long dx = static_cast<long long>(x) - fromX;
-        const long long dy = static_cast<long long>(y) - fromY;
         // A line at most two pixels long that starts two pixels or more inside the edges stays inside.
         // Such lines are most of what deep levels draw, and taking them here, inline and without a
         // branch on their length, makes the plain recursion about 15 % faster (BM_LiteralRecursion).
-        const bool inside = static_cast<unsigned long long>(static_cast<long long>(fromX) - 2) < m_innerWidth
-            && static_cast<unsigned long long>(static_cast<long long>(fromY) - 2) < m_innerHeight;
-        if (inside && dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2) {
+        // The tests wrap in 32 bits, which a 32-bit processor does in one register each: a start
+        // inside puts any other difference of two ints far from -2 to 2.
+        const std::uint32_t right = static_cast<std::uint32_t>(x) - static_cast<std::uint32_t>(fromX) + 2;
+        const std::uint32_t down = static_cast<std::uint32_t>(y) - static_cast<std::uint32_t>(fromY) + 2;
+        const bool inside = static_cast<std::uint32_t>(fromX) - 2 < m_innerWidth
+            && static_cast<std::uint32_t>(fromY) - 2 < m_innerHeight;
+        if (inside && right <= 4 && down <= 4) {
             // A line of no length rewrites its start pixel unchanged: whether a line has a length is
             // too unpredictable to branch on.
-            const std::size_t index = std::size_t((dy + 2) * 5 + dx + 2);
-            const Color keep = dx != 0 || dy != 0 ? 0u : ~0u;
+            const std::size_t index = std::size_t(down) * 5 + std::size_t(right);
+            const Color keep = right != 2 || down != 2 ? 0u : ~0u;
             const Color pen = m_pen.color & ~keep;
             Color* start = m_bits + static_cast<std::size_t>(fromY) * m_stride + static_cast<std::size_t>(fromX);
             Color* second = start + m_shortLineSecond[index];
@@ -118,10 +122,10 @@ private:
     Color* m_bits;
     std::size_t m_stride;
     // The box of pixels two or more inside the edges, as unsigned sizes from (2, 2).
-    unsigned long long m_innerWidth;
-    unsigned long long m_innerHeight;
+    std::uint32_t m_innerWidth;
+    std::uint32_t m_innerHeight;
     // Where each short line's second pixel lies from its first, in pixels of this bitmap.
-    std::array<long long, 25> m_shortLineSecond;
+    std::array<std::ptrdiff_t, 25> m_shortLineSecond;
     Pen m_pen;
     Brush m_brush;
     Point m_position;
