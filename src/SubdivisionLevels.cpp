@@ -238,64 +238,90 @@ std::array<std::int32_t, 4> BoundsOf(const std::vector<Triangle>& triangles)
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
-// The pixels of small triangles, kept by shape. A triangle moved so that its box starts at (0, 0)
-// lights the same pixels moved along, so each shape is drawn once, as rows of bits, and put in wherever
-// it lies wholly inside the picture; any other triangle is drawn line by line.
-class TrianglePatterns {
+// The pixels of small subtrees, kept by shape. The triangles some levels under a triangle, moved by even
+// numbers of pixels, are those under the moved triangle, ties of the rounding included, and light the
+// same pixels moved along; so the pixels under each shape are drawn once for each number of levels, as
+// rows of bits from the even corner at or above and left of its box, and put in wherever the triangle
+// lies wholly inside the picture. A triangle too large for a pattern is split into its corners.
+class SubtreePatterns {
 public:
-    static constexpr std::int32_t MaxWidth = 32;
-    static constexpr std::int32_t MaxHeight = 32;
+    static constexpr std::int32_t Side = 32;
 
-    TrianglePatterns()
+    SubtreePatterns()
         : m_keys(Slots, Empty)
-        , m_rows(std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t(Slots) * MaxHeight))
+        , m_rows(std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t(Slots) * Side))
     {
     }
 
-    void Add(gdi::PixelSet& pixels, const Triangle& t)
+    // Adds the pixels of the triangles below levels under t.
+    void Add(gdi::PixelSet& pixels, const Triangle& t, std::int64_t below)
     {
         const std::int32_t left = std::min({t[0], t[2], t[4]}), right = std::max({t[0], t[2], t[4]});
         const std::int32_t top = std::min({t[1], t[3], t[5]}), bottom = std::max({t[1], t[3], t[5]});
-        if (right - left >= MaxWidth || bottom - top >= MaxHeight || left < 0 || top < 0 || right >= pixels.Width()
+        const std::int32_t x = left - (left & 1), y = top - (top & 1);
+        if (right - x >= Side || bottom - y >= Side || x < 0 || y < 0 || right >= pixels.Width()
             || bottom >= pixels.Height()) {
-            AddTriangle(pixels, t);
+            if (below == 0) {
+                AddTriangle(pixels, t);
+                return;
+            }
+            for (const Triangle& corner : SubdivisionLevels::Corners(t))
+                Add(pixels, corner, below - 1);
             return;
         }
-        std::uint32_t key = 0;
+        assert(below < (std::int64_t(1) << 32) && "the levels below and the shape make the key");
+        std::uint64_t key = std::uint64_t(below);
         for (std::size_t i = 0; i < 6; ++i)
-            key = (key << 5) | std::uint32_t(t[i] - (i % 2 == 0 ? left : top));
-        const std::size_t slot = std::size_t((key * 0x9E3779B1u) >> 22);
-        std::uint32_t* rows = &m_rows[slot * MaxHeight];
-        const int height = bottom - top + 1;
-        if (m_keys[slot] != key) {
-            m_keys[slot] = key;
-            std::fill(rows, rows + height, 0);
-            const auto line = [&](std::size_t a, std::size_t b) {
-                gdi::ForEachLinePixel(t[a] - left, t[a + 1] - top, t[b] - left, t[b + 1] - top,
-                    gdi::Rect {0, 0, MaxWidth, MaxHeight}, [rows](int x, int y) { rows[y] |= std::uint32_t(1) << x; });
-            };
-            line(0, 2);
-            line(2, 4);
-            line(4, 0);
-        }
-        pixels.AddRows(left, top, rows, height);
+            key = (key << 5) | std::uint64_t(t[i] - (i % 2 == 0 ? x : y));
+        const std::uint32_t* rows = Rows(key, {t[0] - x, t[1] - y, t[2] - x, t[3] - y, t[4] - x, t[5] - y}, below);
+        pixels.AddRows(x, y, rows, bottom - y + 1);
     }
 
 private:
-    static constexpr int Slots = 1024;
-    // No key has its top bits set: six coordinates of 5 bits.
-    static constexpr std::uint32_t Empty = ~std::uint32_t(0);
+    // The rows of a shape's pixels below levels under it, drawn where they are not kept yet. Once the
+    // table is three quarters full it is emptied, which bounds its memory whatever is drawn.
+    const std::uint32_t* Rows(std::uint64_t key, const Triangle& shape, std::int64_t below)
+    {
+        std::size_t slot = std::size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - SlotBits));
+        while (m_keys[slot] != key && m_keys[slot] != Empty)
+            slot = (slot + 1) % Slots;
+        std::uint32_t* rows = &m_rows[slot * Side];
+        if (m_keys[slot] == key)
+            return rows;
+        if (m_kept == Slots / 4 * 3) {
+            std::fill(m_keys.begin(), m_keys.end(), Empty);
+            m_kept = 0;
+            return Rows(key, shape, below);
+        }
+        m_keys[slot] = key;
+        ++m_kept;
+        std::fill(rows, rows + Side, 0);
+        const auto plot = [rows](int px, int py) { rows[py] |= std::uint32_t(1) << px; };
+        SubdivisionLevels::ForEachTriangle(shape, below, [&](const Triangle& t) {
+            const gdi::Rect box {0, 0, Side, Side};
+            gdi::ForEachLinePixel(t[0], t[1], t[2], t[3], box, plot);
+            gdi::ForEachLinePixel(t[2], t[3], t[4], t[5], box, plot);
+            gdi::ForEachLinePixel(t[4], t[5], t[0], t[1], box, plot);
+        });
+        return rows;
+    }
 
-    std::vector<std::uint32_t> m_keys;
+    static constexpr int SlotBits = 8;
+    static constexpr int Slots = 1 << SlotBits;
+    // No key has all bits set: a shape's coordinates take 30 bits, the levels below fewer than 32.
+    static constexpr std::uint64_t Empty = ~std::uint64_t(0);
+
+    std::vector<std::uint64_t> m_keys;
     std::unique_ptr<std::uint32_t[]> m_rows;
+    int m_kept = 0;
 };
 
 // A shape's rows do not depend on where it lies, so one set of patterns serves every level and every
 // picture, made once: a later level neither allocates it again nor draws again the shapes an earlier
 // one drew. Drawing happens on the program's one thread.
-TrianglePatterns& SharedPatterns()
+SubtreePatterns& SharedPatterns()
 {
-    static TrianglePatterns patterns;
+    static SubtreePatterns patterns;
     return patterns;
 }
 
@@ -362,8 +388,7 @@ const SubdivisionLevels::Picture& SubdivisionLevels::PictureOf(std::int64_t leve
 
     Picture picture(m_width, m_height);
     if (RecursionCount(level, RecursedTriangles) <= RecursedTriangles) {
-        TrianglePatterns& patterns = SharedPatterns();
-        ForEachTriangle(m_outer, level - 1, [&](const Triangle& t) { patterns.Add(picture, t); });
+        SharedPatterns().Add(picture, m_outer, level - 1);
     } else {
         if (!m_lastDistinctLevel)
             FindLastDistinctLevel(level);

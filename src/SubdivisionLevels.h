@@ -25,12 +25,12 @@
 //
 // A level of few triangles is drawn triangle by triangle, which costs less than finding its picture and
 // putting it in; the others from their pictures. Down to a bound on their count, a level's triangles are found by the
-// recursion itself, coinciding ones and all; deeper, down to the last distinct level, one level after another with
-// coinciding triangles merged. Below it,
-// the triangles are a pixel or two across: the subtree of each shape is found once, with the pixels
-// of each of its levels down to its own settled level, and a deeper level's picture is those pixels
-// put in place for each triangle of the last distinct level. Where a shape's subtree does not settle
-// within a bound, the levels are found one after another all the way down instead.
+// recursion itself, coinciding ones and all, and the pixels under a small triangle are put in by its shape; deeper,
+// down to the last distinct level, one level after another with coinciding triangles merged. Below it, the triangles
+// are a pixel or two across: the subtree of each shape is found once, with the pixels of each of its levels down to its
+// own settled level, and a deeper level's picture is those pixels put in place for each triangle of the last distinct
+// level. Where a shape's subtree does not settle within a bound, the levels are found one after another all the way
+// down instead.
 class SubdivisionLevels {
 public:
     using Triangle = std::array<std::int32_t, 6>;
