@@ -26,48 +26,61 @@ std::int32_t Midpoint(std::int32_t u, std::int32_t v)
     return (half & 1) == 0 ? half : half + 1;
 }
 
-// A triangle as one 64-bit key: its six coordinates, 10 bits each, counted from an even origin at or
-// below the outer triangle's smallest ones. Every triangle of the subdivision lies within the outer
-// one's box, and an even origin keeps each coordinate's parity, which the rounding of midpoints
-// depends on; so the corners can be found on the counted coordinates themselves.
-class Packing {
+// A triangle's coordinates counted from an even origin at or below the outer triangle's smallest ones.
+// Every triangle of the subdivision lies within the outer one's box, and an even origin keeps each
+// coordinate's parity, which the rounding of midpoints depends on; so the corners can be found on the
+// counted coordinates themselves, and a triangle packed into a key.
+class Origin {
 public:
-    using Key = std::uint64_t;
-    static constexpr int Bits = 10;
-    static constexpr Key Mask = (Key(1) << Bits) - 1;
-
-    explicit Packing(const Triangle& outer)
-        : m_originX(EvenOrigin(outer[0], outer[2], outer[4]))
-        , m_originY(EvenOrigin(outer[1], outer[3], outer[5]))
+    explicit Origin(const Triangle& outer)
+        : m_x(Even(outer[0], outer[2], outer[4]))
+        , m_y(Even(outer[1], outer[3], outer[5]))
     {
     }
 
-    [[nodiscard]] Key Pack(const Triangle& t) const
+    [[nodiscard]] Triangle Counted(Triangle t) const
     {
-        return Packed({t[0] - m_originX, t[1] - m_originY, t[2] - m_originX, t[3] - m_originY, t[4] - m_originX,
-            t[5] - m_originY});
-    }
-
-    [[nodiscard]] Triangle Unpack(Key key) const
-    {
-        Triangle t = Counted(key);
         for (std::size_t i = 0; i < 6; ++i)
-            t[i] += i % 2 == 0 ? m_originX : m_originY;
+            t[i] -= i % 2 == 0 ? m_x : m_y;
         return t;
     }
 
-    static std::array<Key, 3> Corners(Key key)
+    [[nodiscard]] Triangle Placed(Triangle t) const
     {
-        const std::array<Triangle, 3> corners = SubdivisionLevels::Corners(Counted(key));
-        return {Packed(corners[0]), Packed(corners[1]), Packed(corners[2])};
+        for (std::size_t i = 0; i < 6; ++i)
+            t[i] += i % 2 == 0 ? m_x : m_y;
+        return t;
     }
 
 private:
-    static std::int32_t EvenOrigin(std::int32_t a, std::int32_t b, std::int32_t c)
+    static std::int32_t Even(std::int32_t a, std::int32_t b, std::int32_t c)
     {
         const std::int32_t smallest = std::min({a, b, c});
         return smallest - (smallest & 1);
     }
+
+    std::int32_t m_x;
+    std::int32_t m_y;
+};
+
+// A key's bits mixed so that the low ones, which choose a slot, depend on all of them: twice a shift by
+// about half the key's width, an exclusive or and a multiplication by an odd constant.
+template <typename Key>
+Key Mixed(Key key, Key first, Key second)
+{
+    constexpr int half = int(sizeof(Key)) * 4;
+    key ^= key >> half;
+    key *= first;
+    key ^= key >> (half - 1);
+    key *= second;
+    return key ^ (key >> half);
+}
+
+// Any counted triangle as one 64-bit key: its six coordinates, 10 bits each.
+struct WideKeys {
+    using Key = std::uint64_t;
+    static constexpr int Bits = 10;
+    static constexpr Key Mask = (Key(1) << Bits) - 1;
 
     static Key Packed(const Triangle& counted)
     {
@@ -87,15 +100,52 @@ private:
         return t;
     }
 
-    std::int32_t m_originX;
-    std::int32_t m_originY;
+    static Key Hash(Key key) { return Mixed<Key>(key, 0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull); }
+};
+
+// A small counted triangle as one 32-bit key, which a 32-bit processor handles in one register, in a
+// table of half the size: its first vertex in 10 bits each, the others as offsets from it from -4 to
+// 3 in 3 bits each. The corners of a triangle whose offsets fit have offsets that fit: each is at most
+// half the triangle's own, rounded, plus one.
+struct NarrowKeys {
+    using Key = std::uint32_t;
+    static constexpr std::int32_t Low = -4;
+    static constexpr std::int32_t High = 3;
+
+    static bool Fits(const Triangle& counted)
+    {
+        for (std::size_t i = 2; i < 6; ++i) {
+            const std::int32_t offset = counted[i] - counted[i % 2];
+            if (offset < Low || offset > High)
+                return false;
+        }
+        return true;
+    }
+
+    static Key Packed(const Triangle& counted)
+    {
+        const auto offset = [&](std::size_t i) { return Key(counted[i] - counted[i % 2] - Low); };
+        return Key(counted[0]) | Key(counted[1]) << 10 | offset(2) << 20 | offset(3) << 23 | offset(4) << 26
+            | offset(5) << 29;
+    }
+
+    static Triangle Counted(Key key)
+    {
+        const auto x = std::int32_t(key & 1023), y = std::int32_t((key >> 10) & 1023);
+        const auto offset = [&](int shift) { return std::int32_t((key >> shift) & 7) + Low; };
+        return {x, y, x + offset(20), y + offset(23), x + offset(26), y + offset(29)};
+    }
+
+    static Key Hash(Key key) { return Mixed<Key>(key, 0x7FEB352Du, 0x846CA68Bu); }
 };
 
 // The distinct triangles of one level in the order first seen, with an open-addressing table that
-// holds the keys themselves.
+// holds the keys themselves, searched four slots at a time: the first free or equal slot of an aligned
+// group is found without a branch on each, and a group is seldom full.
+template <typename Keys>
 class TriangleSet {
 public:
-    using Key = Packing::Key;
+    using Key = typename Keys::Key;
 
     // Empties the set, keeping its memory, for about this many triangles.
     void Reset(std::size_t expected)
@@ -105,7 +155,7 @@ public:
         m_slots.assign(std::bit_ceil(expected + expected / 3 + 16), Empty);
     }
 
-    [[nodiscard]] const std::vector<Key>& Keys() const { return m_keys; }
+    [[nodiscard]] const std::vector<Key>& Members() const { return m_keys; }
     [[nodiscard]] std::size_t Size() const { return m_keys.size(); }
 
     [[nodiscard]] bool Contains(Key key) const { return m_slots[Find(key)] == key; }
@@ -130,25 +180,24 @@ public:
     }
 
 private:
-    // No key has all bits set: six coordinates of 10 bits leave the top bits clear.
+    // No key has all bits set: a wide key's top bits are clear, and a narrow key's first vertex and
+    // offsets cannot all be at their largest.
     static constexpr Key Empty = ~Key(0);
-
-    static std::uint64_t Hash(Key key)
-    {
-        key ^= key >> 31;
-        key *= 0x9E3779B97F4A7C15ull;
-        key ^= key >> 29;
-        key *= 0xBF58476D1CE4E5B9ull;
-        return key ^ (key >> 32);
-    }
+    static constexpr std::size_t Group = 4;
 
     [[nodiscard]] std::size_t Find(Key key) const
     {
         const std::size_t mask = m_slots.size() - 1;
-        std::size_t slot = Hash(key) & mask;
-        while (m_slots[slot] != Empty && m_slots[slot] != key)
-            slot = (slot + 1) & mask;
-        return slot;
+        std::size_t group = std::size_t(Keys::Hash(key)) & mask & ~(Group - 1);
+        for (;;) {
+            const Key* slots = &m_slots[group];
+            unsigned stops = 0;
+            for (std::size_t i = 0; i < Group; ++i)
+                stops |= unsigned(slots[i] == key || slots[i] == Empty) << i;
+            if (stops != 0)
+                return group + std::size_t(std::countr_zero(stops));
+            group = (group + Group) & mask;
+        }
     }
 
     void Grow()
@@ -162,48 +211,99 @@ private:
     std::vector<Key> m_slots;
 };
 
-// A walk down the levels from the outer triangle, a level at a time, coinciding triangles merged.
+// A walk down the levels from the outer triangle, a level at a time, coinciding triangles merged: in
+// wide keys while some triangle of the level is too large for a narrow one, in narrow keys from the
+// first level whose triangles all fit, which the levels of most triangles are.
 class LevelWalk {
 public:
     explicit LevelWalk(const Triangle& outer)
-        : m_packing(outer)
+        : m_origin(outer)
     {
-        m_current.Reset(1);
-        m_current.Add(m_packing.Pack(outer));
+        m_wide.Reset(1);
+        m_wide.Add(WideKeys::Packed(m_origin.Counted(outer)));
+        NarrowIfAllFit();
     }
 
-    // Finds the next level's triangles: each corner kept where it is first seen, which, where nothing
-    // coincides, is the recursion's own order.
     void FindNext()
     {
-        m_next.Reset(m_current.Size() * 3);
-        for (TriangleSet::Key key : m_current.Keys()) {
-            const std::array<TriangleSet::Key, 3> corners = Packing::Corners(key);
-            m_next.Add(corners[0]);
-            if (corners[1] != corners[0])
-                m_next.Add(corners[1]);
-            if (corners[2] != corners[0] && corners[2] != corners[1])
-                m_next.Add(corners[2]);
-        }
+        if (m_narrow)
+            FindNextIn(m_narrowCurrent, m_narrowNext);
+        else
+            FindNextIn(m_wide, m_wideNext);
     }
 
-    [[nodiscard]] bool NextCoincides() const { return m_next.Size() != m_current.Size() * 3; }
-    [[nodiscard]] bool NextIsTheSame() const { return m_next == m_current; }
-    void Descend() { std::swap(m_current, m_next); }
+    [[nodiscard]] bool NextCoincides() const
+    {
+        return m_narrow ? m_narrowNext.Size() != m_narrowCurrent.Size() * 3 : m_wideNext.Size() != m_wide.Size() * 3;
+    }
+    [[nodiscard]] bool NextIsTheSame() const
+    {
+        return m_narrow ? m_narrowNext == m_narrowCurrent : m_wideNext == m_wide;
+    }
+
+    void Descend()
+    {
+        if (m_narrow) {
+            std::swap(m_narrowCurrent, m_narrowNext);
+            return;
+        }
+        std::swap(m_wide, m_wideNext);
+        NarrowIfAllFit();
+    }
 
     [[nodiscard]] std::vector<Triangle> Triangles() const
     {
-        std::vector<Triangle> triangles;
-        triangles.reserve(m_current.Size());
-        for (TriangleSet::Key key : m_current.Keys())
-            triangles.push_back(m_packing.Unpack(key));
-        return triangles;
+        return m_narrow ? TrianglesOf(m_narrowCurrent) : TrianglesOf(m_wide);
     }
 
 private:
-    Packing m_packing;
-    TriangleSet m_current;
-    TriangleSet m_next;
+    // Finds the next level's triangles: each corner kept where it is first seen, which, where nothing
+    // coincides, is the recursion's own order.
+    template <typename Keys>
+    static void FindNextIn(const TriangleSet<Keys>& current, TriangleSet<Keys>& next)
+    {
+        next.Reset(current.Size() * 3);
+        for (typename Keys::Key key : current.Members()) {
+            const std::array<Triangle, 3> corners = SubdivisionLevels::Corners(Keys::Counted(key));
+            const typename Keys::Key first = Keys::Packed(corners[0]);
+            const typename Keys::Key second = Keys::Packed(corners[1]);
+            const typename Keys::Key third = Keys::Packed(corners[2]);
+            next.Add(first);
+            if (second != first)
+                next.Add(second);
+            if (third != first && third != second)
+                next.Add(third);
+        }
+    }
+
+    template <typename Keys>
+    [[nodiscard]] std::vector<Triangle> TrianglesOf(const TriangleSet<Keys>& set) const
+    {
+        std::vector<Triangle> triangles;
+        triangles.reserve(set.Size());
+        for (typename Keys::Key key : set.Members())
+            triangles.push_back(m_origin.Placed(Keys::Counted(key)));
+        return triangles;
+    }
+
+    void NarrowIfAllFit()
+    {
+        const std::vector<WideKeys::Key>& keys = m_wide.Members();
+        if (!std::all_of(
+                keys.begin(), keys.end(), [](WideKeys::Key key) { return NarrowKeys::Fits(WideKeys::Counted(key)); }))
+            return;
+        m_narrowCurrent.Reset(keys.size());
+        for (WideKeys::Key key : keys)
+            m_narrowCurrent.Add(NarrowKeys::Packed(WideKeys::Counted(key)));
+        m_narrow = true;
+    }
+
+    Origin m_origin;
+    bool m_narrow = false;
+    TriangleSet<WideKeys> m_wide;
+    TriangleSet<WideKeys> m_wideNext;
+    TriangleSet<NarrowKeys> m_narrowCurrent;
+    TriangleSet<NarrowKeys> m_narrowNext;
 };
 
 // The number of triangles the recursion visits at a level, or more than bound once it passes it.
