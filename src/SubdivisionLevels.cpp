@@ -594,12 +594,9 @@ const SubdivisionLevels::Subtree& SubdivisionLevels::SubtreeOf(const Triangle& s
 
 std::optional<SubdivisionLevels::ShapesPicture> SubdivisionLevels::PictureFromShapes(std::int64_t level)
 {
-    struct Placed {
-        const Subtree* subtree;
-        std::int32_t dx, dy;
-    };
-    std::vector<Placed> placed;
-    placed.reserve(m_lastDistinct.size());
+    // A subtree's picture at a level is its settled one from there on, so each is put in as it is
+    // found; the level at which all have settled is known only at the end.
+    ShapesPicture result {Picture(m_width, m_height), 0};
     std::int64_t settled = 0;
     for (const Triangle& t : m_lastDistinct) {
         const std::int32_t dx = t[0] - (t[0] & 1);
@@ -608,23 +605,13 @@ std::optional<SubdivisionLevels::ShapesPicture> SubdivisionLevels::PictureFromSh
         if (!subtree.settled)
             return std::nullopt;
         settled = std::max(settled, *subtree.settled);
-        placed.push_back({&subtree, dx, dy});
+        // The spans lie within a shape's box, under 2^10 from the shape's origin, and a triangle's
+        // coordinates are under 2^29: every sum fits.
+        const std::int64_t below = std::min(level - *m_lastDistinctLevel, *subtree.settled);
+        for (const Span& span : subtree.pictures[std::size_t(below)])
+            result.picture.AddSpan(span.y + dy, span.x0 + dx, span.x1 + dx);
     }
     // Every subtree has settled by this level, so every deeper one draws its picture.
-    const std::int64_t settledLevel = *m_lastDistinctLevel + settled;
-    const std::int64_t below = std::min(level, settledLevel) - *m_lastDistinctLevel;
-
-    ShapesPicture result {Picture(m_width, m_height), settledLevel};
-    for (const Placed& p : placed) {
-        for (const Span& span : p.subtree->pictures[std::size_t(std::min(below, *p.subtree->settled))]) {
-            const std::int64_t y = std::int64_t(span.y) + p.dy;
-            if (y < 0 || y >= m_height)
-                continue;
-            const std::int64_t x0 = std::max<std::int64_t>(0, std::int64_t(span.x0) + p.dx);
-            const std::int64_t x1 = std::min<std::int64_t>(m_width - 1, std::int64_t(span.x1) + p.dx);
-            if (x0 <= x1)
-                result.picture.AddSpan(int(y), int(x0), int(x1));
-        }
-    }
+    result.settled = *m_lastDistinctLevel + settled;
     return result;
 }
