@@ -16,14 +16,6 @@ PixelSet::PixelSet(int width, int height)
 {
 }
 
-bool PixelSet::Contains(int x, int y) const
-{
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
-        return false;
-    const std::size_t i = std::size_t(y) * std::size_t(m_width) + std::size_t(x);
-    return (m_words[i / WordBits] >> (i % WordBits)) & 1;
-}
-
 bool PixelSet::Empty() const
 {
     return std::all_of(m_words.begin(), m_words.end(), [](Word word) { return word == 0; });
@@ -73,14 +65,18 @@ void PixelSet::AddLine(int x0, int y0, int x1, int y1)
 
 void PixelSet::AddRows(int x, int y, const std::uint32_t* rows, int count)
 {
-    // A row spans at most two words.
-    for (int r = 0; r < count; ++r) {
+    // A row spans at most two words. What it puts in the second, nothing where it ends in the first, is
+    // OR-ed in all the same: a branch on it would be mispredicted, most of all with 32-bit words. Only
+    // a row in the last word has no second one, and puts nothing there.
+    const std::size_t last = m_words.size() - 1;
+    std::size_t bit = std::size_t(y) * std::size_t(m_width) + std::size_t(x);
+    for (int r = 0; r < count; ++r, bit += std::size_t(m_width)) {
         const Word row = rows[r];
-        const std::size_t bit = std::size_t(y + r) * std::size_t(m_width) + std::size_t(x);
+        const std::size_t word = bit / WordBits;
         const std::size_t shift = bit % WordBits;
-        m_words[bit / WordBits] |= row << shift;
-        if (shift != 0 && (row >> (WordBits - shift)) != 0)
-            m_words[bit / WordBits + 1] |= row >> (WordBits - shift);
+        m_words[word] |= row << shift;
+        if (word != last)
+            m_words[word + 1] |= (row >> 1) >> (WordBits - 1 - shift);
     }
 }
 

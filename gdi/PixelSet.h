@@ -21,7 +21,13 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     const std::vector<Word>& Words() const { return m_words; }
-    bool Contains(int x, int y) const;
+    bool Contains(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+            return false;
+        const std::size_t i = std::size_t(y) * std::size_t(m_width) + std::size_t(x);
+        return (m_words[i / WordBits] >> (i % WordBits)) & 1;
+    }
     [[nodiscard]] bool Empty() const;
     bool operator==(const PixelSet& other) const = default;
 
