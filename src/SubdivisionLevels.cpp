@@ -76,28 +76,27 @@ Key Mixed(Key key, Key first, Key second)
     return key ^ (key >> half);
 }
 
-// Any counted triangle as one 64-bit key: its six coordinates, 10 bits each.
+// Any counted triangle as one 64-bit key: its six coordinates, 10 bits each, three in each half, so
+// that a 32-bit processor packs and unpacks each half in one register.
 struct WideKeys {
     using Key = std::uint64_t;
     static constexpr int Bits = 10;
-    static constexpr Key Mask = (Key(1) << Bits) - 1;
+    static constexpr std::uint32_t Mask = (std::uint32_t(1) << Bits) - 1;
 
     static Key Packed(const Triangle& counted)
     {
-        Key key = 0;
-        for (std::int32_t c : counted)
-            key = (key << Bits) | Key(c);
-        return key;
+        const auto half = [&](std::size_t first) {
+            return std::uint32_t(counted[first]) | std::uint32_t(counted[first + 1]) << Bits
+                | std::uint32_t(counted[first + 2]) << 2 * Bits;
+        };
+        return Key(half(0)) | Key(half(3)) << 32;
     }
 
     static Triangle Counted(Key key)
     {
-        Triangle t {};
-        for (std::size_t i = 6; i-- > 0;) {
-            t[i] = std::int32_t(key & Mask);
-            key >>= Bits;
-        }
-        return t;
+        const auto low = std::uint32_t(key), high = std::uint32_t(key >> 32);
+        const auto field = [](std::uint32_t half, int i) { return std::int32_t((half >> (i * Bits)) & Mask); };
+        return {field(low, 0), field(low, 1), field(low, 2), field(high, 0), field(high, 1), field(high, 2)};
     }
 
     static Key Hash(Key key) { return Mixed<Key>(key, 0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull); }
@@ -180,8 +179,8 @@ public:
     }
 
 private:
-    // No key has all bits set: a wide key's top bits are clear, and a narrow key's first vertex and
-    // offsets cannot all be at their largest.
+    // No key has all bits set: a wide key's top two bits of each half are clear, and a narrow key's
+    // first vertex and offsets cannot all be at their largest.
     static constexpr Key Empty = ~Key(0);
     static constexpr std::size_t Group = 4;
 
@@ -254,6 +253,18 @@ public:
     [[nodiscard]] std::vector<Triangle> Triangles() const
     {
         return m_narrow ? TrianglesOf(m_narrowCurrent) : TrianglesOf(m_wide);
+    }
+
+    // The level's triangles in wide keys, a third of their memory as triangles.
+    [[nodiscard]] std::vector<WideKeys::Key> WideMembers() const
+    {
+        if (!m_narrow)
+            return m_wide.Members();
+        std::vector<WideKeys::Key> keys;
+        keys.reserve(m_narrowCurrent.Size());
+        for (NarrowKeys::Key key : m_narrowCurrent.Members())
+            keys.push_back(WideKeys::Packed(NarrowKeys::Counted(key)));
+        return keys;
     }
 
 private:
@@ -497,8 +508,9 @@ const SubdivisionLevels::Picture& SubdivisionLevels::PictureOf(std::int64_t leve
             return known->second;
         std::optional<ShapesPicture> fromShapes;
         if (m_lastDistinctLevel && level == *m_lastDistinctLevel) {
-            for (const Triangle& t : m_lastDistinct)
-                AddTriangle(picture, t);
+            const Origin origin(m_outer);
+            for (WideKeys::Key key : m_lastDistinct)
+                AddTriangle(picture, origin.Placed(WideKeys::Counted(key)));
         } else if (!m_lastDistinctLevel || level < *m_lastDistinctLevel) {
             for (const Triangle& t : TrianglesOf(level).triangles)
                 AddTriangle(picture, t);
@@ -524,7 +536,7 @@ void SubdivisionLevels::FindLastDistinctLevel(std::int64_t within)
         walk.FindNext();
         if (walk.NextCoincides()) {
             m_lastDistinctLevel = reached;
-            m_lastDistinct = walk.Triangles();
+            m_lastDistinct = walk.WideMembers();
             if (walk.NextIsTheSame())
                 m_settledLevel = reached;
             return;
@@ -598,7 +610,9 @@ std::optional<SubdivisionLevels::ShapesPicture> SubdivisionLevels::PictureFromSh
     // found; the level at which all have settled is known only at the end.
     ShapesPicture result {Picture(m_width, m_height), 0};
     std::int64_t settled = 0;
-    for (const Triangle& t : m_lastDistinct) {
+    const Origin origin(m_outer);
+    for (WideKeys::Key key : m_lastDistinct) {
+        const Triangle t = origin.Placed(WideKeys::Counted(key));
         const std::int32_t dx = t[0] - (t[0] & 1);
         const std::int32_t dy = t[1] - (t[1] & 1);
         const Subtree& subtree = SubtreeOf({t[0] - dx, t[1] - dy, t[2] - dx, t[3] - dy, t[4] - dx, t[5] - dy});

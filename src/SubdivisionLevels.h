@@ -120,7 +120,9 @@ private:
     std::int64_t m_shapeLevels;
     std::optional<std::int64_t> m_lastDistinctLevel;
     std::optional<std::int64_t> m_settledLevel;
-    std::vector<Triangle> m_lastDistinct;
+    // The last distinct level's triangles, packed from the outer triangle's even origin in 64 bits,
+    // a third of their size as triangles.
+    std::vector<std::uint64_t> m_lastDistinct;
     std::map<std::int64_t, Picture> m_pictures;
     std::map<Triangle, Subtree> m_subtrees;
 };
