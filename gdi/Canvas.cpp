@@ -347,14 +347,20 @@ void Canvas::Polyline(std::span<const Point> points)
 
 void Canvas::DrawPolylineLine(Point from, Point to)
 {
-    const long long dx = static_cast<long long>(to.x) - from.x;
-    const long long dy = static_cast<long long>(to.y) - from.y;
-    const long long longX = dx < 0 ? -dx : dx;
-    const long long longY = dy < 0 ? -dy : dy;
-    const long long length = std::max(longX, longY);
+    // With both ends in the bitmap every difference fits in an int, which a 32-bit processor holds in
+    // one register; a line that leaves it, or of no length there, lights what DrawLine lights.
+    if (!m_target.Contains(from.x, from.y) || !m_target.Contains(to.x, to.y)) {
+        DrawLine(from.x, from.y, to.x, to.y);
+        return;
+    }
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    const int longX = dx < 0 ? -dx : dx;
+    const int longY = dy < 0 ? -dy : dy;
+    const int length = std::max(longX, longY);
     if (length == 0)
         return;
-    if (length > LongestCountedLine || !m_target.Contains(from.x, from.y) || !m_target.Contains(to.x, to.y)) {
+    if (length > LongestCountedLine) {
         DrawLine(from.x, from.y, to.x, to.y);
         return;
     }
@@ -366,7 +372,7 @@ void Canvas::DrawPolylineLine(Point from, Point to)
     }
     const auto stride = static_cast<std::ptrdiff_t>(m_stride);
     const bool flat = longX >= longY;
-    const long long minorChange = flat ? dy : dx;
+    const int minorChange = flat ? dy : dx;
     const std::ptrdiff_t major = flat ? (dx > 0 ? 1 : -1) : (dy > 0 ? stride : -stride);
     const std::ptrdiff_t minor = flat ? (dy > 0 ? stride : -stride) : (dx > 0 ? 1 : -1);
     const auto minorLength = static_cast<std::uint32_t>(minorChange < 0 ? -minorChange : minorChange);
