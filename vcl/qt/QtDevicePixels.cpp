@@ -48,6 +48,11 @@ QFont QtDevicePixels::FontFor(const TFont& Font, FontPixels Pixels, const QScree
     return font;
 }
 
+bool QtDevicePixels::CompositorPlacesWindows()
+{
+    return QGuiApplication::platformName() == QStringLiteral("wayland");
+}
+
 QScreen* QtDevicePixels::ScreenAt(int Left, int Top)
 {
     for (QScreen* screen : QGuiApplication::screens()) {

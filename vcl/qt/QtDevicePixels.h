@@ -19,6 +19,9 @@ class TFont;
 // is the screen's ratio of device pixels.
 class QtDevicePixels {
 public:
+    // Whether the compositor places the windows, as under Wayland, where a window cannot place itself
+    // and a screen tells no work area.
+    [[nodiscard]] static bool CompositorPlacesWindows();
     // The screen whose device pixels hold this point, or else the primary one; null where there is none.
     [[nodiscard]] static QScreen* ScreenAt(int Left, int Top);
     // A screen's point in logical pixels, each coordinate rounded down.

@@ -56,7 +56,7 @@ void QtForm::SetBounds(int Left, int Top, int Width, int Height)
     m_outer = QRect(place, QSize(int(std::ceil(Width / m_ratio)), int(std::ceil(Height / m_ratio))));
     if (!m_following)
         move(m_outer.topLeft());
-    else if (isVisible() && QGuiApplication::platformName() != QStringLiteral("wayland"))
+    else if (isVisible() && !QtDevicePixels::CompositorPlacesWindows())
         KeepGrownInside();
     FitClientToFrame();
 }
@@ -119,7 +119,7 @@ void QtForm::TakeScreenScale(QWindow& Window, const QScreen& Screen)
     // magnifies or shrinks. Made anew, the window takes its output's scale. Once for each change, so
     // that a window that still differs is not made again and again.
     const double wanted = Screen.devicePixelRatio();
-    if (QGuiApplication::platformName() != QStringLiteral("wayland") || !isVisible())
+    if (!QtDevicePixels::CompositorPlacesWindows() || !isVisible())
         return;
     if (Window.devicePixelRatio() == wanted) {
         m_remadeFor = 0.0;

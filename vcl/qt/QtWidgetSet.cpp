@@ -179,8 +179,7 @@ TScreen QtWidgetSet::ScreenOf(const QScreen& Screen, double Ratio)
     // A Wayland compositor tells no work area: its panels are taken to need the room of a title bar,
     // the stored frame's height at the screen's resolution.
     const int pixelsPerInch = qRound(Screen.logicalDotsPerInchY() * ratio);
-    if (QGuiApplication::platformName() == QStringLiteral("wayland")
-        && area == QRect(QPoint(), Screen.geometry().size()))
+    if (QtDevicePixels::CompositorPlacesWindows() && area == QRect(QPoint(), Screen.geometry().size()))
         area.setTop(int(std::ceil(MulDiv(TForm::FrameHeight, pixelsPerInch, DesignPixelsPerInch) / ratio)));
     const gdi::Rect workArea {origin.x() + int(std::ceil(area.left() * ratio)),
         origin.y() + int(std::ceil(area.top() * ratio)), origin.x() + int(std::floor((area.right() + 1) * ratio)),
