@@ -56,7 +56,10 @@ int main()
     application.CreateForm(Form1);
     Form1->SpinEdit1->OnChange = nullptr;
 
+    // A line drawn with LineTo, which lists nothing, makes the clearing after it write every pixel.
     std::printf("%-24s %10.1f\n", "clear", MedianMicroseconds(200, [] {
+        Form1->Image1->Canvas()->MoveTo(1, 1);
+        Form1->Image1->Canvas()->LineTo(2, 1);
         Form1->Image1->Canvas()->Brush()->SetColor(vcl::clWhite);
         Form1->Image1->Canvas()->Rectangle(0, 0, Form1->Image1->Width(), Form1->Image1->Height());
         Show();

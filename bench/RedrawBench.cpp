@@ -89,7 +89,7 @@ void Show()
     benchmark::ClobberMemory();
 }
 
-// The clearing alone: a white picture in a black frame.
+// The clearing alone: a white picture in a black frame, over the one before it.
 void BM_Clear(benchmark::State& state)
 {
     EnsureForm();
@@ -99,6 +99,20 @@ void BM_Clear(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Clear)->Unit(benchmark::kMicrosecond);
+
+// The clearing of a picture that holds more than listed lines, which writes every pixel: a one-pixel
+// line drawn with LineTo, which lists nothing, comes before it.
+void BM_ClearWhole(benchmark::State& state)
+{
+    EnsureForm();
+    for (auto _ : state) {
+        Form1->Image1->Canvas()->MoveTo(1, 1);
+        Form1->Image1->Canvas()->LineTo(2, 1);
+        Clear();
+        Show();
+    }
+}
+BENCHMARK(BM_ClearWhole)->Unit(benchmark::kMicrosecond);
 
 void Depths(benchmark::internal::Benchmark* b)
 {

@@ -21,7 +21,8 @@ def main(path):
     def check(label, value, bound):
         rows.append((label, value, bound, value <= bound))
 
-    check("BM_Clear / BM_MemoryFloorFill", median["BM_Clear"] / median["BM_MemoryFloorFill"], 1.5)
+    for clear in ("BM_Clear", "BM_ClearWhole"):
+        check(f"{clear} / BM_MemoryFloorFill", median[clear] / median["BM_MemoryFloorFill"], 1.5)
     for name in sorted((n for n in median if n.startswith("BM_Redraw/")), key=lambda n: int(n.split("/")[1])):
         check(f"{name} / BM_MemoryFloorCopy", median[name] / median["BM_MemoryFloorCopy"], 1.3)
     for depth in range(1, 15):

@@ -129,76 +129,6 @@ void ExpandWords(const PixelSet::Word* words, std::size_t whole, Color* pixels, 
     ExpandWordsByTable(words, whole, pixels, pen, inside);
 }
 
-// A polyline finds each pixel of a line whose ends lie in the bitmap and which is at most this long on
-// its own: t steps along the major axis the minor offset is floor((2 t |db| + c) / 2L), c being L - 1
-// where the minor coordinate grows and L where it falls (the nearest pixel, a half going to the smaller
-// coordinate). The quotient is the numerator times ceil(2^32 / 2L), shifted right by 32: rounding the
-// reciprocal up by e < 2L adds numerator * e / 2^32 to the numerator / 2L, too little to reach the next
-// whole number while numerator * e stays below 2^32, as it does for numerators below 2 L^2 where
-// 4 L^3 <= 2^32.
-constexpr int LongestCountedLine = 1024;
-
-struct Reciprocals {
-    std::array<std::uint32_t, LongestCountedLine + 1> ofTwice;
-};
-
-constexpr Reciprocals MakeReciprocals()
-{
-    Reciprocals table {};
-    for (std::uint64_t length = 1; length <= LongestCountedLine; ++length)
-        table.ofTwice[length] = std::uint32_t(((std::uint64_t(1) << 32) + 2 * length - 1) / (2 * length));
-    return table;
-}
-
-constexpr Reciprocals ReciprocalTable = MakeReciprocals();
-
-// Lights count pixels, the t-th at t steps of major and (n + t * increase) * reciprocal >> 32 steps of
-// minor from pixel. No pixel waits on the one before or branches on it, as a stepped walk's do.
-void CountedWalk(Color* pixel, std::ptrdiff_t major, std::ptrdiff_t minor, std::uint32_t n, std::uint32_t increase,
-    std::uint32_t reciprocal, int count, Color color)
-{
-    const auto offset = [reciprocal](std::uint32_t numerator) {
-        return std::ptrdiff_t((std::uint64_t(numerator) * reciprocal) >> 32);
-    };
-    int t = 0;
-    for (; t + 4 <= count; t += 4) {
-        pixel[offset(n) * minor] = color;
-        pixel[major + offset(n + increase) * minor] = color;
-        pixel[2 * major + offset(n + 2 * increase) * minor] = color;
-        pixel[3 * major + offset(n + 3 * increase) * minor] = color;
-        pixel += 4 * major;
-        n += 4 * increase;
-    }
-    for (; t < count; ++t) {
-        pixel[offset(n) * minor] = color;
-        pixel += major;
-        n += increase;
-    }
-}
-
-// The pixels that WalkMajorAxis gives a line of length steps along its major axis whose minor
-// coordinate changes by minorChange in all, from start on, with one pointer: each step moves it by
-// major, and by minor where the remainder reaches twice the length. A falling minor coordinate is
-// walked as a rising one from the mirrored remainder, so that one test serves both. Without a clip the
-// steps need only eight values, which a 32-bit processor holds nearly all in registers.
-void WalkInside(Color* start, int length, int minorChange, std::ptrdiff_t major, std::ptrdiff_t minor, Color color)
-{
-    const int twice = 2 * length;
-    const int by = 2 * (minorChange < 0 ? -minorChange : minorChange);
-    int rest = minorChange < 0 ? length : length - 1;
-    if (minorChange < 0)
-        minor = -minor;
-    Color* pixel = start;
-    for (int count = length; count > 0; --count) {
-        *pixel = color;
-        pixel += major;
-        rest += by;
-        const bool carry = rest >= twice;
-        pixel += carry ? minor : 0;
-        rest -= carry ? twice : 0;
-    }
-}
-
 Rect Normalized(int left, int top, int right, int bottom)
 {
     if (left > right)
@@ -340,64 +270,22 @@ void Canvas::Polyline(std::span<const Point> points)
     if (points.size() < 2)
         return;
     m_target.PayOwedFill();
-    for (std::size_t i = 1; i < points.size(); ++i)
-        DrawPolylineLine(points[i - 1], points[i]);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        DrawLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+        m_target.ListLine(points[i - 1], points[i]);
+    }
     Changed();
-}
-
-void Canvas::DrawPolylineLine(Point from, Point to)
-{
-    // With both ends in the bitmap every difference fits in an int, which a 32-bit processor holds in
-    // one register; a line that leaves it, or of no length there, lights what DrawLine lights.
-    if (!m_target.Contains(from.x, from.y) || !m_target.Contains(to.x, to.y)) {
-        DrawLine(from.x, from.y, to.x, to.y);
-        return;
-    }
-    const int dx = to.x - from.x;
-    const int dy = to.y - from.y;
-    const int longX = dx < 0 ? -dx : dx;
-    const int longY = dy < 0 ? -dy : dy;
-    const int length = std::max(longX, longY);
-    if (length == 0)
-        return;
-    if (length > LongestCountedLine) {
-        DrawLine(from.x, from.y, to.x, to.y);
-        return;
-    }
-    Color* start = m_bits + static_cast<std::size_t>(from.y) * m_stride + static_cast<std::size_t>(from.x);
-    if (dy == 0) {
-        Color* first = dx > 0 ? start : start - (longX - 1);
-        std::fill(first, first + longX, m_pen.color);
-        return;
-    }
-    const auto stride = static_cast<std::ptrdiff_t>(m_stride);
-    const bool flat = longX >= longY;
-    const int minorChange = flat ? dy : dx;
-    const std::ptrdiff_t major = flat ? (dx > 0 ? 1 : -1) : (dy > 0 ? stride : -stride);
-    const std::ptrdiff_t minor = flat ? (dy > 0 ? stride : -stride) : (dx > 0 ? 1 : -1);
-    const auto minorLength = static_cast<std::uint32_t>(minorChange < 0 ? -minorChange : minorChange);
-    const auto count = static_cast<std::uint32_t>(length);
-    CountedWalk(start, major, minor, minorChange < 0 ? count : count - 1, 2 * minorLength,
-        ReciprocalTable.ofTwice[count], int(count), m_pen.color);
 }
 
 void Canvas::DrawLine(int x0, int y0, int x1, int y1)
 {
+    if (m_target.Contains(x0, y0) && m_target.Contains(x1, y1)) {
+        WriteLineInside(m_bits, m_stride, x0, y0, x1, y1, m_pen.color);
+        return;
+    }
     Color* bits = m_bits;
     const std::size_t stride = m_stride;
     const Color color = m_pen.color;
-    // A line between two pixels of the bitmap needs no clipping: the walk writes each step.
-    if (m_target.Contains(x0, y0) && m_target.Contains(x1, y1)) {
-        const int dx = x1 - x0;
-        const int dy = y1 - y0;
-        Color* start = bits + std::size_t(y0) * stride + std::size_t(x0);
-        const auto row = static_cast<std::ptrdiff_t>(stride);
-        if ((dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy))
-            WalkInside(start, dx < 0 ? -dx : dx, dy, dx < 0 ? -1 : 1, row, color);
-        else
-            WalkInside(start, dy < 0 ? -dy : dy, dx, dy < 0 ? -row : row, 1, color);
-        return;
-    }
     ForEachLinePixel(x0, y0, x1, y1, Rect {0, 0, m_target.Width(), m_target.Height()},
         [bits, stride, color](int x, int y) { bits[std::size_t(y) * stride + std::size_t(x)] = color; });
 }

@@ -51,7 +51,8 @@ public:
 
     // Draws with the pen from each point to the next, each line lighting the pixels LineTo lights, so
     // that every point but the last is lit where the next line starts. The pen position stays where it
-    // is; fewer than two points draw nothing.
+    // is; fewer than two points draw nothing. The lines are listed in the bitmap, so that the next
+    // clearing may write only their pixels.
     void Polyline(std::span<const Point> points);
 
     void MoveTo(int x, int y)
@@ -61,12 +62,14 @@ public:
     }
 
     // Draws with the pen from the pen position to (x, y), leaving (x, y) itself unlit and making it the
-    // pen position. The pixels are those of ForEachLinePixel.
+    // pen position. The pixels are those of ForEachLinePixel. The line is not listed, so that the inline
+    // path stays one test long: listing the first thousand lines after each clearing slowed a recursion
+    // of tens of thousands of LineTo calls by 5 to 9 %.
     void LineTo(int x, int y)
     {
         // Read and written one by one: MoveTo stores them so, and reading both as one word would wait
         // for those stores to reach memory.
-        m_target.PayOwedFill();
+        m_target.BeginUnlistedWrite();
         const int fromX = m_position.x;
         const int fromY = m_position.y;
         m_position.x = x;
@@ -102,7 +105,6 @@ public:
 
 private:
     void DrawLine(int x0, int y0, int x1, int y1);
-    void DrawPolylineLine(Point from, Point to);
     // DrawPixels with an owed fill, writing every pixel once, and on pixels already written.
     void Expand(const PixelSet& pixels, const Bitmap::Fill& fill);
     void Blend(const PixelSet& pixels);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "gdi/Color.h"
 #include "gdi/Rect.h"
 
 #include <array>
@@ -16,6 +17,11 @@ namespace gdi {
 // The start pixel is lit and the end pixel is not, so B to A lights A to B's pixels but for the ends.
 template <typename Plot>
 void ForEachLinePixel(int x0, int y0, int x1, int y1, Rect clip, Plot&& plot);
+
+// Writes color to the pixels ForEachLinePixel gives the line from (x0, y0) to (x1, y1), both ends
+// inside a bitmap whose first pixel is bits and whose rows are stride pixels apart. No pixel is clipped,
+// so a line this walks costs less than one ForEachLinePixel walks.
+void WriteLineInside(Color* bits, std::size_t stride, int x0, int y0, int x1, int y1, Color color);
 
 namespace detail {
 

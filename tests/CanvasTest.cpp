@@ -4,6 +4,7 @@
 #include "SamePicture.h"
 #include "TableRow.h"
 #include "gdi/Bitmap.h"
+#include "gdi/PixelSet.h"
 
 #include <gtest/gtest.h>
 
@@ -237,10 +238,10 @@ TEST(Canvas, PolylineLightsWhatEachOfItsLinesLights)
     }
 }
 
-// A polyline finds each pixel of a line inside the bitmap on its own, by a multiplication that is exact
-// up to a length of 1024; every slope of the longest such lines, and of longer ones (from 1057 on the
+// A line inside the bitmap has each pixel found on its own, by a multiplication that is exact up to a
+// length of 1024; every slope of the longest such lines, and of longer ones (from 1057 on the
 // multiplication would miss), in every direction, against the nearest pixel worked out by a division.
-TEST(Canvas, PolylineLinesUpToTheLongestAreExact)
+TEST(Canvas, LinesInsideUpToTheLongestCountedAreExact)
 {
     constexpr int Side = 1058;
     gdi::Bitmap bitmap(Side, Side);
@@ -282,6 +283,132 @@ TEST(Canvas, PolylineLinesUpToTheLongestAreExact)
     }
     EXPECT_GT(lines, 32000);
     EXPECT_TRUE(SamePicture(bitmap, gdi::Bitmap(Side, Side))) << "a line lit a pixel off its course";
+}
+
+// A clearing after listed lines writes only their pixels and the frame; what it leaves must be what a
+// clearing of every pixel leaves, after any history of drawing. Each step is done on two bitmaps alike,
+// but the twin ends its list before each clearing by asking for a row to write, which writes nothing.
+TEST(Canvas, AClearingAfterListedLinesLeavesWhatAWholeClearingLeaves)
+{
+    std::mt19937 random(22);
+    const auto within = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const std::array<gdi::Color, 3> colors {gdi::White, gdi::Black, gdi::Rgb(90, 0, 200)};
+    const auto color = [&] { return colors[std::size_t(within(0, 2))]; };
+    for (int history = 0; history < 400; ++history) {
+        const int width = within(1, 40), height = within(1, 30);
+        const gdi::Color start = color();
+        gdi::Bitmap listed(width, height, start), whole(width, height, start);
+        gdi::Canvas onListed(listed), onWhole(whole);
+        const auto point = [&] {
+            const int spread = within(0, 9) == 0 ? 3000 : 3;
+            return gdi::Point {within(-spread, width - 1 + spread), within(-spread, height - 1 + spread)};
+        };
+        std::ostringstream steps;
+        for (int step = 0; step < 40; ++step) {
+            const gdi::Pen pen {color()};
+            const gdi::Brush brush {color()};
+            std::function<void(gdi::Canvas&)> draw;
+            switch (within(0, 9)) {
+            case 0:
+            case 1:
+            case 2: {
+                whole.ScanLine(0);
+                draw = [=](gdi::Canvas& canvas) { canvas.Rectangle(0, 0, width, height); };
+                steps << " clear";
+                break;
+            }
+            case 3:
+                whole.ScanLine(0);
+                draw = [=](gdi::Canvas& canvas) { canvas.FillRect(0, 0, width, height); };
+                steps << " fill";
+                break;
+            case 4:
+            case 5:
+            case 6: {
+                std::vector<gdi::Point> points(std::size_t(within(2, 6)));
+                for (gdi::Point& p : points)
+                    p = within(0, 2) == 0 ? point() : gdi::Point {within(0, width - 1), within(0, height - 1)};
+                draw = [=](gdi::Canvas& canvas) { canvas.Polyline(points); };
+                steps << " polyline";
+                break;
+            }
+            case 7: {
+                const gdi::Point from = point(), to = point();
+                draw = [=](gdi::Canvas& canvas) {
+                    canvas.MoveTo(from.x, from.y);
+                    canvas.LineTo(to.x, to.y);
+                };
+                steps << " line";
+                break;
+            }
+            case 8: {
+                const int y = within(-1, height), x0 = within(-2, width), x1 = within(-2, width + 1);
+                draw = [=](gdi::Canvas& canvas) { canvas.DrawSpan(y, x0, x1); };
+                steps << " span";
+                break;
+            }
+            default: {
+                gdi::PixelSet pixels(width, height);
+                const gdi::Point from = point(), to = point();
+                pixels.AddLine(from.x, from.y, to.x, to.y);
+                const int x = within(0, width - 1), y = within(0, height - 1);
+                const gdi::Color pixel = color();
+                if (within(0, 1) == 0) {
+                    draw = [=](gdi::Canvas& canvas) { canvas.DrawPixels(pixels); };
+                    steps << " set";
+                } else {
+                    draw = [=](gdi::Canvas& canvas) { canvas.Target().SetPixel(x, y, pixel); };
+                    steps << " pixel";
+                }
+                break;
+            }
+            }
+            for (gdi::Canvas* canvas : {&onListed, &onWhole}) {
+                canvas->SetPen(pen);
+                canvas->SetBrush(brush);
+                draw(*canvas);
+            }
+            ASSERT_TRUE(SamePicture(listed, whole)) << width << " x " << height << ":" << steps.str();
+        }
+    }
+}
+
+// The list holds at most 1,024 lines, and lines of at most a sixteenth of the pixels in all; a line
+// past either ends it, and the clearing after it writes every pixel.
+TEST(Canvas, AListPastItsRoomIsNotTrusted)
+{
+    struct Case {
+        std::string name;
+        int emptyLines;
+        int length;
+        int lines;
+    };
+    for (const Case& row : std::vector<Case> {
+             {"lines up to the room in pixels", 0, 24, 26},
+             {"a line past the room in pixels", 0, 24, 27},
+             {"lines up to the room in number", 1023, 5, 1},
+             {"a line past the room in number", 1024, 5, 1},
+         }) {
+        // 100 x 100 pixels: room for 625 in listed lines.
+        gdi::Bitmap listed(100, 100), whole(100, 100);
+        gdi::Canvas onListed(listed), onWhole(whole);
+        for (gdi::Canvas* canvas : {&onListed, &onWhole}) {
+            canvas->Rectangle(0, 0, 100, 100);
+            canvas->SetPen({gdi::Rgb(0, 200, 0)});
+            for (int i = 0; i < row.emptyLines; ++i) {
+                const std::array<gdi::Point, 2> nothing {{{50, 50}, {50, 50}}};
+                canvas->Polyline(nothing);
+            }
+            for (int i = 0; i < row.lines; ++i) {
+                const std::array<gdi::Point, 2> line {{{2, 2 + 3 * i}, {2 + row.length, 2 + 3 * i}}};
+                canvas->Polyline(line);
+            }
+        }
+        whole.ScanLine(0);
+        for (gdi::Canvas* canvas : {&onListed, &onWhole})
+            canvas->Rectangle(0, 0, 100, 100);
+        EXPECT_TRUE(SamePicture(listed, whole)) << row.name;
+    }
 }
 
 TEST(Canvas, RectangleFramesWithThePenAndFillsWithTheBrush)
