@@ -62,6 +62,7 @@ void Bitmap::ListLine(Point from, Point to)
     const auto length = std::size_t(std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy));
     if (m_lines.size() == MostListedLines || length > m_pixels.size() / ListedShare - m_listedPixels) {
         m_listing = false;
+        m_owedOrListing = m_owed.has_value();
         return;
     }
     m_lines.push_back({from, to});
@@ -72,6 +73,7 @@ void Bitmap::EndList()
 {
     PayOwedFill();
     m_listing = false;
+    m_owedOrListing = false;
 }
 
 // Over a list, a fill of the inside the pixels already hold writes only the listed lines' pixels, and
@@ -91,6 +93,7 @@ void Bitmap::WriteOwedFill() const
             WriteFrame(fill.frame);
     }
     m_listing = true;
+    m_owedOrListing = true;
     m_written = fill;
     m_lines.clear();
     m_listedPixels = 0;

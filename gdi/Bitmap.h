@@ -50,7 +50,11 @@ public:
         Color frame;
     };
     // Owes this fill in place of whatever the pixels hold.
-    void OweFill(const Fill& fill) { m_owed = fill; }
+    void OweFill(const Fill& fill)
+    {
+        m_owed = fill;
+        m_owedOrListing = true;
+    }
     // Writes the owed fill, if there is one.
     void PayOwedFill() const
     {
@@ -62,13 +66,14 @@ public:
     [[nodiscard]] std::optional<Fill> TakeOwedFill()
     {
         m_listing = false;
+        m_owedOrListing = false;
         return std::exchange(m_owed, std::nullopt);
     }
 
     // Writes the owed fill, if there is one, for a caller about to write pixels that no list names.
     void BeginUnlistedWrite()
     {
-        if (m_owed || m_listing)
+        if (m_owedOrListing)
             EndList();
     }
     // Lists a line drawn since the fill was written, by the pixels ForEachLinePixel gives it. A line
@@ -97,6 +102,8 @@ private:
     mutable Fill m_written;
     mutable std::vector<Line> m_lines;
     mutable std::size_t m_listedPixels = 0;
+    // Whether a fill is owed or a list kept, in one flag, so that a line drawn on tests one byte.
+    mutable bool m_owedOrListing = true;
 };
 
 }

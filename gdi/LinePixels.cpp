@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "gdi/LinePixels.h"
 
-#include <algorithm>
+#include <cassert>
 
 namespace gdi {
 
 namespace {
 
-// A line of at most this length has each pixel found on its own: t steps along the major axis the
+using detail::LongestCountedLine;
+
+// A line of at most this length may have each pixel found on its own: t steps along the major axis the
 // minor offset is floor((2 t |db| + c) / 2L), c being L - 1 where the minor coordinate grows and L where
 // it falls (the nearest pixel, a half going to the smaller coordinate). The quotient is the numerator
 // times ceil(2^32 / 2L), shifted right by 32: rounding the reciprocal up by e < 2L adds
 // numerator * e / 2^32 to the numerator / 2L, too little to reach the next whole number while
 // numerator * e stays below 2^32, as it does for numerators below 2 L^2 where 4 L^3 <= 2^32.
-constexpr int LongestCountedLine = 1024;
 
 struct Reciprocals {
     std::array<std::uint32_t, LongestCountedLine + 1> ofTwice;
@@ -53,64 +54,19 @@ void CountedWalk(Color* pixel, std::ptrdiff_t major, std::ptrdiff_t minor, std::
     }
 }
 
-// The pixels that WalkMajorAxis gives a line of length steps along its major axis whose minor
-// coordinate changes by minorChange in all, from start on, with one pointer: each step moves it by
-// major, and by minor where the remainder reaches twice the length. A falling minor coordinate is
-// walked as a rising one from the mirrored remainder, so that one test serves both. Without a clip the
-// steps need only eight values, which a 32-bit processor holds nearly all in registers.
-void SteppedWalk(Color* start, int length, int minorChange, std::ptrdiff_t major, std::ptrdiff_t minor, Color color)
-{
-    const int twice = 2 * length;
-    const int by = 2 * (minorChange < 0 ? -minorChange : minorChange);
-    int rest = minorChange < 0 ? length : length - 1;
-    if (minorChange < 0)
-        minor = -minor;
-    Color* pixel = start;
-    for (int count = length; count > 0; --count) {
-        *pixel = color;
-        pixel += major;
-        rest += by;
-        const bool carry = rest >= twice;
-        pixel += carry ? minor : 0;
-        rest -= carry ? twice : 0;
-    }
-}
-
-}
-
-// With both ends in the bitmap every difference fits in an int, which a 32-bit processor holds in one
-// register.
-void WriteLineInside(Color* bits, std::size_t stride, int x0, int y0, int x1, int y1, Color color)
-{
-    const int dx = x1 - x0;
-    const int dy = y1 - y0;
-    const int longX = dx < 0 ? -dx : dx;
-    const int longY = dy < 0 ? -dy : dy;
-    const int length = std::max(longX, longY);
-    if (length == 0)
-        return;
-    Color* start = bits + std::size_t(y0) * stride + std::size_t(x0);
-    if (dy == 0) {
-        Color* first = dx > 0 ? start : start - (longX - 1);
-        std::fill(first, first + longX, color);
-        return;
-    }
-    const auto row = static_cast<std::ptrdiff_t>(stride);
-    const bool flat = longX >= longY;
-    const int minorChange = flat ? dy : dx;
-    const std::ptrdiff_t major = flat ? (dx > 0 ? 1 : -1) : (dy > 0 ? row : -row);
-    const std::ptrdiff_t minor = flat ? (dy > 0 ? row : -row) : (dx > 0 ? 1 : -1);
-    if (length > LongestCountedLine) {
-        SteppedWalk(start, length, minorChange, major, flat ? row : 1, color);
-        return;
-    }
-    const auto minorLength = static_cast<std::uint32_t>(minorChange < 0 ? -minorChange : minorChange);
-    const auto count = static_cast<std::uint32_t>(length);
-    CountedWalk(start, major, minor, minorChange < 0 ? count : count - 1, 2 * minorLength,
-        ReciprocalTable.ofTwice[count], int(count), color);
 }
 
 namespace detail {
+
+void WriteCountedLine(
+    Color* start, std::ptrdiff_t major, std::ptrdiff_t minor, int length, int minorChange, Color color)
+{
+    assert(length > 0 && length <= LongestCountedLine);
+    const auto minorLength = static_cast<std::uint32_t>(minorChange < 0 ? -minorChange : minorChange);
+    const auto count = static_cast<std::uint32_t>(length);
+    CountedWalk(start, major, minor, minorChange < 0 ? count : count - 1, 2 * minorLength,
+        ReciprocalTable.ofTwice[count], length, color);
+}
 
 const std::array<ShortLine, 25>& ShortLines()
 {

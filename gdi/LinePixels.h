@@ -4,6 +4,7 @@
 #include "gdi/Color.h"
 #include "gdi/Rect.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -21,7 +22,7 @@ void ForEachLinePixel(int x0, int y0, int x1, int y1, Rect clip, Plot&& plot);
 // Writes color to the pixels ForEachLinePixel gives the line from (x0, y0) to (x1, y1), both ends
 // inside a bitmap whose first pixel is bits and whose rows are stride pixels apart. No pixel is clipped,
 // so a line this walks costs less than one ForEachLinePixel walks.
-void WriteLineInside(Color* bits, std::size_t stride, int x0, int y0, int x1, int y1, Color color);
+inline void WriteLineInside(Color* bits, std::size_t stride, int x0, int y0, int x1, int y1, Color color);
 
 namespace detail {
 
@@ -143,6 +144,68 @@ struct LinePattern {
 
 const std::array<LinePattern, MediumSide * MediumSide>& LinePatterns();
 
+// Lines from this length to LongestCountedLine have each pixel found on its own, by a multiplication
+// that is exact up to that length; no pixel waits on the one before or branches on it. Shorter lines
+// are walked step by step, which costs less to set up.
+constexpr int ShortestCountedLine = 32;
+constexpr int LongestCountedLine = 1024;
+
+// The pixels of a line of length steps along its major axis whose minor coordinate changes by
+// minorChange in all, from start on; each step moves by major, and by minor (the sign of minorChange
+// taken) where the minor coordinate moves.
+void WriteCountedLine(
+    Color* start, std::ptrdiff_t major, std::ptrdiff_t minor, int length, int minorChange, Color color);
+
+// The same pixels with one pointer: each step moves it by major, and by minor where the remainder
+// reaches twice the length. A falling minor coordinate is walked as a rising one from the mirrored
+// remainder, so that one test serves both. The steps need only eight values, which a 32-bit processor
+// holds nearly all in registers.
+inline void WriteSteppedLine(
+    Color* start, std::ptrdiff_t major, std::ptrdiff_t minor, int length, int minorChange, Color color)
+{
+    const int twice = 2 * length;
+    const int by = 2 * (minorChange < 0 ? -minorChange : minorChange);
+    int rest = minorChange < 0 ? length : length - 1;
+    Color* pixel = start;
+    for (int count = length; count > 0; --count) {
+        *pixel = color;
+        pixel += major;
+        rest += by;
+        const bool carry = rest >= twice;
+        pixel += carry ? minor : 0;
+        rest -= carry ? twice : 0;
+    }
+}
+
+}
+
+// With both ends in the bitmap every difference fits in an int, which a 32-bit processor holds in one
+// register.
+inline void WriteLineInside(Color* bits, std::size_t stride, int x0, int y0, int x1, int y1, Color color)
+{
+    const int dx = x1 - x0;
+    const int dy = y1 - y0;
+    const int longX = dx < 0 ? -dx : dx;
+    const int longY = dy < 0 ? -dy : dy;
+    const bool flat = longX >= longY;
+    const int length = flat ? longX : longY;
+    if (length == 0)
+        return;
+    Color* start = bits + std::size_t(y0) * stride + std::size_t(x0);
+    if (dy == 0) {
+        Color* first = dx > 0 ? start : start - (longX - 1);
+        std::fill(first, first + longX, color);
+        return;
+    }
+    const auto row = static_cast<std::ptrdiff_t>(stride);
+    const int minorChange = flat ? dy : dx;
+    const std::ptrdiff_t major = flat ? (dx > 0 ? 1 : -1) : (dy > 0 ? row : -row);
+    const std::ptrdiff_t across = flat ? row : 1;
+    const std::ptrdiff_t minor = minorChange < 0 ? -across : across;
+    if (length >= detail::ShortestCountedLine && length <= detail::LongestCountedLine)
+        detail::WriteCountedLine(start, major, minor, length, minorChange, color);
+    else
+        detail::WriteSteppedLine(start, major, minor, length, minorChange, color);
 }
 
 template <typename Plot>

@@ -238,10 +238,11 @@ TEST(Canvas, PolylineLightsWhatEachOfItsLinesLights)
     }
 }
 
-// A line inside the bitmap has each pixel found on its own, by a multiplication that is exact up to a
-// length of 1024; every slope of the longest such lines, and of longer ones (from 1057 on the
-// multiplication would miss), in every direction, against the nearest pixel worked out by a division.
-TEST(Canvas, LinesInsideUpToTheLongestCountedAreExact)
+// A line inside the bitmap from 32 to 1024 pixels long has each pixel found on its own, by a
+// multiplication that is exact up to that length, and others are walked step by step; every slope of
+// lines on both sides of each bound (from 1057 on the multiplication would miss), in every direction,
+// against the nearest pixel worked out by a division.
+TEST(Canvas, LinesInsideOnBothSidesOfTheCountedLengthsAreExact)
 {
     constexpr int Side = 1058;
     gdi::Bitmap bitmap(Side, Side);
@@ -252,7 +253,7 @@ TEST(Canvas, LinesInsideUpToTheLongestCountedAreExact)
         return numerator > 0 ? (numerator + denominator - 1) / denominator : -(-numerator / denominator);
     };
     long long lines = 0;
-    for (const int length : {1, 2, 5, 1023, 1024, 1025, 1057}) {
+    for (const int length : {1, 2, 5, 31, 32, 1023, 1024, 1025, 1057}) {
         for (int minor = 0; minor <= length; ++minor) {
             for (int direction = 0; direction < 8; ++direction) {
                 const bool flat = direction & 1;
