@@ -9,13 +9,12 @@ namespace {
 
 using detail::LongestCountedLine;
 
-// A line of at most this length may have each pixel found on its own: t steps along the major axis the
-// minor offset is floor((2 t |db| + c) / 2L), c being L - 1 where the minor coordinate grows and L where
-// it falls (the nearest pixel, a half going to the smaller coordinate). The quotient is the numerator
-// times ceil(2^32 / 2L), shifted right by 32: rounding the reciprocal up by e < 2L adds
-// numerator * e / 2^32 to the numerator / 2L, too little to reach the next whole number while
-// numerator * e stays below 2^32, as it does for numerators below 2 L^2 where 4 L^3 <= 2^32.
-
+// t steps along the major axis of a line of length L the minor offset is floor((2 t |db| + c) / 2L), c
+// being L - 1 where the minor coordinate grows and L where it falls (the nearest pixel, a half going to
+// the smaller coordinate). The quotient is the numerator times ceil(2^32 / 2L), shifted right by 32:
+// rounding the reciprocal up by e < 2L adds numerator * e / 2^32 to the numerator / 2L, too little to
+// reach the next whole number while numerator * e stays below 2^32, as it does for numerators below
+// 2 L^2 where 4 L^3 <= 2^32, so up to LongestCountedLine.
 struct Reciprocals {
     std::array<std::uint32_t, LongestCountedLine + 1> ofTwice;
 };
