@@ -84,7 +84,7 @@ void Bitmap::WriteOwedFill() const
     m_owed.reset();
     if (m_listing && m_written.inside == fill.inside) {
         for (const Line& line : m_lines)
-            WriteLine(line, fill.inside);
+            WriteLine(m_pixels.data(), m_width, m_height, line.from.x, line.from.y, line.to.x, line.to.y, fill.inside);
         if (m_written.frame != fill.frame || (!m_lines.empty() && fill.frame != fill.inside))
             WriteFrame(fill.frame);
     } else {
@@ -97,16 +97,6 @@ void Bitmap::WriteOwedFill() const
     m_written = fill;
     m_lines.clear();
     m_listedPixels = 0;
-}
-
-void Bitmap::WriteLine(const Line& line, Color color) const
-{
-    if (Contains(line.from.x, line.from.y) && Contains(line.to.x, line.to.y)) {
-        WriteLineInside(m_pixels.data(), std::size_t(m_width), line.from.x, line.from.y, line.to.x, line.to.y, color);
-        return;
-    }
-    ForEachLinePixel(line.from.x, line.from.y, line.to.x, line.to.y, Rect {0, 0, m_width, m_height},
-        [&](int x, int y) { m_pixels[Index(x, y)] = color; });
 }
 
 void Bitmap::WriteFrame(Color color) const

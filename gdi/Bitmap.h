@@ -88,7 +88,6 @@ private:
 
     std::size_t Index(int x, int y) const { return std::size_t(y) * std::size_t(m_width) + std::size_t(x); }
     void WriteOwedFill() const;
-    void WriteLine(const Line& line, Color color) const;
     void WriteFrame(Color color) const;
     void EndList();
 

@@ -279,15 +279,7 @@ void Canvas::Polyline(std::span<const Point> points)
 
 void Canvas::DrawLine(int x0, int y0, int x1, int y1)
 {
-    if (m_target.Contains(x0, y0) && m_target.Contains(x1, y1)) {
-        WriteLineInside(m_bits, m_stride, x0, y0, x1, y1, m_pen.color);
-        return;
-    }
-    Color* bits = m_bits;
-    const std::size_t stride = m_stride;
-    const Color color = m_pen.color;
-    ForEachLinePixel(x0, y0, x1, y1, Rect {0, 0, m_target.Width(), m_target.Height()},
-        [bits, stride, color](int x, int y) { bits[std::size_t(y) * stride + std::size_t(x)] = color; });
+    WriteLine(m_bits, m_target.Width(), m_target.Height(), x0, y0, x1, y1, m_pen.color);
 }
 
 }

@@ -24,6 +24,10 @@ void ForEachLinePixel(int x0, int y0, int x1, int y1, Rect clip, Plot&& plot);
 // so a line this walks costs less than one ForEachLinePixel walks.
 inline void WriteLineInside(Color* bits, std::size_t stride, int x0, int y0, int x1, int y1, Color color);
 
+// Writes color to the pixels ForEachLinePixel gives the line from (x0, y0) to (x1, y1) that lie in a
+// width x height bitmap whose first pixel is bits, row after row with no padding.
+inline void WriteLine(Color* bits, int width, int height, int x0, int y0, int x1, int y1, Color color);
+
 namespace detail {
 
 struct Division {
@@ -206,6 +210,19 @@ inline void WriteLineInside(Color* bits, std::size_t stride, int x0, int y0, int
         detail::WriteCountedLine(start, major, minor, length, minorChange, color);
     else
         detail::WriteSteppedLine(start, major, minor, length, minorChange, color);
+}
+
+// A line between two pixels of the bitmap needs no clipping.
+inline void WriteLine(Color* bits, int width, int height, int x0, int y0, int x1, int y1, Color color)
+{
+    const auto inside = [width, height](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height; };
+    const auto stride = std::size_t(width);
+    if (inside(x0, y0) && inside(x1, y1)) {
+        WriteLineInside(bits, stride, x0, y0, x1, y1, color);
+        return;
+    }
+    ForEachLinePixel(x0, y0, x1, y1, Rect {0, 0, width, height},
+        [bits, stride, color](int x, int y) { bits[std::size_t(y) * stride + std::size_t(x)] = color; });
 }
 
 template <typename Plot>
