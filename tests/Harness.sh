@@ -126,9 +126,14 @@ find_window() {
 }
 
 # check_icon WINDOW ICONS: every size in the window's _NET_WM_ICON of which ICONS has a PNG
-# (sierpinski-SIZE.png) holds its pixels, and there is at least one.
+# (sierpinski-SIZE.png) holds its pixels, and there is at least one. The program gives its icons once
+# the window has first painted, which on a loaded machine may come a while after the window shows.
 check_icon() {
-    xprop -len 16000000 -id "$1" -notype 32c _NET_WM_ICON >"$work/icon.txt" 2>/dev/null || true
+    for _ in $(seq 100); do
+        xprop -len 16000000 -id "$1" -notype 32c _NET_WM_ICON >"$work/icon.txt" 2>/dev/null || true
+        grep -q '=' "$work/icon.txt" && break
+        sleep 0.1
+    done
     mkdir -p "$work/icon"
     /usr/bin/python3 "$tests/WindowIcons.py" "$work/icon.txt" "$work/icon"
     local shown size differing compared=""
