@@ -2,13 +2,13 @@
 #include "Unit1.h"
 
 #include "SubdivisionLevels.h"
+#include "Texts.h"
 
 #include "vcl/Round.h"
 #include "vcl/TCanvas.h"
 #include "vcl/TImage.h"
 #include "vcl/TSpeedButton.h"
 #include "vcl/TSpinEdit.h"
-#include "vcl/Texts.h"
 
 #include <array>
 #include <memory>
@@ -35,6 +35,17 @@ const TPublishedForm<TForm1> TForm1::Published {
         {"SpeedButton1Click", &TForm1::SpeedButton1Click},
     },
 };
+
+void TForm1::Loaded()
+{
+    TForm::Loaded();
+    SpinEdit1->SetAccessibleName(Texts::DepthBoxName);
+    SpinEdit1->SetArrowAccessibleName(TSpinArrow::Up, Texts::UpArrowName);
+    SpinEdit1->SetArrowAccessibleName(TSpinArrow::Down, Texts::DownArrowName);
+    SpinEdit1->SetPressAction(Texts::PressAction);
+    SpeedButton1->SetPressAction(Texts::PressAction);
+    Image1->SetCopyItemCaption(Texts::CopyPicture);
+}
 
 void TForm1::SpeedButton1Click(TObject*)
 {

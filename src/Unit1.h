@@ -25,6 +25,10 @@ public:
     // Clears the picture and, for a depth above zero, draws the triangle of that depth.
     void SpeedButton1Click(vcl::TObject* Sender);
 
+    // Once the form is read, its controls get the words a screen reader is told and the picture its
+    // menu item, which the stored description does not hold.
+    void Loaded() override;
+
     static const vcl::TPublishedForm<TForm1> Published;
 };
 

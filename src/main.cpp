@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "Texts.h"
 #include "Unit1.h"
 #include "vcl/TApplication.h"
 #include "vcl/TWidgetSet.h"
@@ -7,6 +8,7 @@ int main(int argc, char* argv[])
 {
     vcl::TApplication application(vcl::CreateWidgetSet(argc, argv));
     application.Initialize();
+    application.SetTitle(Texts::ProgramName);
     application.CreateForm(Form1);
     return application.Run();
 }

@@ -86,6 +86,7 @@ public:
     void SetText(const std::string&) override { }
     void SetFocus() override { }
     void SelectAll() override { }
+    void AccessibilityChanged() override { }
 };
 
 // A screen of this resolution and work area, whose text is 13 pixels high at 96 pixels per inch and

@@ -46,6 +46,8 @@ public:
     virtual void SetText(const std::string& Text) = 0;
     virtual void SetFocus() = 0;
     virtual void SelectAll() = 0;
+    // The names or the press action a screen reader is told changed.
+    virtual void AccessibilityChanged() = 0;
 };
 
 }

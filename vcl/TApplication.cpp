@@ -56,7 +56,7 @@ void TApplication::Deliver(const std::function<void()>& Event)
     } catch (const std::exception& error) {
         ShowException(error.what());
     } catch (...) {
-        ShowException(Texts::UnknownError);
+        ShowException("Unknown exception");
     }
 }
 
@@ -67,7 +67,10 @@ void TApplication::ShowException(const std::string& Message)
         return;
     }
     // Through stdio: the iostreams would be set up at every start, for this line alone.
-    std::fprintf(stderr, "%s: %s\n", m_title.c_str(), Message.c_str());
+    if (m_title.empty())
+        std::fprintf(stderr, "%s\n", Message.c_str());
+    else
+        std::fprintf(stderr, "%s: %s\n", m_title.c_str(), Message.c_str());
 }
 
 void TApplication::Beep()

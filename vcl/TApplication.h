@@ -3,7 +3,6 @@
 
 #include "vcl/TComponent.h"
 #include "vcl/TDelivery.h"
-#include "vcl/Texts.h"
 
 #include <functional>
 #include <memory>
@@ -37,12 +36,17 @@ public:
     int Run();
 
     TWidgetSet* WidgetSet() const { return m_widgetSet.get(); }
+    // The program's name, which titles its error box; none until the program sets it.
     const std::string& Title() const { return m_title; }
+    void SetTitle(std::string Title) { m_title = std::move(Title); }
 
     // The delivery of the events of every form it owns and their controls.
     [[nodiscard]] TDelivery* Delivery() override { return this; }
     void Deliver(const std::function<void()>& Event) override;
     void Beep() override;
+    // Shows an error's message in the error box, or on the standard error stream where there is no
+    // window system. An error that is no std::exception tells nothing of itself: its message is
+    // "Unknown exception".
     void ShowException(const std::string& Message);
 
 private:
@@ -50,7 +54,7 @@ private:
 
     std::unique_ptr<TWidgetSet> m_widgetSet;
     TForm* m_mainForm = nullptr;
-    std::string m_title = Texts::ProgramName;
+    std::string m_title;
 };
 
 extern TApplication* Application;

@@ -31,6 +31,8 @@ public:
     [[nodiscard]] const std::string& Description() const override { return m_description; }
     void SetDescription(std::string Description);
     [[nodiscard]] TAccessibility Accessibility() const override;
+    [[nodiscard]] const std::string& CopyItemCaption() const override { return m_copyItemCaption; }
+    void SetCopyItemCaption(std::string Caption) { m_copyItemCaption = std::move(Caption); }
 
     // A new size drops the picture: the next request for the canvas makes one of the new size.
     void SetControlLayout(const TControlLayout& Layout) override;
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<TImagePeer> m_peer;
     bool m_repaintRequested = false;
     std::string m_description;
+    std::string m_copyItemCaption;
 };
 
 }

@@ -20,6 +20,9 @@ public:
     [[nodiscard]] virtual const std::string& Description() const = 0;
     // The picture is named as its form and described in words.
     [[nodiscard]] virtual TAccessibility Accessibility() const = 0;
+    // The text of the picture's context menu item that copies it to the clipboard; the picture has
+    // no context menu while it is empty, as it is until the image's owner sets it.
+    [[nodiscard]] virtual const std::string& CopyItemCaption() const = 0;
     // The picture was painted as it is: a later change asks for a repaint again.
     virtual void MarkPainted() = 0;
 

@@ -6,7 +6,6 @@
 #include "vcl/TMethodLookup.h"
 #include "vcl/TPropertyValue.h"
 #include "vcl/TWidgetSet.h"
-#include "vcl/Texts.h"
 
 #include <cassert>
 
@@ -40,7 +39,7 @@ void TSpeedButton::Clicked()
 
 TAccessibility TSpeedButton::Accessibility() const
 {
-    return {TAccessibleRole::PushButton, m_caption, {}, Texts::PressAction};
+    return {TAccessibleRole::PushButton, m_caption, {}, m_pressAction};
 }
 
 void TSpeedButton::Click()

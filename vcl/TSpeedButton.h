@@ -24,6 +24,11 @@ public:
 
     [[nodiscard]] std::string ShownCharacters() const override { return m_caption; }
 
+    // A screen reader names the button by its caption; what it says it does when it presses it is
+    // none until the button's owner sets it.
+    const std::string& PressAction() const { return m_pressAction; }
+    void SetPressAction(std::string Action) { m_pressAction = std::move(Action); }
+
     TNotifyEvent OnClick;
     void Click();
 
@@ -38,6 +43,7 @@ private:
     [[nodiscard]] TAccessibility Accessibility() const override;
 
     std::string m_caption;
+    std::string m_pressAction;
     std::unique_ptr<TSpeedButtonPeer> m_peer;
 };
 

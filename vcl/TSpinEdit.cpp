@@ -7,7 +7,6 @@
 #include "vcl/TMethodLookup.h"
 #include "vcl/TPropertyValue.h"
 #include "vcl/TWidgetSet.h"
-#include "vcl/Texts.h"
 
 #include <algorithm>
 #include <cassert>
@@ -105,13 +104,41 @@ bool TSpinEdit::KeyPress(char32_t Key)
 
 TAccessibility TSpinEdit::Accessibility() const
 {
-    return {TAccessibleRole::SpinButton, Texts::DepthBoxName, {}, {}};
+    return {TAccessibleRole::SpinButton, m_accessibleName, {}, {}};
 }
 
 TAccessibility TSpinEdit::ArrowAccessibility(TSpinArrow Arrow) const
 {
-    return {TAccessibleRole::PushButton, Arrow == TSpinArrow::Up ? Texts::UpArrowName : Texts::DownArrowName, {},
-        Texts::PressAction};
+    return {TAccessibleRole::PushButton, ArrowAccessibleName(Arrow), {}, m_pressAction};
+}
+
+void TSpinEdit::SetAccessibleName(std::string Name)
+{
+    m_accessibleName = std::move(Name);
+    AccessibilityChanged();
+}
+
+const std::string& TSpinEdit::ArrowAccessibleName(TSpinArrow Arrow) const
+{
+    return Arrow == TSpinArrow::Up ? m_upArrowName : m_downArrowName;
+}
+
+void TSpinEdit::SetArrowAccessibleName(TSpinArrow Arrow, std::string Name)
+{
+    (Arrow == TSpinArrow::Up ? m_upArrowName : m_downArrowName) = std::move(Name);
+    AccessibilityChanged();
+}
+
+void TSpinEdit::SetPressAction(std::string Action)
+{
+    m_pressAction = std::move(Action);
+    AccessibilityChanged();
+}
+
+void TSpinEdit::AccessibilityChanged() const
+{
+    if (m_peer)
+        m_peer->AccessibilityChanged();
 }
 
 std::string TSpinEdit::ShownCharacters() const

@@ -36,6 +36,15 @@ public:
     void SetMaxValue(int MaxValue) { m_maxValue = MaxValue; }
     int TabOrder() const override { return m_tabOrder; }
 
+    // What a screen reader calls the box and each of its arrows, and what it says it does when it
+    // presses an arrow; none until the box's owner sets them.
+    const std::string& AccessibleName() const { return m_accessibleName; }
+    void SetAccessibleName(std::string Name);
+    const std::string& ArrowAccessibleName(TSpinArrow Arrow) const;
+    void SetArrowAccessibleName(TSpinArrow Arrow, std::string Name);
+    const std::string& PressAction() const { return m_pressAction; }
+    void SetPressAction(std::string Action);
+
     TNotifyEvent OnChange;
 
     // The whole text is an optional sign and decimal digits within the 32-bit range.
@@ -77,6 +86,7 @@ private:
     [[nodiscard]] TAccessibility Accessibility() const override;
     [[nodiscard]] TAccessibility ArrowAccessibility(TSpinArrow Arrow) const override;
     void FocusEntered(TFocusEntry Entry) override;
+    void AccessibilityChanged() const;
 
     int Limited(long long Value) const;
     void Step(long long Delta);
@@ -86,6 +96,10 @@ private:
     int m_maxValue = 0;
     int m_increment = 1;
     int m_tabOrder = -1;
+    std::string m_accessibleName;
+    std::string m_upArrowName;
+    std::string m_downArrowName;
+    std::string m_pressAction;
     int m_arrowWidth = 15;
     std::optional<TSpinArrow> m_heldArrow;
     TPointer m_pointer = TPointer::Over;

@@ -3,7 +3,6 @@
 
 #include "gdi/Bitmap.h"
 #include "vcl/TImageInput.h"
-#include "vcl/Texts.h"
 #include "vcl/qt/QtDevicePixels.h"
 #include "vcl/qt/QtForm.h"
 
@@ -67,9 +66,14 @@ void QtImage::SetDescription(const std::string&)
 
 void QtImage::contextMenuEvent(QContextMenuEvent* event)
 {
+    const std::string& caption = m_image.CopyItemCaption();
+    if (caption.empty()) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QString::fromUtf8(Texts::CopyPicture), this, [this] {
+    menu->addAction(QString::fromStdString(caption), this, [this] {
         if (const gdi::Bitmap* picture = m_image.Picture(); picture && picture->Width() > 0 && picture->Height() > 0)
             QGuiApplication::clipboard()->setImage(PixelsOf(*picture).copy());
     });

@@ -160,12 +160,11 @@ private:
     TSpinEditInput& m_spinEdit;
 };
 
-QToolButton* ArrowButton(Qt::ArrowType arrow, const TAccessibility& accessibility, QWidget* parent)
+QToolButton* ArrowButton(Qt::ArrowType arrow, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setArrowType(arrow);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setAccessibleName(QString::fromStdString(accessibility.Name));
     return button;
 }
 
@@ -177,7 +176,7 @@ class SpinEditAccessible final : public QAccessibleWidget,
                                  public QAccessibleEditableTextInterface {
 public:
     SpinEditAccessible(QtSpinEdit* widget, TSpinEditInput& spinEdit)
-        : QAccessibleWidget(widget, QAccessible::SpinBox, QString::fromStdString(spinEdit.Accessibility().Name))
+        : QAccessibleWidget(widget, QAccessible::SpinBox)
         , m_spinEdit(spinEdit)
         , m_editor(widget->Editor())
     {
@@ -197,6 +196,8 @@ public:
     {
         if (which == QAccessible::Value)
             return m_editor->text();
+        if (which == QAccessible::Name)
+            return QString::fromStdString(m_spinEdit.Accessibility().Name);
         return QAccessibleWidget::text(which);
     }
 
@@ -276,14 +277,14 @@ QtSpinEdit::QtSpinEdit(TSpinEditInput& SpinEdit, QtForm& Parent, const TWidgetSe
     , m_spinEdit(SpinEdit)
     , m_clock(Clock)
     , m_editor(new SpinLineEdit(SpinEdit, this))
-    , m_up(ArrowButton(Qt::UpArrow, SpinEdit.ArrowAccessibility(TSpinArrow::Up), this))
-    , m_down(ArrowButton(Qt::DownArrow, SpinEdit.ArrowAccessibility(TSpinArrow::Down), this))
+    , m_up(ArrowButton(Qt::UpArrow, this))
+    , m_down(ArrowButton(Qt::DownArrow, this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_editor);
     // The text is not limited: a paste of any length arrives whole.
     m_editor->setMaxLength(std::numeric_limits<int>::max());
-    m_editor->setAccessibleName(QString::fromStdString(SpinEdit.Accessibility().Name));
+    AccessibilityChanged();
     connect(m_editor, &QLineEdit::textChanged, this, [this, &SpinEdit](const QString& text) {
         SpinEdit.TextChanged(text.toStdString());
         if (QAccessible::isActive()) {
@@ -375,6 +376,17 @@ void QtSpinEdit::SetFocus()
 void QtSpinEdit::SelectAll()
 {
     m_editor->selectAll();
+}
+
+void QtSpinEdit::AccessibilityChanged()
+{
+    m_editor->setAccessibleName(QString::fromStdString(m_spinEdit.Accessibility().Name));
+    m_up->setAccessibleName(QString::fromStdString(m_spinEdit.ArrowAccessibility(TSpinArrow::Up).Name));
+    m_down->setAccessibleName(QString::fromStdString(m_spinEdit.ArrowAccessibility(TSpinArrow::Down).Name));
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 }

@@ -27,6 +27,7 @@ public:
     void SetText(const std::string& Text) override;
     void SetFocus() override;
     void SelectAll() override;
+    void AccessibilityChanged() override;
 
     QLineEdit* Editor() const { return m_editor; }
 

@@ -3,7 +3,6 @@
 
 #include "gdi/Bitmap.h"
 #include "vcl/TImageInput.h"
-#include "vcl/Texts.h"
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Accessible.h"
 #include "vcl/win32/Win32Form.h"
@@ -76,7 +75,7 @@ void Win32Image::Invalidate()
 
 LRESULT Win32Image::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
 {
-    if (Message == WM_CONTEXTMENU) {
+    if (Message == WM_CONTEXTMENU && !m_image.CopyItemCaption().empty()) {
         POINT at {short(LOWORD(LParam)), short(HIWORD(LParam))};
         if (at.x == -1 && at.y == -1) {
             at = {0, 0};
@@ -84,7 +83,7 @@ LRESULT Win32Image::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
         }
         constexpr UINT CopyCommand = 1;
         HMENU menu = CreatePopupMenu();
-        AppendMenuW(menu, MF_STRING, CopyCommand, Widen(Texts::CopyPicture).c_str());
+        AppendMenuW(menu, MF_STRING, CopyCommand, Widen(m_image.CopyItemCaption()).c_str());
         const UINT chosen
             = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr));
         DestroyMenu(menu);

@@ -164,6 +164,13 @@ void Win32SpinEdit::SelectAll()
     SendMessageW(m_editor, EM_SETSEL, 0, -1);
 }
 
+void Win32SpinEdit::AccessibilityChanged()
+{
+    // A reader asks for the names when it needs them; one that holds them hears they changed.
+    for (const LONG child : {LONG(CHILDID_SELF), SpinEditAccessible::UpChild, SpinEditAccessible::DownChild})
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Handle(), OBJID_CLIENT, child);
+}
+
 void Win32SpinEdit::Notify(HWND Control, WORD Code)
 {
     if (Control != m_editor || Code != EN_CHANGE)

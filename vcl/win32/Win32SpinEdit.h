@@ -29,6 +29,7 @@ public:
     void SetText(const std::string& Text) override;
     void SetFocus() override;
     void SelectAll() override;
+    void AccessibilityChanged() override;
 
     void Notify(HWND Control, WORD Code) override;
     // The arrows' window answers screen readers for the whole box.

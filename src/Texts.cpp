@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "vcl/Texts.h"
+#include "Texts.h"
 
-namespace vcl::Texts {
+namespace Texts {
 
 std::string PictureDescription(int Depth)
 {

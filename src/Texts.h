@@ -3,10 +3,9 @@
 
 #include <string>
 
-// The texts that the window shows and screen readers speak beyond those of the stored form
-// description, in the window's language. They are the program's own, so they live together here and
-// not with the controls or the window systems that show them.
-namespace vcl::Texts {
+// The program's words beyond those of its stored form description: what a screen reader is told of
+// the form, the picture's menu item and the error box's title, in the window's language.
+namespace Texts {
 
 // The depth box and its arrows, as a screen reader names them.
 inline constexpr const char* DepthBoxName = "Глубина";
@@ -19,10 +18,8 @@ inline constexpr const char* PressAction = "Нажать";
 // The one item of the picture's context menu, which copies the picture to the clipboard.
 inline constexpr const char* CopyPicture = "Копировать рисунок";
 
-// The program's name, which titles its error box, and the box's message for an error that tells
-// nothing of itself.
+// The program's name, which titles its error box.
 inline constexpr const char* ProgramName = "sierpinski";
-inline constexpr const char* UnknownError = "Unknown exception";
 
 // What the picture shows, in words, once it is drawn for this depth as the handler reads it from the
 // depth box: "глубина 5", or "пусто" for a depth of zero or less.
