@@ -2,10 +2,13 @@
 #include "HeadlessForm.h"
 #include "Reference.h"
 #include "TableRow.h"
+#include "vcl/TImageInput.h"
+#include "vcl/TSpinEditInput.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +16,16 @@
 namespace {
 
 using table::PrintTo;
+
+// The program gives the picture its menu item, which the stored description does not hold; the depth
+// box, at 0 and 0 there, is limited only by the 32-bit range, which a screen reader is told.
+TEST_F(HeadlessForm, ProgramGivesThePictureItsMenuItemAndTheDepthItsRange)
+{
+    EXPECT_EQ(static_cast<const vcl::TImageInput&>(*Form1->Image1).CopyItemCaption(), "Копировать рисунок");
+    const vcl::TSpinLimits limits = static_cast<const vcl::TSpinEditInput&>(*Form1->SpinEdit1).Limits();
+    EXPECT_EQ(limits.Lowest, INT_MIN);
+    EXPECT_EQ(limits.Highest, INT_MAX);
+}
 
 TEST_F(HeadlessForm, IsBuiltFromItsDescriptionWithoutDrawing)
 {

@@ -154,6 +154,39 @@ INSTANTIATE_TEST_SUITE_P(Steps, StepRule,
         StepCase {"BeyondTheMaximumComesBack", "50", 1, 10, TSpinKey::Down, 9}),
     table::RowName());
 
+struct LimitsCase {
+    const char* name;
+    int minValue;
+    int maxValue;
+    int lowest;
+    int highest;
+};
+
+class LimitsRule : public testing::TestWithParam<LimitsCase> { };
+
+// A screen reader is told the limits that the box holds its value to.
+TEST_P(LimitsRule, AreMinValueAndMaxValueInOrderOrThe32BitRange)
+{
+    const LimitsCase& c = GetParam();
+    vcl::TSpinEdit spinEdit(nullptr);
+    spinEdit.SetMinValue(c.minValue);
+    spinEdit.SetMaxValue(c.maxValue);
+    const vcl::TSpinLimits limits = static_cast<const vcl::TSpinEditInput&>(spinEdit).Limits();
+    EXPECT_EQ(limits.Lowest, c.lowest);
+    EXPECT_EQ(limits.Highest, c.highest);
+    spinEdit.SetText("-2147483648");
+    EXPECT_EQ(spinEdit.Value(), c.lowest);
+    spinEdit.SetText("2147483647");
+    EXPECT_EQ(spinEdit.Value(), c.highest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, LimitsRule,
+    testing::Values(LimitsCase {"BothZeroIsUnlimited", 0, 0, INT_MIN, INT_MAX},
+        LimitsCase {"EqualElsewhereIsUnlimited", 5, 5, INT_MIN, INT_MAX}, LimitsCase {"Ordered", -3, 7, -3, 7},
+        LimitsCase {"Reversed", 7, -3, -3, 7}, LimitsCase {"OneApart", 4, 5, 4, 5},
+        LimitsCase {"The32BitRange", INT_MIN, INT_MAX, INT_MIN, INT_MAX}),
+    table::RowName());
+
 TEST(SpinKeys, OtherKeysAreNotTheSpinBoxs)
 {
     vcl::TSpinEdit spinEdit(nullptr);

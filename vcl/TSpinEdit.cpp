@@ -51,12 +51,17 @@ std::optional<std::int32_t> TSpinEdit::ParseInteger(std::string_view Text)
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
+TSpinLimits TSpinEdit::Limits() const
+{
+    if (m_minValue == m_maxValue)
+        return {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+    return {std::min(m_minValue, m_maxValue), std::max(m_minValue, m_maxValue)};
+}
+
 int TSpinEdit::Limited(long long Value) const
 {
-    if (m_minValue != m_maxValue)
-        Value = std::clamp<long long>(Value, m_minValue, m_maxValue);
-    return static_cast<int>(std::clamp<long long>(
-        Value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    const TSpinLimits limits = Limits();
+    return static_cast<int>(std::clamp<long long>(Value, limits.Lowest, limits.Highest));
 }
 
 int TSpinEdit::Value() const

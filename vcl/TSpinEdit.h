@@ -14,8 +14,9 @@ namespace vcl {
 
 class TSpinEditPeer;
 
-// A one-line edit box with up and down buttons that holds a signed 32-bit integer as text. When
-// MinValue equals MaxValue the value is not limited. Every change of the text raises OnChange.
+// A one-line edit box with up and down buttons that holds a signed 32-bit integer as text, kept
+// between MinValue and MaxValue, the lower of them first whichever way they are given; where they are
+// equal it is not limited beyond the 32-bit range. Every change of the text raises OnChange.
 class TSpinEdit : public TControl, public TSpinEditInput {
 public:
     explicit TSpinEdit(TComponent* Owner);
@@ -34,6 +35,8 @@ public:
     void SetMinValue(int MinValue) { m_minValue = MinValue; }
     int MaxValue() const { return m_maxValue; }
     void SetMaxValue(int MaxValue) { m_maxValue = MaxValue; }
+    // MinValue and MaxValue in order, or the 32-bit range where they are equal.
+    [[nodiscard]] TSpinLimits Limits() const override;
     int TabOrder() const override { return m_tabOrder; }
 
     // What a screen reader calls the box and each of its arrows, and what it says it does when it

@@ -21,6 +21,14 @@ enum class TSpinArrow { Up, Down };
 // The parts of the box.
 enum class TSpinPart { Editor, UpArrow, DownArrow };
 
+// The lowest and the highest value the box holds.
+struct TSpinLimits {
+    int Lowest = 0;
+    int Highest = 0;
+
+    friend bool operator==(const TSpinLimits&, const TSpinLimits&) = default;
+};
+
 // Where the keyboard focus came from into the box: from outside it (the window's activation, Tab, a
 // call), from a click inside it, or back from a menu that the box itself opened.
 enum class TFocusEntry { Outside, Click, Menu };
@@ -47,6 +55,8 @@ public:
 
     [[nodiscard]] virtual int Value() const = 0;
     virtual void SetValue(int Value) = 0;
+    // What a screen reader is told the value may be.
+    [[nodiscard]] virtual TSpinLimits Limits() const = 0;
     // The width of the arrows at the box's right end.
     [[nodiscard]] virtual int ArrowWidth() const = 0;
     // A part's place on the form: the edit, and at its right end the arrows, the up one above the

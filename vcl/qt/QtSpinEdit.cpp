@@ -203,8 +203,8 @@ public:
 
     QVariant currentValue() const override { return m_spinEdit.Value(); }
     void setCurrentValue(const QVariant& value) override { m_spinEdit.SetValue(value.toInt()); }
-    QVariant maximumValue() const override { return std::numeric_limits<std::int32_t>::max(); }
-    QVariant minimumValue() const override { return std::numeric_limits<std::int32_t>::min(); }
+    QVariant maximumValue() const override { return m_spinEdit.Limits().Highest; }
+    QVariant minimumValue() const override { return m_spinEdit.Limits().Lowest; }
     QVariant minimumStepSize() const override { return 1; }
 
     QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
