@@ -8,7 +8,9 @@
 #include "vcl/TScreen.h"
 #include "vcl/TWidgetSet.h"
 
+#include <algorithm>
 #include <cassert>
+#include <iterator>
 
 namespace vcl {
 
@@ -89,6 +91,23 @@ TControl* TForm::ActiveControl() const
         }
     }
     return first;
+}
+
+TControl* TForm::NextTabStop(const TControl& From, TTabDirection Direction) const
+{
+    std::vector<TControl*> stops;
+    std::copy_if(m_controls.begin(), m_controls.end(), std::back_inserter(stops),
+        [](const TControl* control) { return control->CanFocus(); });
+    if (stops.empty())
+        return nullptr;
+    std::stable_sort(
+        stops.begin(), stops.end(), [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+    const auto from = std::find(stops.begin(), stops.end(), &From);
+    if (from == stops.end())
+        return Direction == TTabDirection::Forward ? stops.front() : stops.back();
+    const std::size_t at = std::size_t(from - stops.begin());
+    const std::size_t next = Direction == TTabDirection::Forward ? at + 1 : at + stops.size() - 1;
+    return stops[next % stops.size()];
 }
 
 void TForm::Loaded()

@@ -6,6 +6,7 @@
 #include "vcl/TFont.h"
 #include "vcl/TFormInput.h"
 #include "vcl/TFormLayout.h"
+#include "vcl/TTabDirection.h"
 
 #include <memory>
 #include <optional>
@@ -42,6 +43,10 @@ public:
 
     // The control that gets the keyboard focus when the form shows: the focusable one first in tab order.
     [[nodiscard]] TControl* ActiveControl() const;
+    // The control that Tab, or Shift+Tab going Backward, gives the focus to from From: the next
+    // focusable one in tab order, round the form, those of equal order as they were inserted; From
+    // itself where it is the only one. From a control that is no tab stop, the first or the last.
+    [[nodiscard]] TControl* NextTabStop(const TControl& From, TTabDirection Direction) const;
 
     TNotifyEvent OnActivate;
     bool Active() const { return m_active; }

@@ -4,6 +4,7 @@
 #include "vcl/FormatSettings.h"
 #include "vcl/Peers.h"
 #include "vcl/TControlRegistry.h"
+#include "vcl/TForm.h"
 #include "vcl/TMethodLookup.h"
 #include "vcl/TPropertyValue.h"
 #include "vcl/TWidgetSet.h"
@@ -247,6 +248,16 @@ void TSpinEdit::WheelTurned(int Delta)
 std::string_view TSpinEditInput::FirstLine(std::string_view Text)
 {
     return Text.substr(0, Text.find_first_of("\r\n"));
+}
+
+void TSpinEdit::TabPressed(TTabDirection Direction)
+{
+    const auto* form = dynamic_cast<const TForm*>(Owner());
+    TControl* next = form ? form->NextTabStop(*this, Direction) : nullptr;
+    if (!next || next == this)
+        FocusEntered(TFocusEntry::Outside);
+    else
+        next->SetFocus();
 }
 
 void TSpinEdit::FocusEntered(TFocusEntry Entry)

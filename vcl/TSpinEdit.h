@@ -38,6 +38,7 @@ public:
     // MinValue and MaxValue in order, or the 32-bit range where they are equal.
     [[nodiscard]] TSpinLimits Limits() const override;
     int TabOrder() const override { return m_tabOrder; }
+    void SetTabOrder(int TabOrder) { m_tabOrder = TabOrder; }
 
     // What a screen reader calls the box and each of its arrows, and what it says it does when it
     // presses an arrow; none until the box's owner sets them.
@@ -88,6 +89,7 @@ private:
     void TextChanged(std::string Text) override;
     [[nodiscard]] TAccessibility Accessibility() const override;
     [[nodiscard]] TAccessibility ArrowAccessibility(TSpinArrow Arrow) const override;
+    void TabPressed(TTabDirection Direction) override;
     void FocusEntered(TFocusEntry Entry) override;
     void AccessibilityChanged() const;
 

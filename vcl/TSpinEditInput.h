@@ -4,6 +4,7 @@
 #include "gdi/Rect.h"
 #include "vcl/TAccessibility.h"
 #include "vcl/TPointer.h"
+#include "vcl/TTabDirection.h"
 
 #include <chrono>
 #include <optional>
@@ -88,6 +89,11 @@ public:
 
     // Every change of the text.
     virtual void TextChanged(std::string Text) = 0;
+
+    // Tab, or Shift+Tab going Backward, moves the focus to the form's next tab stop
+    // (TForm::NextTabStop); where the box is the form's only one, the focus leaves it and comes
+    // back at once, entering it from outside.
+    virtual void TabPressed(TTabDirection Direction) = 0;
 
     // The focus entering from outside selects the whole text, so that what is typed replaces it; a
     // click places the caret where it falls, and the focus back from the box's menu keeps its selection.

@@ -80,14 +80,11 @@ protected:
         }
     }
 
-    // Tab goes round the form's focusable controls; where the box is the only one, the focus leaves
-    // it and comes back at once, which Qt does not count as an entry.
+    // Where Tab and Shift+Tab take the focus is the form's to say.
     bool focusNextPrevChild(bool next) override
     {
-        const bool moved = QLineEdit::focusNextPrevChild(next);
-        if (hasFocus())
-            m_spinEdit.FocusEntered(TFocusEntry::Outside);
-        return moved;
+        m_spinEdit.TabPressed(next ? TTabDirection::Forward : TTabDirection::Backward);
+        return true;
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override

@@ -213,9 +213,9 @@ LRESULT Win32SpinEdit::EditorMessage(UINT Message, WPARAM WParam, LPARAM LParam)
         return result;
     }
     case WM_KEYDOWN: {
-        // The box is the form's only stop for Tab, which leaves it and comes back at once.
+        // Where Tab and Shift+Tab take the focus is the form's to say.
         if (WParam == VK_TAB) {
-            m_spinEdit.FocusEntered(TFocusEntry::Outside);
+            m_spinEdit.TabPressed(GetKeyState(VK_SHIFT) < 0 ? TTabDirection::Backward : TTabDirection::Forward);
             return 0;
         }
         const TSpinKey key = WParam == VK_UP ? TSpinKey::Up : WParam == VK_DOWN ? TSpinKey::Down : TSpinKey::Other;
