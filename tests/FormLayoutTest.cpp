@@ -143,6 +143,35 @@ INSTANTIATE_TEST_SUITE_P(Form, GrownInsideRule,
         GrownCase {"GrowsOnlyInHeight", {0, 0, 2560, 1600}, {2400, 1200, 3060, 1793}, 660, 700, 2400, 900}),
     table::RowName());
 
+struct FramedCase {
+    const char* name;
+    gdi::Rect area;
+    int width;
+    int height;
+    vcl::TFramedLayout layout;
+};
+
+class FramedLayoutRule : public testing::TestWithParam<FramedCase> { };
+
+// Once framed, a window is laid out again only where it does not fit its screen's work area.
+TEST_P(FramedLayoutRule, LaysOutAgainOnlyWhatDoesNotFit)
+{
+    const FramedCase& c = GetParam();
+    EXPECT_EQ(vcl::LayoutOnceFramed(c.width, c.height, c.area), c.layout);
+}
+
+using enum vcl::TFramedLayout;
+INSTANTIATE_TEST_SUITE_P(Form, FramedLayoutRule,
+    testing::Values(FramedCase {"Fits", {0, 0, 1920, 1080}, 662, 618, Kept},
+        FramedCase {"FillsTheAreaExactly", {0, 0, 1920, 1080}, 1920, 1080, Kept},
+        FramedCase {"OnePixelTooWide", {0, 0, 1920, 1080}, 1921, 618, LaidOutAgain},
+        FramedCase {"OnePixelTooHigh", {0, 0, 1920, 1080}, 662, 1081, LaidOutAgain},
+        FramedCase {"TooLargeBothWays", {0, 0, 800, 600}, 1306, 1168, LaidOutAgain},
+        // The area's size counts, not where the screen is.
+        FramedCase {"ScreenOfItsOwnOrigin", {1280, 40, 3840, 1600}, 2560, 1560, Kept},
+        FramedCase {"TooHighForAScreenOfItsOwnOrigin", {1280, 40, 3840, 1600}, 2560, 1561, LaidOutAgain}),
+    table::RowName());
+
 // Laid out again for another screen, the form gets that screen's layout, not a rescaling of the last.
 TEST_F(HeadlessForm, LaysOutForEachScreenFromTheStoredLayout)
 {

@@ -107,4 +107,11 @@ gdi::Rect GrownInside(const gdi::Rect& Shown, int Width, int Height, const gdi::
     return {left, top, left + Width, top + Height};
 }
 
+TFramedLayout LayoutOnceFramed(int Width, int Height, const gdi::Rect& Area)
+{
+    if (Width > Area.Width() || Height > Area.Height())
+        return TFramedLayout::LaidOutAgain;
+    return TFramedLayout::Kept;
+}
+
 }

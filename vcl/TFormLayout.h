@@ -56,6 +56,12 @@ struct TFontFit {
 // knows to be thicker than the stored one makes the window larger.
 [[nodiscard]] TFormLayout LayoutFor(const TFormLayout& Stored, const TFont& Font, const TScreen& Screen);
 
+// Whether a window is laid out again, its frame counted, once the window system has framed it: only
+// where the framed window, Width x Height, is wider or higher than Area, its screen's work area, all
+// in device pixels. A window that fits keeps its layout, and any size the user gives it later.
+enum class TFramedLayout { Kept, LaidOutAgain };
+[[nodiscard]] TFramedLayout LayoutOnceFramed(int Width, int Height, const gdi::Rect& Area);
+
 // Where a shown window goes as it takes another size, Width x Height, for the screen it came to: it
 // stays where it is, but where it grows past the right or the bottom edge of Area, that screen's work
 // area, it moves back inside along that side as far as the area's left or top edge allows. It never

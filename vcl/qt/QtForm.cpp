@@ -146,8 +146,9 @@ void QtForm::FollowFrame()
         int(std::ceil((frame.height() - client.height()) * m_ratio)));
     if (!m_screen)
         return;
-    const gdi::Rect area = m_screenOf(*m_screen, m_ratio).WorkArea;
-    if (std::ceil(frame.width() * m_ratio) > area.Width() || std::ceil(frame.height() * m_ratio) > area.Height())
+    const int width = int(std::ceil(frame.width() * m_ratio));
+    const int height = int(std::ceil(frame.height() * m_ratio));
+    if (LayoutOnceFramed(width, height, m_screenOf(*m_screen, m_ratio).WorkArea) == TFramedLayout::LaidOutAgain)
         LayOutFor(*m_screen);
 }
 

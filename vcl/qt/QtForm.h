@@ -57,8 +57,8 @@ private:
     // was laid out for.
     void FollowScreen();
     void FollowScreenLater();
-    // The frame becomes known once the window system has framed the window: where the window does not
-    // fit its screen's work area in it, the form is laid out again, the frame counted.
+    // The frame becomes known once the window system has framed the window; LayoutOnceFramed says
+    // whether the form is laid out again, the frame counted.
     void FollowFrame();
     // Lays the form out for the screen, the window staying where it is, counting its frame once known.
     void LayOutFor(const QScreen& Screen);
