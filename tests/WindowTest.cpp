@@ -13,6 +13,7 @@
 #include "vcl/qt/QtForm.h"
 #include "vcl/qt/QtWidgetSet.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBackingStore>
 #include <QClipboard>
@@ -886,6 +887,27 @@ private slots:
         Editor()->setText(QStringLiteral("2"));
         VERIFY_SAME(ShowsDepth(2));
         VERIFY_SAME(ShowsPicture(copied(), 5, 653, 555));
+    }
+
+    // A screen reader finds the box, its edit and its arrows by the names the program gave them, and
+    // one given once the window is shown.
+    void spinBoxPartsCarryTheNamesTheirOwnerGave()
+    {
+        CreateForm();
+        ShowForm();
+        const auto name
+            = [](QObject* object) { return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name); };
+        QWidget* box = Editor()->parentWidget();
+        QCOMPARE(name(box), QStringLiteral("Глубина"));
+        QCOMPARE(name(Editor()), QStringLiteral("Глубина"));
+        QCOMPARE(name(Arrow(Qt::UpArrow)), QStringLiteral("Больше"));
+        QCOMPARE(name(Arrow(Qt::DownArrow)), QStringLiteral("Меньше"));
+        Form1->SpinEdit1->SetAccessibleName("Уровень");
+        Form1->SpinEdit1->SetArrowAccessibleName(vcl::TSpinArrow::Down, "Ниже");
+        QCOMPARE(name(box), QStringLiteral("Уровень"));
+        QCOMPARE(name(Editor()), QStringLiteral("Уровень"));
+        QCOMPARE(name(Arrow(Qt::UpArrow)), QStringLiteral("Больше"));
+        QCOMPARE(name(Arrow(Qt::DownArrow)), QStringLiteral("Ниже"));
     }
 };
 
