@@ -5,6 +5,7 @@
 #include "TableRow.h"
 #include "Win32Fixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -444,19 +445,44 @@ TEST(Win32Program, CarriesItsIconVersionAndManifest)
     ASSERT_GT(size, 0u) << "no version resource";
     std::vector<char> info(size);
     ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, size, info.data()));
-    const auto value = [&](const wchar_t* name) {
+    const auto value = [&](const wchar_t* block, const wchar_t* name) {
         wchar_t* text = nullptr;
         UINT length = 0;
-        const std::wstring query = std::wstring(L"\\StringFileInfo\\041904B0\\") + name;
+        const std::wstring query = std::wstring(L"\\StringFileInfo\\") + block + L"\\" + name;
         if (!VerQueryValueW(info.data(), query.c_str(), reinterpret_cast<void**>(&text), &length) || !text)
             return std::string();
         return vcl::Narrow(text);
     };
-    EXPECT_EQ(value(L"ProductName"), "Треугольник Серпинского");
-    EXPECT_EQ(value(L"FileDescription"), "Рисует треугольник Серпинского любой глубины");
-    EXPECT_EQ(value(L"ProductVersion"), SIERPINSKI_VERSION);
-    EXPECT_EQ(value(L"FileVersion"), SIERPINSKI_VERSION);
-    EXPECT_EQ(value(L"LegalCopyright"), "Copyright (c) 2026 The Sierpinski Triangle developers. MIT License.");
+    // A Russian block and an English one, each named in the list of translations.
+    struct Block {
+        const char* row;
+        const wchar_t* name;
+        DWORD translation;
+        const char* product;
+        const char* description;
+    };
+    for (const Block& block : {
+             Block {"Russian", L"041904B0", MAKELONG(0x0419, 1200), "Треугольник Серпинского",
+                 "Рисует треугольник Серпинского любой глубины"},
+             Block {"English", L"040904B0", MAKELONG(0x0409, 1200), "Sierpinski Triangle",
+                 "Draws the Sierpinski triangle to any depth"},
+         }) {
+        SCOPED_TRACE(block.row);
+        EXPECT_EQ(value(block.name, L"ProductName"), block.product);
+        EXPECT_EQ(value(block.name, L"FileDescription"), block.description);
+        EXPECT_EQ(value(block.name, L"CompanyName"), "The Sierpinski Triangle developers");
+        EXPECT_EQ(value(block.name, L"ProductVersion"), SIERPINSKI_VERSION);
+        EXPECT_EQ(value(block.name, L"FileVersion"), SIERPINSKI_VERSION);
+        EXPECT_EQ(value(block.name, L"OriginalFilename"), "sierpinski.exe");
+        EXPECT_EQ(value(block.name, L"LegalCopyright"),
+            "Copyright (c) 2026 The Sierpinski Triangle developers. MIT License.");
+        DWORD* translations = nullptr;
+        UINT bytes = 0;
+        ASSERT_TRUE(VerQueryValueW(
+            info.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations), &bytes));
+        const std::vector<DWORD> listed(translations, translations + bytes / sizeof(DWORD));
+        EXPECT_NE(std::find(listed.begin(), listed.end(), block.translation), listed.end());
+    }
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) && fixed);
