@@ -48,6 +48,21 @@ check_manual() {
     grep -q "^sierpinski $version " "$work/manual.txt" || fail "the manual page's version is not $version: $(tail -n 1 "$work/manual.txt")"
 }
 
+# The icon at each size desktops ask for, in the hicolor theme beside the scalable one: the image of
+# that size that the Windows icon is made of too.
+check_icons() {
+    local size icon shown
+    for size in 16 22 24 32 48 64 128 256; do
+        icon="$1/share/icons/hicolor/${size}x$size/apps/sierpinski.png"
+        [ -f "$icon" ] || fail "no icon of $size pixels in the hicolor theme"
+        shown=$(identify -format "%wx%h" "$icon") || fail "the icon of $size pixels cannot be read"
+        [ "$shown" = "${size}x$size" ] || fail "the icon of ${size}x$size pixels is $shown"
+        cmp -s "$icon" "$(dirname "$0")/../data/icons/sierpinski-$size.png" || fail "the icon of $size pixels is not ours"
+    done
+    [ "$(find "$1/share/icons/hicolor" -name sierpinski.png | wc -l)" = 8 ] \
+        || fail "icons of other sizes: $(find "$1/share/icons/hicolor" -name sierpinski.png)"
+}
+
 DESTDIR="$work/stage" cmake --install "$build" --prefix /opt/sierpinski >/dev/null
 stage="$work/stage/opt/sierpinski"
 [ -x "$stage/bin/sierpinski" ] || fail "no executable installed"
@@ -55,6 +70,7 @@ stage="$work/stage/opt/sierpinski"
 check_entry "$stage/share/applications/sierpinski.desktop" /opt/sierpinski/bin/sierpinski
 check_metainfo "$stage/share/metainfo/sierpinski.metainfo.xml"
 check_manual "$stage/share/man/man1/sierpinski.1.gz"
+check_icons "$stage"
 echo "ok: install with DESTDIR and --prefix"
 
 (cd "$build" && cpack -G DEB -B "$work/package" >/dev/null)
@@ -76,6 +92,7 @@ dpkg-deb -x "$deb" "$work/unpacked"
 check_entry "$work/unpacked/usr/share/applications/sierpinski.desktop" /usr/bin/sierpinski
 check_metainfo "$work/unpacked/usr/share/metainfo/sierpinski.metainfo.xml"
 check_manual "$work/unpacked/usr/share/man/man1/sierpinski.1.gz"
+check_icons "$work/unpacked/usr"
 head -n 1 "$work/unpacked/usr/share/doc/sierpinski/copyright" \
     | grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
     || fail "the copyright file is not in the machine-readable format"
