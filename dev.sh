@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Sets up a Debian 12 machine for this project, builds it, and runs the program, the tests or the
-# benchmark. Safe to run again: it installs only what is missing and builds only what changed.
+# benchmark, or makes the release. Safe to run again: it installs only what is missing and builds only
+# what changed.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -15,9 +16,13 @@ test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth xdotool openbox imag
     lintian man-db groff-base git clang-format clang-tidy libbenchmark-dev libx11-dev)
 bench_packages=("${run_packages[@]}" libbenchmark-dev libx11-dev xvfb python3)
 windows_packages=(cmake ninja-build g++-mingw-w64-i686)
-# Wine runs the 32-bit Windows build; its own packages need the i386 architecture.
+# The release: both builds, wixl (and msitools' msibuild) for the Windows Installer package, faketime
+# to date it by the commit, zip for the Windows archive.
+release_packages=("${run_packages[@]}" g++-mingw-w64-i686 git python3 wixl msitools faketime zip)
+# Wine runs the 32-bit Windows build; its own packages need the i386 architecture. The release's tests
+# make a release and install it.
 wine_packages=("${windows_packages[@]}" googletest wine wine32 locales xvfb xauth xdotool imagemagick x11-utils
-    python3 xclip)
+    python3 xclip "${release_packages[@]}" unzip)
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
@@ -194,6 +199,12 @@ windows)
     build_windows -DBUILD_TESTING=OFF
     echo "built build-win32/sierpinski.exe"
     ;;
+release)
+    # The release of the last commit into dist/: the Windows Installer package and zip archive, the
+    # Debian package, the source archive and their SHA256SUMS.
+    install_missing "${release_packages[@]}"
+    exec cmake/release.sh
+    ;;
 bench)
     install_missing "${bench_packages[@]}"
     build build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSIERPINSKI_BENCH=ON
@@ -209,7 +220,7 @@ bench)
     exit $status
     ;;
 *)
-    echo "usage: $0 run|check|test|bench|windows" >&2
+    echo "usage: $0 run|check|test|bench|windows|release" >&2
     exit 2
     ;;
 esac
