@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The release (cmake/release.sh) of the checkout's last commit, made in a clone as a release is made.
+# Takes SOURCE OUT MODE:
+# - build: the release in OUT/tree/dist, which the Windows tests then install: its files, their sums,
+#   and what the zip archive and the installer hold and say.
+# - reproducible: a second release in a folder of another name, with spaces and Cyrillic letters,
+#   compared file by file with OUT's; made after that one, it would show any time read from the clock.
+# - errors: a checkout with changes not committed and a machine without one of the tools each give a
+#   clear error, and no dist/ at all, not even the one an earlier release left.
+set -euo pipefail
+source_tree=$1
+out=$2
+part=$3
+
+source "$(dirname "$0")/Harness.sh"
+
+commit=$(git -C "$source_tree" rev-parse HEAD 2>/dev/null) || {
+    echo "skipped: git reads no commit in $source_tree (not a checkout, or one another user owns)"
+    exit 0
+}
+[ -z "$(git -C "$source_tree" status --porcelain --untracked-files=no)" ] \
+    || echo "note: the checkout has uncommitted changes, which are not released here"
+
+# clone TREE: the commit, checked out in TREE.
+clone() {
+    rm -rf "$1"
+    mkdir -p "$(dirname "$1")"
+    git clone -q --no-hardlinks "$source_tree" "$1"
+    git -C "$1" checkout -q "$commit"
+}
+
+# release TREE: its release, in TREE/dist; fails with the release's last lines.
+release() {
+    "$1/cmake/release.sh" >"$1.log" 2>&1 || fail "the release in $1 failed: $(tail -n 20 "$1.log")"
+}
+
+# crlf_only FILE: every line of FILE ends in CR LF.
+crlf_only() {
+    [ -s "$1" ] && ! LC_ALL=C grep -q -v $'\r$' "$1" || fail "$(basename "$1") has lines not ended by CR LF"
+}
+
+case "$part" in
+build)
+    tree="$out/tree"
+    clone "$tree"
+    release "$tree"
+    dist="$tree/dist"
+    version=$(sed -n 's/^project(sierpinski VERSION \([0-9.]*\) .*/\1/p' "$tree/CMakeLists.txt")
+    windows=sierpinski-$version-windows-x86
+    deb=sierpinski_${version}_$(dpkg --print-architecture).deb
+    expected=$(printf '%s\n' SHA256SUMS "$windows.msi" "$windows.zip" "sierpinski-$version.tar.gz" "$deb" | LC_ALL=C sort)
+    [ "$(cd "$dist" && ls | LC_ALL=C sort)" = "$expected" ] || fail "dist/ holds: $(ls "$dist")"
+    [ "$(wc -l <"$dist/SHA256SUMS")" = 4 ] && (cd "$dist" && sha256sum --quiet -c SHA256SUMS) \
+        || fail "SHA256SUMS does not sum the other four files: $(cat "$dist/SHA256SUMS")"
+    [ "$(tar -xOzf "$dist/sierpinski-$version.tar.gz" "sierpinski-$version/CMakeLists.txt" | sha256sum)" \
+        = "$(git -C "$source_tree" show "$commit:CMakeLists.txt" | sha256sum)" ] || fail "the source archive is not the commit's"
+    echo "ok (release): dist/ holds $(cd "$dist" && ls | tr '\n' ' ')and SHA256SUMS sums them"
+
+    # The zip archive: one folder, the program and its texts in a fixed order, dated by the commit.
+    names=$(zipinfo -1 "$dist/$windows.zip")
+    [ "$names" = "$(printf '%s\n' "$windows/" "$windows/sierpinski.exe" "$windows/LICENSE.txt" \
+        "$windows/THIRD-PARTY-NOTICES.txt" "$windows/README.txt")" ] || fail "the zip archive holds: $names"
+    commit_time=$(date -u -d "@$(git -C "$source_tree" log -1 --format=%ct "$commit")" +%Y%m%d.%H%M)
+    times=$(zipinfo -T -l "$dist/$windows.zip" | awk '$1 ~ /^[-d]/ { print substr($8, 1, 13) }' | sort -u)
+    [ "$times" = "$commit_time" ] || fail "the zip's files are dated $times, not the commit's $commit_time"
+    unzip -q "$dist/$windows.zip" -d "$work/zip"
+    for text in LICENSE.txt THIRD-PARTY-NOTICES.txt README.txt; do crlf_only "$work/zip/$windows/$text"; done
+    tr -d '\r' <"$work/zip/$windows/LICENSE.txt" | cmp -s - "$tree/LICENSE" || fail "LICENSE.txt is not LICENSE"
+    notices="$work/zip/$windows/THIRD-PARTY-NOTICES.txt"
+    for notice in "GCC RUNTIME LIBRARY EXCEPTION" "winpthreads" "ZPL-2.1" "mingw-w64"; do
+        grep -q -F "$notice" "$notices" || fail "THIRD-PARTY-NOTICES.txt lacks $notice"
+    done
+    grep -q -F "$version" "$work/zip/$windows/README.txt" && grep -q "not signed" "$work/zip/$windows/README.txt" \
+        || fail "README.txt names neither the version nor that the files are not signed"
+    echo "ok (release): the zip archive holds $windows/ with the program, LICENSE.txt, the notices and README.txt"
+
+    # The installer: for all users, the program's name, version and publisher, its upgrade code, and
+    # a package code of its own, not wixl's draw.
+    msi="$dist/$windows.msi"
+    properties=$(msiinfo export "$msi" Property | tr -d '\r')
+    for property in "ALLUSERS	1" "ProductName	Треугольник Серпинского" "ProductVersion	$version" \
+        "Manufacturer	The Sierpinski Triangle developers" "UpgradeCode	{17248DB5-D477-4CC0-8D48-BAC114AFA8A2}" \
+        "ARPPRODUCTICON	sierpinski.ico"; do
+        grep -qx -F "$property" <<<"$properties" || fail "the installer lacks the property $property"
+    done
+    # A plain shortcut to the program, not an advertised one to the feature: Windows shows the latter
+    # with no target, and Wine's shell follows either.
+    shortcut=$(msiinfo export "$msi" Shortcut | tr -d '\r' | awk -F '\t' '$1 == "StartMenuShortcut"')
+    [ "$(cut -f3,5 <<<"$shortcut")" = "SIERPI~1|Треугольник Серпинского	[#sierpinski.exe]" ] \
+        || fail "the Start menu's shortcut: $shortcut"
+    summary=$(TZ=UTC msiinfo suminfo "$msi")
+    grep -q "^Created: $(date -u -d "@$(git -C "$source_tree" log -1 --format=%ct "$commit")" '+%a %b %e %H:%M:%S %Y')\$" \
+        <<<"$summary" || fail "the installer is not dated by the commit: $summary"
+    echo "ok (release): the installer is $(grep -F ProductName <<<"$properties" | cut -f2) $version, for all users"
+    ;;
+reproducible)
+    [ -d "$out/tree/dist" ] || fail "no first release in $out/tree/dist"
+    tree="$work/the other place/Треугольник"
+    clone "$tree"
+    release "$tree"
+    [ "$(cd "$out/tree/dist" && ls)" = "$(cd "$tree/dist" && ls)" ] || fail "the two releases hold other files"
+    for file in "$out/tree/dist"/*; do
+        cmp "$file" "$tree/dist/$(basename "$file")" || fail "the two releases' $(basename "$file") differ"
+    done
+    echo "ok (release): commit $commit released twice gives the same $(cd "$tree/dist" && ls | tr '\n' ' ')"
+    ;;
+errors)
+    tree="$work/tree"
+    clone "$tree"
+    # expect_refusal WHY TEXT [ENV...]: the release fails saying TEXT and leaves no dist/.
+    expect_refusal() {
+        local why=$1 text=$2 status=0
+        shift 2
+        mkdir -p "$tree/dist"
+        echo "an earlier release" >"$tree/dist/SHA256SUMS"
+        env "$@" "$tree/cmake/release.sh" >"$work/out.log" 2>&1 || status=$?
+        [ "$status" != 0 ] || fail "$why: the release did not fail"
+        grep -q -F "$text" "$work/out.log" || fail "$why: the release did not say '$text': $(tail -n 5 "$work/out.log")"
+        [ ! -e "$tree/dist" ] && [ ! -e "$tree/dist.partial" ] || fail "$why: the release left $(ls -d "$tree"/dist*)"
+        echo "ok (release): $why: '$(grep -F "$text" "$work/out.log" | head -n 1)', no dist/"
+    }
+    echo "# changed" >>"$tree/README.md"
+    expect_refusal "a changed file" "changes that are not committed"
+    git -C "$tree" checkout -q README.md
+    touch "$tree/new-file.cpp"
+    expect_refusal "a new file" "changes that are not committed"
+    rm "$tree/new-file.cpp"
+    # A PATH with every program but wixl.
+    mkdir "$work/bin"
+    for program in /usr/bin/* /usr/sbin/*; do
+        [ "$(basename "$program")" = wixl ] || ln -sf "$program" "$work/bin/"
+    done
+    expect_refusal "no wixl" "missing tools: wixl" PATH="$work/bin"
+    ;;
+*) fail "no mode $part" ;;
+esac
+echo "passed (release $part)"
