@@ -1,19 +1,67 @@
 // SPDX-License-Identifier: MIT
-// The reader of stored form descriptions: each malformed one fails with EReadError naming its line.
+// The reader of stored form descriptions: the values it reads, signs included, and each malformed
+// description failing with EReadError naming its line.
 
 #include "TableRow.h"
 #include "Unit1.h"
 #include "vcl/Exceptions.h"
+#include "vcl/TFont.h"
 #include "vcl/TReader.h"
+#include "vcl/TSpinEdit.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ostream>
 #include <string>
 
 namespace {
 
 using table::PrintTo;
+
+struct IntegerCase {
+    const char* name;
+    const char* description;
+    int (*read)(TForm1& form);
+    int value;
+};
+
+class IntegerValue : public testing::TestWithParam<IntegerCase> { };
+
+// A negative height is a font's character height and a positive one its cell height, so a dropped
+// sign gives another size of text.
+TEST_P(IntegerValue, IsReadWithItsSign)
+{
+    TForm1 form(nullptr);
+    vcl::TReader(GetParam().description).ReadForm(form, TForm1::Published);
+    EXPECT_EQ(GetParam().read(form), GetParam().value);
+}
+
+int FontHeight(TForm1& form)
+{
+    return form.Font()->Height;
+}
+
+int Left(TForm1& form)
+{
+    return form.Left();
+}
+
+int MinValue(TForm1& form)
+{
+    return form.SpinEdit1->MinValue();
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, IntegerValue,
+    testing::Values(
+        IntegerCase {"NegativeFontHeight", "object Form1: TForm1\n  Font.Height = -11\nend\n", FontHeight, -11},
+        IntegerCase {"PositiveFontHeight", "object Form1: TForm1\n  Font.Height = 13\nend\n", FontHeight, 13},
+        IntegerCase {"NegativePlace", "object Form1: TForm1\n  Left = -8\nend\n", Left, -8},
+        IntegerCase {"Smallest", "object Form1: TForm1\n  Left = -2147483648\nend\n", Left, INT_MIN},
+        IntegerCase {"Largest", "object Form1: TForm1\n  Left = 2147483647\nend\n", Left, INT_MAX},
+        IntegerCase {"NegativeInAControl",
+            "object Form1: TForm1\n  object SpinEdit1: TSpinEdit\n    MinValue = -5\n  end\nend\n", MinValue, -5}),
+    table::RowName());
 
 struct MalformedCase {
     const char* name;

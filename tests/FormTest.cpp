@@ -2,6 +2,7 @@
 #include "HeadlessForm.h"
 #include "Reference.h"
 #include "TableRow.h"
+#include "vcl/TFont.h"
 #include "vcl/TImageInput.h"
 #include "vcl/TSpinEditInput.h"
 
@@ -34,6 +35,8 @@ TEST_F(HeadlessForm, IsBuiltFromItsDescriptionWithoutDrawing)
     EXPECT_EQ(Form1->Top(), 114);
     EXPECT_EQ(Form1->Width(), 662);
     EXPECT_EQ(Form1->Height(), 618);
+    EXPECT_EQ(Form1->Font()->Name, "MS Sans Serif");
+    EXPECT_EQ(Form1->Font()->Height, -11);
     ASSERT_EQ(Form1->ControlCount(), 3);
     EXPECT_EQ(Form1->Controls(0), Form1->Image1);
     EXPECT_EQ(Form1->Controls(1), Form1->SpeedButton1);
