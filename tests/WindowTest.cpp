@@ -802,40 +802,47 @@ private slots:
     // A point in the window, where a widget's centre is.
     QPoint CentreOf(const QWidget* widget) const { return widget->mapTo(Window(), widget->rect().center()); }
 
-    // A turn of the wheel where the pointer is, delivered to the window as the window system does.
-    void Wheel(QPoint at, int delta)
+    // A turn of the wheel where the pointer is, delivered to the window as the window system does; a
+    // touchpad's also has a sideways part.
+    void Wheel(QPoint at, int delta, int sideways = 0)
     {
-        QWheelEvent wheel(QPointF(at), QPointF(Window()->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
-            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(at), QPointF(Window()->mapToGlobal(at)), QPoint(), QPoint(sideways, delta),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         // As the window system's own event: one that the widget under the pointer leaves goes to its parent.
         QSpontaneKeyEvent::setSpontaneous(&wheel);
         qApp->notify(Window()->windowHandle(), &wheel);
     }
 
-    // The wheel steps the box wherever the pointer is over it, the arrows included.
+    // The wheel steps the box wherever the pointer is over it, the arrows included; only its turn
+    // away from or towards the user counts, whatever its sideways part.
     void wheelStepsOverTheEditAndTheArrows_data()
     {
         QTest::addColumn<QString>("over");
         QTest::addColumn<int>("delta");
+        QTest::addColumn<int>("sideways");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("edit, away from the user") << "edit" << 120 << "2";
-        QTest::newRow("edit, towards the user") << "edit" << -120 << "0";
-        QTest::newRow("up arrow") << "up" << 120 << "2";
-        QTest::newRow("down arrow, away from the user") << "down" << 120 << "2";
-        QTest::newRow("down arrow, two notches towards") << "down" << -240 << "-1";
+        QTest::newRow("edit, away from the user") << "edit" << 120 << 0 << "2";
+        QTest::newRow("edit, towards the user") << "edit" << -120 << 0 << "0";
+        QTest::newRow("up arrow") << "up" << 120 << 0 << "2";
+        QTest::newRow("down arrow, away from the user") << "down" << 120 << 0 << "2";
+        QTest::newRow("down arrow, two notches towards") << "down" << -240 << 0 << "-1";
+        QTest::newRow("touchpad, towards the user and sideways") << "edit" << -120 << 100 << "0";
+        QTest::newRow("touchpad, away from the user and sideways") << "edit" << 120 << -100 << "2";
+        QTest::newRow("touchpad, only sideways") << "edit" << 0 << 120 << "1";
     }
 
     void wheelStepsOverTheEditAndTheArrows()
     {
         QFETCH(QString, over);
         QFETCH(int, delta);
+        QFETCH(int, sideways);
         QFETCH(QString, expected);
         CreateForm();
         ShowForm();
         RecordRedraws();
         QWidget* widget
             = over == "edit" ? static_cast<QWidget*>(Editor()) : Arrow(over == "up" ? Qt::UpArrow : Qt::DownArrow);
-        Wheel(CentreOf(widget), delta);
+        Wheel(CentreOf(widget), delta, sideways);
         QCOMPARE(Editor()->text(), expected);
         QCOMPARE(redrawDepths.size(), std::size_t(std::abs(delta) / 120));
         VERIFY_SAME(ShowsDepth(DepthShown()));
