@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Value, ParseIntegerRule,
     table::RowName());
 
 // A window system that only counts its beeps.
-class BeepCounter final : public vcl::TWidgetSet {
+class BeepCounter : public vcl::TWidgetSet {
 public:
     std::unique_ptr<vcl::TFormPeer> CreateFormPeer(vcl::TFormInput&) override { return nullptr; }
     std::unique_ptr<vcl::TImagePeer> CreateImagePeer(vcl::TImageInput&, vcl::TFormPeer&) override { return nullptr; }
@@ -114,6 +114,64 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyFilterRule,
         KeyCase {"Letter", U'.', U'a', false}, KeyCase {"CyrillicLetter", U'.', U'ж', false},
         KeyCase {"Space", U'.', U' ', false}, KeyCase {"ArabicIndicDigit", U'.', U'\u0665', false},
         KeyCase {"BeyondTheBasicPlane", U'.', U'\U0001F600', false}),
+    table::RowName());
+
+// A spin box's window that counts the box's asking it to select the whole text.
+class SelectionCounter final : public vcl::TSpinEditPeer {
+public:
+    void SetBounds(int, int, int, int) override { }
+    void SetText(const std::string&) override { }
+    void SetFocus() override { }
+    void SelectAll() override { ++selections; }
+
+    int selections = 0;
+};
+
+class SelectingWidgetSet final : public BeepCounter {
+public:
+    std::unique_ptr<vcl::TSpinEditPeer> CreateSpinEditPeer(vcl::TSpinEditInput&, vcl::TFormPeer&) override
+    {
+        auto peer = std::make_unique<SelectionCounter>();
+        counter = peer.get();
+        return peer;
+    }
+
+    SelectionCounter* counter = nullptr;
+};
+
+class NoFormPeer final : public vcl::TFormPeer {
+public:
+    void SetBounds(int, int, int, int) override { }
+    void SetCaption(const std::string&) override { }
+    void SetColor(gdi::Color) override { }
+    void SetFont(const vcl::TFont&) override { }
+    void SetTextColor(gdi::Color) override { }
+    void SetMinimumClientSize(int, int) override { }
+    void Show() override { }
+};
+
+struct FocusCase {
+    const char* name;
+    vcl::TFocusEntry entry;
+    int selections;
+};
+
+class FocusEntryRule : public testing::TestWithParam<FocusCase> { };
+
+TEST_P(FocusEntryRule, SelectsTheWholeTextOnlyForTheFocusFromOutside)
+{
+    SelectingWidgetSet widgets;
+    NoFormPeer form;
+    vcl::TSpinEdit spinEdit(nullptr);
+    spinEdit.CreatePeer(widgets, &form);
+    ASSERT_NE(widgets.counter, nullptr);
+    static_cast<vcl::TSpinEditInput&>(spinEdit).FocusEntered(GetParam().entry);
+    EXPECT_EQ(widgets.counter->selections, GetParam().selections);
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, FocusEntryRule,
+    testing::Values(FocusCase {"FromOutside", vcl::TFocusEntry::Outside, 1},
+        FocusCase {"ByAClick", vcl::TFocusEntry::Click, 0}, FocusCase {"BackFromTheMenu", vcl::TFocusEntry::Menu, 0}),
     table::RowName());
 
 struct StepCase {
