@@ -744,9 +744,19 @@ private slots:
         QVERIFY(ShowsDepth(6));
     }
 
-    // A click brings the focus with the caret where it falls, and nothing selected.
+    // A click brings the focus with the caret where it falls, and nothing selected. The left button's
+    // press places the caret again after the focus came, the right button's leaves it, and its menu,
+    // once closed, gives the focus back as it was.
+    void clickPlacesTheCaret_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("left button") << Qt::LeftButton;
+        QTest::newRow("right button, opening the menu") << Qt::RightButton;
+    }
+
     void clickPlacesTheCaret()
     {
+        QFETCH(Qt::MouseButton, button);
         CreateForm();
         ShowForm();
         Editor()->setText(QStringLiteral("123"));
@@ -754,7 +764,14 @@ private slots:
         const QPoint between = Editor()->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
         Editor()->clearFocus();
         QVERIFY(!Editor()->hasFocus());
-        QTest::mouseClick(Editor(), Qt::LeftButton, {}, between);
+        QTest::mouseClick(Window()->windowHandle(), button, {}, Editor()->mapTo(Window(), between));
+        if (button == Qt::RightButton) {
+            QMenu* menu = nullptr;
+            QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+            QVERIFY(!Editor()->hasSelectedText());
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        }
         QVERIFY(Editor()->hasFocus());
         QVERIFY(!Editor()->hasSelectedText());
         QCOMPARE(Editor()->cursorPosition(), 1);
