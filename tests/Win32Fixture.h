@@ -105,6 +105,19 @@ inline void Pump(std::chrono::steady_clock::duration duration)
     }
 }
 
+// Processes messages until Done holds, for at most Limit, however slow a loaded machine makes the
+// painting; returns whether it holds.
+inline bool PumpUntil(const std::function<bool()>& Done, std::chrono::steady_clock::duration Limit)
+{
+    const auto until = std::chrono::steady_clock::now() + Limit;
+    while (!Done()) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        Pump(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
 inline LPARAM At(int x, int y)
 {
     return MAKELPARAM(x, y);

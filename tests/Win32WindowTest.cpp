@@ -154,7 +154,7 @@ TEST_F(Win32Window, FocusEntrySelectsTheTextAndAClickPlacesTheCaret)
 
 // The button face colour changed while the window shows, as a user's colour scheme changes it: the
 // form shows the new colour at once around the same picture, which is not drawn again, and the old
-// colour once it is set back.
+// colour once it is set back. Green's red equals its blue; orange's tell them apart.
 TEST_F(Win32Window, FollowsAButtonFaceColourChangedWhileItShows)
 {
     SetWindowTextW(editor, L"3");
@@ -169,16 +169,24 @@ TEST_F(Win32Window, FollowsAButtonFaceColourChangedWhileItShows)
         ~KeptFace() { SetSysColors(1, &element, &color); }
     } kept;
     const COLORREF green = RGB(0, 128, 0);
+    const COLORREF orange = RGB(255, 140, 0);
     ASSERT_NE(kept.color, green);
-    for (const COLORREF face : {green, kept.color}) {
+    ASSERT_NE(kept.color, orange);
+    // Below the picture, left of the spin box, and right of the picture.
+    const std::vector<POINT> places {{10, 570}, {300, 580}, {653, 10}};
+    for (const COLORREF face : {green, orange, kept.color}) {
         ASSERT_TRUE(SetSysColors(1, &kept.element, &face));
-        Pump(std::chrono::milliseconds(100));
-        const gdi::Bitmap shown = Grab(form, RECT {0, 0, 654, 584});
-        // Below the picture, left of the spin box, and right of the picture.
-        for (const POINT free : {POINT {10, 570}, POINT {300, 580}, POINT {653, 10}})
-            EXPECT_EQ(
-                shown.Pixel(free.x, free.y), (gdi::Rgb(GetRValue(face), GetGValue(face), GetBValue(face)) & 0xFFFFFF))
-                << "at " << free.x << ", " << free.y;
+        const gdi::Color expected = gdi::Rgb(GetRValue(face), GetGValue(face), GetBValue(face)) & 0xFFFFFF;
+        gdi::Bitmap shown(0, 0);
+        PumpUntil(
+            [&] {
+                shown = Grab(form, RECT {0, 0, 654, 584});
+                return std::all_of(
+                    places.begin(), places.end(), [&](const POINT& at) { return shown.Pixel(at.x, at.y) == expected; });
+            },
+            std::chrono::seconds(5));
+        for (const POINT& at : places)
+            EXPECT_EQ(shown.Pixel(at.x, at.y), expected) << "at " << at.x << ", " << at.y;
         EXPECT_TRUE(ShowsPicture(Shown()));
     }
     EXPECT_EQ(activations, 0);
