@@ -139,6 +139,18 @@ TEST_F(Win32Look, ArrowsAreDrawnInTheVisualStyleNormalHotAndPressed)
     EXPECT_TRUE(SamePicture(pressed, styled(UPS_NORMAL, DNS_PRESSED))) << "down pressed";
     EXPECT_FALSE(SamePicture(pressed, normal)) << "pressed looks as normal";
     SendMessageW(arrows, WM_LBUTTONUP, 0, At(lower.x, lower.y));
+    EXPECT_TRUE(
+        PumpUntil([&] { return SamePicture(ShownArrows(), styled(UPS_NORMAL, DNS_HOT)); }, std::chrono::seconds(5)))
+        << "down hot again once let go";
+
+    // The up arrow held, as a pen's tap presses it without a move before, while the pointer was last
+    // over the down arrow: the down arrow is not hot while the other is held.
+    SendMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON, At(upper.x, upper.y));
+    const gdi::Bitmap held = styled(UPS_PRESSED, DNS_NORMAL);
+    ASSERT_FALSE(SamePicture(styled(UPS_PRESSED, DNS_HOT), held));
+    PumpUntil([&] { return SamePicture(ShownArrows(), held); }, std::chrono::seconds(5));
+    EXPECT_TRUE(SamePicture(ShownArrows(), held)) << "up pressed, down not hot";
+    SendMessageW(arrows, WM_LBUTTONUP, 0, At(upper.x, upper.y));
     CloseThemeData(theme);
 }
 
