@@ -33,7 +33,8 @@ TEST_F(Win32Window, ShowsTheFirstPictureWithTheFocusInTheSpinBox)
 }
 
 // Whichever faces the system has and whatever its language, the face the form paints in has every
-// letter of the button's caption and every digit, and no smaller face shrinks the picture.
+// letter of the button's caption and every digit, at the stored character height, and no smaller face
+// shrinks the picture.
 TEST_F(Win32Window, PaintsInAFaceWithEveryGlyphAndKeepsThePictureWhole)
 {
     HDC context = GetDC(form);
@@ -44,12 +45,18 @@ TEST_F(Win32Window, PaintsInAFaceWithEveryGlyphAndKeepsThePictureWhole)
     std::vector<WORD> glyphs(shown.size());
     ASSERT_EQ(GetGlyphIndicesW(context, shown.c_str(), int(shown.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS),
         shown.size());
+    TEXTMETRICW metrics {};
+    ASSERT_TRUE(GetTextMetricsW(context, &metrics));
+    const int pixelsPerInch = GetDeviceCaps(context, LOGPIXELSY);
     SelectObject(context, previous);
     ReleaseDC(form, context);
     for (std::size_t i = 0; i < shown.size(); ++i)
         EXPECT_NE(glyphs[i], 0xFFFF) << "no glyph for U+" << std::hex << int(shown[i]) << " in " << vcl::Narrow(face);
     EXPECT_EQ(vcl::Narrow(face), Form1->Font()->Name);
     RecordProperty("face", vcl::Narrow(face));
+    // The stored height, -11, is of the characters, without the cell's internal leading.
+    EXPECT_EQ(metrics.tmHeight - metrics.tmInternalLeading, MulDiv(11, pixelsPerInch, 96))
+        << "cell " << metrics.tmHeight << ", internal leading " << metrics.tmInternalLeading;
     EXPECT_GE(Form1->Image1->Width(), 653);
     EXPECT_GE(Form1->Image1->Height(), 555);
     EXPECT_TRUE(ShowsPicture(Shown()));
