@@ -39,12 +39,17 @@ const TPublishedForm<TForm1> TForm1::Published {
 void TForm1::Loaded()
 {
     TForm::Loaded();
-    SpinEdit1->SetAccessibleName(Texts::DepthBoxName);
-    SpinEdit1->SetArrowAccessibleName(TSpinArrow::Up, Texts::UpArrowName);
-    SpinEdit1->SetArrowAccessibleName(TSpinArrow::Down, Texts::DownArrowName);
-    SpinEdit1->SetPressAction(Texts::PressAction);
-    SpeedButton1->SetPressAction(Texts::PressAction);
-    Image1->SetCopyItemCaption(Texts::CopyPicture);
+    // A description may leave a control out; the others still get their words.
+    if (SpinEdit1) {
+        SpinEdit1->SetAccessibleName(Texts::DepthBoxName);
+        SpinEdit1->SetArrowAccessibleName(TSpinArrow::Up, Texts::UpArrowName);
+        SpinEdit1->SetArrowAccessibleName(TSpinArrow::Down, Texts::DownArrowName);
+        SpinEdit1->SetPressAction(Texts::PressAction);
+    }
+    if (SpeedButton1)
+        SpeedButton1->SetPressAction(Texts::PressAction);
+    if (Image1)
+        Image1->SetCopyItemCaption(Texts::CopyPicture);
 }
 
 void TForm1::SpeedButton1Click(TObject*)

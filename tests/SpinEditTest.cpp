@@ -3,6 +3,7 @@
 // takes, how it steps, and what it does with pasted text, the wheel and a held arrow.
 
 #include "ScopedValue.h"
+#include "SpinPeerRecord.h"
 #include "TableRow.h"
 #include "gdi/Rect.h"
 #include "vcl/FormatSettings.h"
@@ -116,40 +117,6 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyFilterRule,
         KeyCase {"BeyondTheBasicPlane", U'.', U'\U0001F600', false}),
     table::RowName());
 
-// A spin box's window that counts the box's asking it to select the whole text.
-class SelectionCounter final : public vcl::TSpinEditPeer {
-public:
-    void SetBounds(int, int, int, int) override { }
-    void SetText(const std::string&) override { }
-    void SetFocus() override { }
-    void SelectAll() override { ++selections; }
-
-    int selections = 0;
-};
-
-class SelectingWidgetSet final : public BeepCounter {
-public:
-    std::unique_ptr<vcl::TSpinEditPeer> CreateSpinEditPeer(vcl::TSpinEditInput&, vcl::TFormPeer&) override
-    {
-        auto peer = std::make_unique<SelectionCounter>();
-        counter = peer.get();
-        return peer;
-    }
-
-    SelectionCounter* counter = nullptr;
-};
-
-class NoFormPeer final : public vcl::TFormPeer {
-public:
-    void SetBounds(int, int, int, int) override { }
-    void SetCaption(const std::string&) override { }
-    void SetColor(gdi::Color) override { }
-    void SetFont(const vcl::TFont&) override { }
-    void SetTextColor(gdi::Color) override { }
-    void SetMinimumClientSize(int, int) override { }
-    void Show() override { }
-};
-
 struct FocusCase {
     const char* name;
     vcl::TFocusEntry entry;
@@ -160,13 +127,12 @@ class FocusEntryRule : public testing::TestWithParam<FocusCase> { };
 
 TEST_P(FocusEntryRule, SelectsTheWholeTextOnlyForTheFocusFromOutside)
 {
-    SelectingWidgetSet widgets;
-    NoFormPeer form;
+    SpinPeerRecorder widgets;
     vcl::TSpinEdit spinEdit(nullptr);
-    spinEdit.CreatePeer(widgets, &form);
-    ASSERT_NE(widgets.counter, nullptr);
+    spinEdit.CreatePeer(widgets, &widgets.form);
+    const int created = widgets.calls[&spinEdit].selectAll;
     static_cast<vcl::TSpinEditInput&>(spinEdit).FocusEntered(GetParam().entry);
-    EXPECT_EQ(widgets.counter->selections, GetParam().selections);
+    EXPECT_EQ(widgets.calls[&spinEdit].selectAll - created, GetParam().selections);
 }
 
 INSTANTIATE_TEST_SUITE_P(Focus, FocusEntryRule,
