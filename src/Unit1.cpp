@@ -110,16 +110,20 @@ void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, doub
         return;
     }
     TCanvas* canvas = Form1->Image1->Canvas();
-    if (SubdivisionLevels::HasFewTriangles(levels)) {
-        SubdivisionLevels::ForEachTriangle(
-            *outer, levels - 1, [canvas](const SubdivisionLevels::Triangle& T) { DrawWholeTriangle(canvas, T); });
-    } else {
-        const gdi::Rect bounds = canvas->ClipRect();
-        if (!Levels || !Levels->IsFor(*outer, bounds.right, bounds.bottom))
-            Levels = std::make_unique<SubdivisionLevels>(*outer, bounds.right, bounds.bottom);
-        canvas->DrawPixels(Levels->PictureOf(levels));
-    }
+    const gdi::Rect bounds = canvas->ClipRect();
+    if (!Levels || !Levels->IsFor(*outer, bounds.right, bounds.bottom))
+        Levels = std::make_unique<SubdivisionLevels>(*outer, bounds.right, bounds.bottom);
+    if (const SubdivisionLevels::Picture* picture = Levels->PictureToDraw(levels))
+        canvas->DrawPixels(*picture);
+    else
+        Levels->ForEachOutline(
+            levels, [canvas](const SubdivisionLevels::Triangle& T) { DrawWholeTriangle(canvas, T); });
     canvas->Refresh();
+}
+
+const SubdivisionLevels* KeptSubdivisionLevels()
+{
+    return Levels.get();
 }
 
 void ForgetSubdivisionLevels()

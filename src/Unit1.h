@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class SubdivisionLevels;
+
 namespace vcl {
 class TImage;
 class TSpeedButton;
@@ -52,6 +54,10 @@ void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, doub
 // huge coordinates, which the form never passes.
 void SubdivideLiterally(std::int32_t Depth, double X1, double Y1, double X2, double Y2, double X3, double Y3);
 
-// Drops what the subdivision has found out about the levels of its triangle, so that the next
+// What the subdivision has found out about the levels of its triangle, or nothing before its first
+// drawing and once forgotten.
+[[nodiscard]] const SubdivisionLevels* KeptSubdivisionLevels();
+
+// Drops all that the subdivision has found out about the levels of its triangle, so that the next
 // drawing finds them anew, as the first one after start does.
 void ForgetSubdivisionLevels();

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+#include "SubdivisionLevels.h"
+#include "HeadlessForm.h"
+#include "Reference.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Path = SubdivisionLevels::Path;
+
+struct PathRow {
+    std::int64_t level;
+    Path first;
+    Path again;
+};
+
+// The form's triangle, level by level: the way its first drawing takes, and every drawing after it.
+TEST(SubdivisionLevels, EachLevelOfTheFormsTriangleTakesItsPath)
+{
+    const SubdivisionLevels::Triangle form {5, 5, 325, 554, 645, 5};
+    const std::vector<PathRow> byShapes {
+        {1, Path::Outlines, Path::Outlines},
+        {5, Path::Outlines, Path::Outlines},
+        // 243 triangles, the most drawn as outlines every time.
+        {6, Path::Outlines, Path::Outlines},
+        // 729 triangles: outlines first, then the picture.
+        {7, Path::Outlines, Path::Patterns},
+        {8, Path::Patterns, Path::Patterns},
+        // 59,049 triangles, the most found by the recursion.
+        {11, Path::Patterns, Path::Patterns},
+        {12, Path::Shapes, Path::Shapes},
+        {13, Path::Shapes, Path::Shapes},
+        {INT_MAX, Path::Shapes, Path::Shapes},
+    };
+    const auto check = [&](std::int64_t shapeLevels, const std::vector<PathRow>& rows) {
+        SubdivisionLevels levels(form, 653, 555, shapeLevels);
+        for (const PathRow& row : rows) {
+            EXPECT_EQ(levels.PathOf(row.level), row.first) << "level " << row.level << " shape levels " << shapeLevels;
+            (void)levels.PictureToDraw(row.level);
+            EXPECT_EQ(levels.PathOf(row.level), row.again) << "level " << row.level << " drawn before";
+        }
+    };
+    check(64, byShapes);
+    // Where no shape settles within the bound, the deep levels are walked one after another.
+    check(0,
+        {{7, Path::Outlines, Path::Patterns}, {11, Path::Patterns, Path::Patterns},
+            {12, Path::LevelWalk, Path::LevelWalk}, {INT_MAX, Path::LevelWalk, Path::LevelWalk}});
+
+    // A triangle whose corners coincide is its own last distinct level, which every deep level draws.
+    SubdivisionLevels point({7, 7, 7, 7, 7, 7}, 20, 20);
+    EXPECT_EQ(point.PathOf(INT_MAX), Path::LastDistinctLevel);
+    EXPECT_EQ(point.PathOf(7), Path::Outlines);
+}
+
+// Outlines hand out no picture; a picture is handed out from the level's first drawing after them.
+TEST(SubdivisionLevels, OutlinesHandOutNoPicture)
+{
+    SubdivisionLevels levels({5, 5, 325, 554, 645, 5}, 653, 555);
+    EXPECT_EQ(levels.PictureToDraw(6), nullptr);
+    EXPECT_EQ(levels.PictureToDraw(6), nullptr);
+    EXPECT_EQ(levels.PictureToDraw(7), nullptr);
+    const SubdivisionLevels::Picture* seven = levels.PictureToDraw(7);
+    ASSERT_NE(seven, nullptr);
+    EXPECT_EQ(seven, &levels.PictureOf(7));
+    EXPECT_EQ(levels.PictureToDraw(8), &levels.PictureOf(8));
+}
+
+using LevelsForm = HeadlessForm;
+
+// Each way a level is drawn, the first drawing and the ones after it, draws the oracle's picture.
+TEST_F(LevelsForm, FirstAndLaterDrawingsOfALevelAreTheOraclesPicture)
+{
+    ForgetSubdivisionLevels();
+    for (int depth : {6, 7, 8, 12}) {
+        for (int drawing = 1; drawing <= 3; ++drawing) {
+            Redraw(std::to_string(depth));
+            EXPECT_TRUE(ShowsPicture(reference::Picture(depth))) << "depth " << depth << " drawing " << drawing;
+        }
+    }
+}
+
+// After forgetting, nothing of what was found is kept: the next drawing is made by an object that has
+// kept no pattern, and draws what a first one draws.
+TEST_F(LevelsForm, ForgettingForgetsEverything)
+{
+    Redraw("9");
+    ASSERT_NE(KeptSubdivisionLevels(), nullptr);
+    const std::int64_t patterns = KeptSubdivisionLevels()->PatternsKept();
+    EXPECT_GT(patterns, 0);
+    Redraw("13");
+    EXPECT_EQ(KeptSubdivisionLevels()->SettledLevel(), 13);
+
+    ForgetSubdivisionLevels();
+    EXPECT_EQ(KeptSubdivisionLevels(), nullptr);
+    Redraw("1");
+    ASSERT_NE(KeptSubdivisionLevels(), nullptr);
+    EXPECT_EQ(KeptSubdivisionLevels()->PatternsKept(), 0);
+    EXPECT_FALSE(KeptSubdivisionLevels()->SettledLevel());
+    Redraw("9");
+    EXPECT_TRUE(ShowsPicture(reference::Picture(9)));
+    EXPECT_EQ(KeptSubdivisionLevels()->PatternsKept(), patterns);
+}
+
+}
