@@ -4,7 +4,6 @@
 #include "Triangle.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace subdivision {
@@ -26,7 +25,7 @@ public:
     [[nodiscard]] int Kept() const { return m_kept; }
 
 private:
-    const std::uint32_t* Rows(std::uint64_t key, const Triangle& shape, std::int64_t below);
+    const std::uint32_t* Rows(std::uint64_t key, const Triangle& shape, std::int64_t below, int count);
 
     static constexpr int SlotBits = 8;
     static constexpr int Slots = 1 << SlotBits;
@@ -34,7 +33,10 @@ private:
     static constexpr std::uint64_t Empty = ~std::uint64_t(0);
 
     std::vector<std::uint64_t> m_keys;
-    std::unique_ptr<std::uint32_t[]> m_rows;
+    // Where each slot's rows start in m_rows, which holds each kept pattern's rows, as many as its
+    // shape is high, one pattern after another: no more memory is written than the patterns take.
+    std::vector<std::uint32_t> m_starts;
+    std::vector<std::uint32_t> m_rows;
     int m_kept = 0;
 };
 
