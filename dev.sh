@@ -209,13 +209,24 @@ bench)
     install_missing "${bench_packages[@]}"
     build build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSIERPINSKI_BENCH=ON
     # Medians of nine repetitions, run in a random order so that a slower spell of the machine falls on
-    # all alike; the ratios that the drawing must meet are checked from them, and the start is timed
-    # against a plain Qt form.
+    # all alike; the ratios that the clearing, the redraws and the caches must meet are checked from
+    # them. The first drawings are timed in fresh processes against the plain recursion's, the Windows
+    # build against the Linux build where Wine and the cross compiler are there, and the start against
+    # a plain Qt form.
     ./build-bench/sierpinski_bench --benchmark_min_time=0.1 --benchmark_repetitions=9 \
         --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
         --benchmark_out=build-bench/bench.json --benchmark_out_format=json "${@:2}"
     status=0
     python3 bench/ratios.py build-bench/bench.json || status=$?
+    python3 bench/fresh.py build-bench || status=$?
+    if command -v wine >/dev/null && command -v i686-w64-mingw32-g++ >/dev/null; then
+        cmake -S . -B build-win32-bench -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake \
+            -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSIERPINSKI_BENCH=ON
+        cmake --build build-win32-bench --target sierpinski_timing
+        python3 bench/windows.py build-bench/sierpinski_timing build-win32-bench/sierpinski_timing.exe || status=$?
+    else
+        echo "bench: no Wine or no MinGW-w64 cross compiler; the Windows build is not timed"
+    fi
     bench/start.sh build-bench || status=$?
     exit $status
     ;;

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The handler's clearing and redraws timed without a benchmark library, so that the Windows build can
 // be timed under Wine beside the Linux build: medians of 31 batches, in microseconds per call.
+//
+// sierpinski_timing first DEPTH handler|plain times one first drawing as a user meets it, in this fresh
+// process: the form made as the program makes it, its drawing at depth 1 on activation, then the one
+// drawing at DEPTH, by the handler or by the plain recursion (which then draws the activation's too).
 #include "Unit1.h"
 #include "vcl/TApplication.h"
 #include "vcl/TCanvas.h"
@@ -13,7 +17,10 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -48,13 +55,52 @@ void Redraw(int depth)
     Show();
 }
 
+// The handler as written with the recursion as written: the same clearing and description, and
+// SubdivideLiterally where the handler calls SubdivideTriangle.
+void LiteralHandler(vcl::TObject*)
+{
+    Form1->Image1->Canvas()->Brush()->SetColor(vcl::clWhite);
+    Form1->Image1->Canvas()->Rectangle(0, 0, Form1->Image1->Width(), Form1->Image1->Height());
+    Form1->Image1->SetDescription("пусто");
+    if (Form1->SpinEdit1->Value() > 0) {
+        TargetDepth = Form1->SpinEdit1->Value();
+        SubdivideLiterally(0, 5, 5, 325, 554, 645, 5);
+        Form1->Image1->SetDescription("глубина " + std::to_string(TargetDepth));
+    }
 }
 
-int main()
+enum class Drawer { Handler, Plain };
+
+// One first drawing at the depth, after the activation's, in microseconds.
+double FirstDrawing(int depth, Drawer drawer)
+{
+    if (drawer == Drawer::Plain)
+        Form1->OnActivate = LiteralHandler;
+    Form1->Show();
+    Show();
+    Form1->SpinEdit1->SetValue(depth);
+    const auto start = std::chrono::steady_clock::now();
+    if (drawer == Drawer::Plain)
+        LiteralHandler(Form1->SpeedButton1);
+    else
+        Form1->SpeedButton1Click(Form1->SpeedButton1);
+    Show();
+    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+    return spent.count();
+}
+
+}
+
+int main(int argc, char* argv[])
 {
     vcl::TApplication application(nullptr);
     application.CreateForm(Form1);
     Form1->SpinEdit1->OnChange = nullptr;
+    if (argc == 4 && std::string_view(argv[1]) == "first") {
+        const Drawer drawer = std::string_view(argv[3]) == "plain" ? Drawer::Plain : Drawer::Handler;
+        std::printf("%.2f\n", FirstDrawing(std::atoi(argv[2]), drawer));
+        return 0;
+    }
 
     // A line drawn with LineTo, which lists nothing, makes the clearing after it write every pixel.
     std::printf("%-24s %10.1f\n", "clear", MedianMicroseconds(200, [] {
@@ -68,7 +114,7 @@ int main()
         Redraw(depth);
         std::printf("redraw/%-17d %10.1f\n", depth, MedianMicroseconds(100, [depth] { Redraw(depth); }));
     }
-    for (int depth : {1, 6, 10, 13}) {
+    for (int depth : {1, 6, 7, 10, 13}) {
         std::printf("first redraw/%-11d %10.1f\n", depth, MedianMicroseconds(5, [depth] {
             ForgetSubdivisionLevels();
             Redraw(depth);

@@ -16,7 +16,6 @@
 #include <cstring>
 #include <memory>
 #include <random>
-#include <string>
 #include <vector>
 
 namespace {
@@ -36,19 +35,6 @@ void Clear()
 {
     Form1->Image1->Canvas()->Brush()->SetColor(vcl::clWhite);
     Form1->Image1->Canvas()->Rectangle(0, 0, Form1->Image1->Width(), Form1->Image1->Height());
-}
-
-// The handler as written with the recursion as written: the same clearing and descriptions, and
-// SubdivideLiterally where the handler calls SubdivideTriangle.
-void LiteralHandler()
-{
-    Clear();
-    Form1->Image1->SetDescription("пусто");
-    if (Form1->SpinEdit1->Value() > 0) {
-        TargetDepth = Form1->SpinEdit1->Value();
-        SubdivideLiterally(0, 5, 5, 325, 554, 645, 5);
-        Form1->Image1->SetDescription("глубина " + std::to_string(TargetDepth));
-    }
 }
 
 std::size_t PictureBytes()
@@ -131,32 +117,6 @@ void BM_Redraw(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Redraw)->Apply(Depths);
-
-// The handler's redraw as the first one after start does it, finding the levels anew.
-void BM_FirstRedraw(benchmark::State& state)
-{
-    EnsureForm();
-    Form1->SpinEdit1->SetValue(int(state.range(0)));
-    for (auto _ : state) {
-        ForgetSubdivisionLevels();
-        Form1->SpeedButton1Click(Form1->SpeedButton1);
-        Show();
-    }
-}
-BENCHMARK(BM_FirstRedraw)->Apply(Depths);
-
-// The handler with the plain recursion, 3^(N-1) triangles: every depth whose recursion takes no more
-// than a few seconds.
-void BM_LiteralRecursion(benchmark::State& state)
-{
-    EnsureForm();
-    Form1->SpinEdit1->SetValue(int(state.range(0)));
-    for (auto _ : state) {
-        LiteralHandler();
-        Show();
-    }
-}
-BENCHMARK(BM_LiteralRecursion)->DenseRange(1, 14)->Unit(benchmark::kMicrosecond);
 
 std::size_t HeapInUse()
 {

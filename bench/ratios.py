@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Reads the benchmark's JSON output (with repetitions, medians reported) and prints every ratio the
-drawing must meet, each with its bound; exits 1 if any is missed."""
+clearing, the redraws and the caches must meet, each with its bound; exits 1 if any is missed. The first
+drawings are timed in fresh processes, by bench/fresh.py."""
 import json
 import sys
 
@@ -25,13 +26,6 @@ def main(path):
         check(f"{clear} / BM_MemoryFloorFill", median[clear] / median["BM_MemoryFloorFill"], 1.5)
     for name in sorted((n for n in median if n.startswith("BM_Redraw/")), key=lambda n: int(n.split("/")[1])):
         check(f"{name} / BM_MemoryFloorCopy", median[name] / median["BM_MemoryFloorCopy"], 1.3)
-    for depth in range(1, 15):
-        first, plain = f"BM_FirstRedraw/{depth}", f"BM_LiteralRecursion/{depth}"
-        if first in median and plain in median:
-            check(f"{first} / {plain}", median[first] / median[plain], 1.0)
-    # The plain recursion at the largest depth would take years; the deepest one timed is its floor.
-    check("BM_FirstRedraw/2147483647 / BM_LiteralRecursion/14",
-          median["BM_FirstRedraw/2147483647"] / median["BM_LiteralRecursion/14"], 1.0)
     memory = [b for n, b in counters.items() if n.startswith("BM_CacheMemory")]
     if memory:
         check("caches after any depths, MB", memory[0]["most_MB"], 8.0)
