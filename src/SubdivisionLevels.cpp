@@ -178,8 +178,8 @@ const SubdivisionLevels::Picture& SubdivisionLevels::PictureOf(std::int64_t leve
     case Path::Shapes:
         if (PictureFromShapes(level, picture))
             break;
+        // The spans put in so far are pixels of this level too.
         m_found->shapesSettle = false;
-        picture = Picture(m_width, m_height);
         [[fallthrough]];
     case Path::LevelWalk: {
         std::optional<std::int64_t> settled;

@@ -2,9 +2,11 @@
 #include "SubdivisionLevels.h"
 #include "HeadlessForm.h"
 #include "Reference.h"
+#include "vcl/TBitmap.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -71,6 +73,24 @@ TEST(SubdivisionLevels, OutlinesHandOutNoPicture)
     EXPECT_EQ(levels.PictureToDraw(8), &levels.PictureOf(8));
 }
 
+// Where some shapes settle within the bound and a later one does not, the picture is walked level by
+// level over the spans of the shapes put in before.
+TEST(SubdivisionLevels, ShapesSettlingTooLateGiveWayToTheLevelWalk)
+{
+    for (std::int64_t shapeLevels : {1, 2}) {
+        SubdivisionLevels levels({5, 5, 325, 554, 645, 5}, 653, 555, shapeLevels);
+        for (int depth : {12, 13, INT_MAX}) {
+            EXPECT_EQ(levels.PathOf(depth), Path::LevelWalk) << "shape levels " << shapeLevels;
+            gdi::Bitmap expected(653, 555);
+            gdi::Canvas canvas(expected);
+            reference::Subdivide(canvas, std::min(depth, 13), 0, 5, 5, 325, 554, 645, 5);
+            vcl::TBitmap drawn(653, 555);
+            drawn.Canvas()->DrawPixels(levels.PictureOf(depth));
+            EXPECT_TRUE(SamePicture(drawn.Pixels(), expected)) << "depth " << depth << " shape levels " << shapeLevels;
+        }
+    }
+}
+
 using LevelsForm = HeadlessForm;
 
 // Each way a level is drawn, the first drawing and the ones after it, draws the oracle's picture.
@@ -89,6 +109,7 @@ TEST_F(LevelsForm, FirstAndLaterDrawingsOfALevelAreTheOraclesPicture)
 // kept no pattern, and draws what a first one draws.
 TEST_F(LevelsForm, ForgettingForgetsEverything)
 {
+    ForgetSubdivisionLevels();
     Redraw("9");
     ASSERT_NE(KeptSubdivisionLevels(), nullptr);
     const std::int64_t patterns = KeptSubdivisionLevels()->PatternsKept();
