@@ -120,8 +120,9 @@ SubdivisionLevels::Path SubdivisionLevels::PathOf(std::int64_t level)
 const SubdivisionLevels::Picture* SubdivisionLevels::PictureToDraw(std::int64_t level)
 {
     if (PathOf(level) == Path::Outlines) {
-        if (level < 32)
-            m_found->outlined |= std::uint32_t(1) << level;
+        // At most FirstOutlines triangles: the level is under 32.
+        assert(level < 32);
+        m_found->outlined |= std::uint32_t(1) << level;
         return nullptr;
     }
     return &PictureOf(level);
