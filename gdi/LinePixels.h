@@ -5,7 +5,6 @@
 #include "gdi/Rect.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -19,10 +18,11 @@ namespace gdi {
 template <typename Plot>
 void ForEachLinePixel(int x0, int y0, int x1, int y1, Rect clip, Plot&& plot);
 
-// Writes color to the pixels ForEachLinePixel gives the line from (x0, y0) to (x1, y1), both ends
-// inside a bitmap whose first pixel is bits and whose rows are stride pixels apart. No pixel is clipped,
-// so a line this walks costs less than one ForEachLinePixel walks.
-inline void WriteLineInside(Color* bits, std::size_t stride, int x0, int y0, int x1, int y1, Color color);
+// Calls plot(offset) for each pixel ForEachLinePixel gives the line from (x0, y0) to (x1, y1), both
+// ends inside a picture whose rows are stride pixels apart, offset being its distance from the start
+// pixel in pixels of that picture. Nothing is clipped, so such a line costs less.
+template <typename Plot>
+void ForEachInsidePixel(int x0, int y0, int x1, int y1, std::ptrdiff_t stride, Plot&& plot);
 
 // Writes color to the pixels ForEachLinePixel gives the line from (x0, y0) to (x1, y1) that lie in a
 // width x height bitmap whose first pixel is bits, row after row with no padding.
@@ -30,162 +30,37 @@ inline void WriteLine(Color* bits, int width, int height, int x0, int y0, int x1
 
 namespace detail {
 
-struct Division {
-    std::int64_t quotient;
-    std::int64_t remainder;
-};
-
-// floor(numerator / denominator) and the remainder in [0, denominator), for a positive denominator.
-constexpr Division FloorDivide(std::int64_t numerator, std::int64_t denominator)
+// The walk of every line, t steps along its major axis, the minor coordinate having moved by
+// floor((2 t rise + c) / 2 length) towards the end, rise being how far it moves in all and c
+// length - 1 where it grows, length where it falls: the nearest pixel, a half going to the smaller
+// coordinate. rest is that numerator's remainder; step(moves) lights the pixel and steps on, across as
+// well where moves is set.
+template <typename Int, typename Step>
+void Walk(Int count, Int rest, Int rise, Int length, Step&& step)
 {
-    Division result {numerator / denominator, numerator % denominator};
-    if (result.remainder < 0) {
-        --result.quotient;
-        result.remainder += denominator;
-    }
-    return result;
-}
-
-// How far the minor coordinate has moved t steps along a line of this length whose minor coordinate
-// changes by db in all: t * db / length rounded to the nearest, halves going down, that is
-// floor((2 t db + length - 1) / 2 length), with its remainder. The product can pass 64 bits, so t is
-// split at 2^20: with 0 <= t <= length <= 2^33 and |db| <= length every partial sum fits.
-constexpr Division MinorOffset(std::int64_t t, std::int64_t db, std::int64_t length)
-{
-    constexpr int split = 20;
-    const std::int64_t divisor = 2 * length;
-    const std::int64_t increment = 2 * db;
-    const Division high = FloorDivide((t >> split) * increment, divisor);
-    const Division low = FloorDivide(
-        high.remainder * (std::int64_t(1) << split) + (t & ((std::int64_t(1) << split) - 1)) * increment + (length - 1),
-        divisor);
-    return {high.quotient * (std::int64_t(1) << split) + low.quotient, low.remainder};
-}
-
-// Steps the major coordinate a from a0 towards a0 + da (excluded), only over [majorLow, majorHigh), and
-// emits the minor coordinate b0 + nearest(t * db / |da|), t being the steps taken, ties going down.
-// Requires da != 0 and |db| <= |da|. With D = |da| the minor offset is floor((2 t db + D - 1) / 2D), kept
-// as a quotient and a remainder so that each step is one addition.
-template <typename Emit>
-void WalkMajorAxis(std::int64_t a0, std::int64_t b0, std::int64_t da, std::int64_t db, std::int64_t majorLow,
-    std::int64_t majorHigh, Emit&& emit)
-{
-    assert(da != 0);
-    const std::int64_t step = da > 0 ? 1 : -1;
-    const std::int64_t length = da * step;
-    const std::int64_t twiceLength = 2 * length;
-    const std::int64_t increment = 2 * db;
-
-    std::int64_t first = step > 0 ? majorLow - a0 : a0 - (majorHigh - 1);
-    std::int64_t last = step > 0 ? (majorHigh - 1) - a0 : a0 - majorLow;
-    if (first < 0)
-        first = 0;
-    if (last > length - 1)
-        last = length - 1;
-    if (first > last)
-        return;
-
-    std::int64_t quotient = 0;
-    std::int64_t remainder = length - 1;
-    if (first != 0) {
-        const Division offset = MinorOffset(first, db, length);
-        quotient = offset.quotient;
-        remainder = offset.remainder;
-    }
-
-    // The steps in 32 bits where every value fits, as it does for any line shorter than 2^29: the
-    // remainder stays below 4 * length and every coordinate emitted lies within the ends' ints. On a
-    // 32-bit processor that halves the work of a step.
-    const auto steps = [&](auto zero) {
-        using Int = decltype(zero);
-        const Int majorStep = Int(step);
-        const Int twice = Int(twiceLength);
-        const Int by = Int(increment);
-        const Int b = Int(b0);
-        Int a = Int(a0 + step * first);
-        Int offset = Int(quotient);
-        Int rest = Int(remainder);
-        for (Int count = Int(last - first + 1); count > 0; --count) {
-            emit(a, b + offset);
-            a += majorStep;
-            rest += by;
-            if (rest >= twice) {
-                rest -= twice;
-                ++offset;
-            } else if (rest < 0) {
-                rest += twice;
-                --offset;
-            }
-        }
-    };
-    if (length < (std::int64_t(1) << 29))
-        steps(std::int32_t(0));
-    else
-        steps(std::int64_t(0));
-}
-
-// Where the second pixel of each line at most two pixels long lies from its first, by the line's dx
-// and dy (index (dy + 2) * 5 + dx + 2), found by walking each; a line one pixel long names its start.
-// Such lines are by far the most common, and a table lets a canvas draw them without a loop, whose
-// one or two steps cost more in mispredicted branches than they draw.
-struct ShortLine {
-    int secondX;
-    int secondY;
-};
-
-const std::array<ShortLine, 25>& ShortLines();
-
-// The pixels of every line whose dx and dy are at most MediumLine either way, from (0, 0), found by
-// walking each, by index (dy + MediumLine) * MediumSide + dx + MediumLine. A pixel set takes such a
-// line, the common one at middle levels, without the walk's setup and branches.
-constexpr int MediumLine = 15;
-constexpr std::size_t MediumSide = 2 * MediumLine + 1;
-struct LinePattern {
-    int count;
-    std::array<std::int8_t, MediumLine> x;
-    std::array<std::int8_t, MediumLine> y;
-};
-
-const std::array<LinePattern, MediumSide * MediumSide>& LinePatterns();
-
-// Lines from this length to LongestCountedLine have each pixel found on its own, by a multiplication
-// that is exact up to that length; no pixel waits on the one before or branches on it. Shorter lines
-// are walked step by step, which costs less to set up.
-constexpr int ShortestCountedLine = 32;
-constexpr int LongestCountedLine = 1024;
-
-// The pixels of a line of length steps along its major axis whose minor coordinate changes by
-// minorChange in all, from start on; each step moves by major, and by minor (the sign of minorChange
-// taken) where the minor coordinate moves.
-void WriteCountedLine(
-    Color* start, std::ptrdiff_t major, std::ptrdiff_t minor, int length, int minorChange, Color color);
-
-// The same pixels with one pointer: each step moves it by major, and by minor where the remainder
-// reaches twice the length. A falling minor coordinate is walked as a rising one from the mirrored
-// remainder, so that one test serves both. The steps need only eight values, which a 32-bit processor
-// holds nearly all in registers.
-inline void WriteSteppedLine(
-    Color* start, std::ptrdiff_t major, std::ptrdiff_t minor, int length, int minorChange, Color color)
-{
-    const int twice = 2 * length;
-    const int by = 2 * (minorChange < 0 ? -minorChange : minorChange);
-    int rest = minorChange < 0 ? length : length - 1;
-    Color* pixel = start;
-    for (int count = length; count > 0; --count) {
-        *pixel = color;
-        pixel += major;
+    const Int by = 2 * rise;
+    const Int twice = 2 * length;
+    for (; count > 0; --count) {
         rest += by;
-        const bool carry = rest >= twice;
-        pixel += carry ? minor : 0;
-        rest -= carry ? twice : 0;
+        const bool moves = rest >= twice;
+        rest -= moves ? twice : 0;
+        step(moves);
     }
 }
 
-}
+// A line with both ends inside a picture, as steps of an offset into its pixels.
+struct InsideLine {
+    int length;
+    int rise;
+    // c of Walk's numerator.
+    int rest;
+    std::ptrdiff_t major;
+    std::ptrdiff_t minor;
+};
 
-// With both ends in the bitmap every difference fits in an int, which a 32-bit processor holds in one
-// register.
-inline void WriteLineInside(Color* bits, std::size_t stride, int x0, int y0, int x1, int y1, Color color)
+// With both ends in the picture every difference fits in an int, which a 32-bit processor holds in
+// one register.
+inline InsideLine InsideLineOf(int x0, int y0, int x1, int y1, std::ptrdiff_t stride)
 {
     const int dx = x1 - x0;
     const int dy = y1 - y0;
@@ -193,36 +68,102 @@ inline void WriteLineInside(Color* bits, std::size_t stride, int x0, int y0, int
     const int longY = dy < 0 ? -dy : dy;
     const bool flat = longX >= longY;
     const int length = flat ? longX : longY;
-    if (length == 0)
-        return;
-    Color* start = bits + std::size_t(y0) * stride + std::size_t(x0);
-    if (dy == 0) {
-        Color* first = dx > 0 ? start : start - (longX - 1);
-        std::fill(first, first + longX, color);
-        return;
-    }
-    const auto row = static_cast<std::ptrdiff_t>(stride);
     const int minorChange = flat ? dy : dx;
-    const std::ptrdiff_t major = flat ? (dx > 0 ? 1 : -1) : (dy > 0 ? row : -row);
-    const std::ptrdiff_t across = flat ? row : 1;
-    const std::ptrdiff_t minor = minorChange < 0 ? -across : across;
-    if (length >= detail::ShortestCountedLine && length <= detail::LongestCountedLine)
-        detail::WriteCountedLine(start, major, minor, length, minorChange, color);
-    else
-        detail::WriteSteppedLine(start, major, minor, length, minorChange, color);
+    const std::ptrdiff_t across = flat ? stride : 1;
+    return {length, flat ? longY : longX, minorChange < 0 ? length : length - 1,
+        flat ? (dx > 0 ? 1 : -1) : (dy > 0 ? stride : -stride), minorChange < 0 ? -across : across};
 }
 
-// A line between two pixels of the bitmap needs no clipping.
+// Lines from this length to LongestCountedLine have each pixel found on its own, by a multiplication
+// that is exact up to that length; no pixel waits on the one before or branches on it. Shorter lines
+// are walked, which costs less to set up.
+constexpr int ShortestCountedLine = 32;
+constexpr int LongestCountedLine = 1024;
+
+void WriteCountedLine(Color* start, const InsideLine& line, Color color);
+
+}
+
+template <typename Plot>
+void ForEachInsidePixel(int x0, int y0, int x1, int y1, std::ptrdiff_t stride, Plot&& plot)
+{
+    const detail::InsideLine line = detail::InsideLineOf(x0, y0, x1, y1, stride);
+    std::ptrdiff_t offset = 0;
+    detail::Walk(line.length, line.rest, line.rise, line.length, [&](bool moves) {
+        plot(offset);
+        offset += line.major + (moves ? line.minor : 0);
+    });
+}
+
 inline void WriteLine(Color* bits, int width, int height, int x0, int y0, int x1, int y1, Color color)
 {
     const auto inside = [width, height](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height; };
     const auto stride = std::size_t(width);
     if (inside(x0, y0) && inside(x1, y1)) {
-        WriteLineInside(bits, stride, x0, y0, x1, y1, color);
+        Color* start = bits + std::size_t(y0) * stride + std::size_t(x0);
+        const detail::InsideLine line = detail::InsideLineOf(x0, y0, x1, y1, std::ptrdiff_t(stride));
+        if (line.length >= detail::ShortestCountedLine && line.length <= detail::LongestCountedLine) {
+            detail::WriteCountedLine(start, line, color);
+            return;
+        }
+        std::ptrdiff_t offset = 0;
+        detail::Walk(line.length, line.rest, line.rise, line.length, [&](bool moves) {
+            start[offset] = color;
+            offset += line.major + (moves ? line.minor : 0);
+        });
         return;
     }
     ForEachLinePixel(x0, y0, x1, y1, Rect {0, 0, width, height},
         [bits, stride, color](int x, int y) { bits[std::size_t(y) * stride + std::size_t(x)] = color; });
+}
+
+namespace detail {
+
+// Steps the major coordinate a from a0 towards a0 + da (excluded), only over [majorLow, majorHigh), and
+// emits the minor coordinate Walk gives it for a change of db in all. Requires da != 0 and
+// |db| <= |da|. The first step inside is found by dividing: the product 2 t |db| can pass 64 bits, so t
+// is split at 2^20, and with 0 <= t <= length <= 2^33 every partial sum fits.
+template <typename Emit>
+void WalkMajorAxis(std::int64_t a0, std::int64_t b0, std::int64_t da, std::int64_t db, std::int64_t majorLow,
+    std::int64_t majorHigh, Emit&& emit)
+{
+    assert(da != 0);
+    const std::int64_t step = da > 0 ? 1 : -1;
+    const std::int64_t across = db < 0 ? -1 : 1;
+    const std::int64_t length = da * step;
+    const std::int64_t rise = db * across;
+
+    const std::int64_t first = std::max<std::int64_t>(0, step > 0 ? majorLow - a0 : a0 - (majorHigh - 1));
+    const std::int64_t last = std::min<std::int64_t>(length - 1, step > 0 ? (majorHigh - 1) - a0 : a0 - majorLow);
+    if (first > last)
+        return;
+
+    constexpr int split = 20;
+    const std::int64_t twice = 2 * length;
+    const std::int64_t high = (first >> split) * 2 * rise;
+    const std::int64_t low = high % twice * (std::int64_t(1) << split)
+        + (first & ((std::int64_t(1) << split) - 1)) * 2 * rise + (db < 0 ? length : length - 1);
+    const std::int64_t moved = high / twice * (std::int64_t(1) << split) + low / twice;
+
+    // The steps in 32 bits where every value fits, as it does for any line shorter than 2^29: the
+    // remainder stays below 4 * length and every coordinate emitted lies within the ends' ints. On a
+    // 32-bit processor that halves the work of a step.
+    const auto steps = [&](auto zero) {
+        using Int = decltype(zero);
+        Int a = Int(a0 + step * first);
+        Int b = Int(b0 + across * moved);
+        Walk(Int(last - first + 1), Int(low % twice), Int(rise), Int(length), [&](bool moves) {
+            emit(a, b);
+            a += Int(step);
+            b += moves ? Int(across) : Int(0);
+        });
+    };
+    if (length < (std::int64_t(1) << 29))
+        steps(std::int32_t(0));
+    else
+        steps(std::int64_t(0));
+}
+
 }
 
 template <typename Plot>

@@ -5,15 +5,134 @@
 #include "gdi/Rect.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <cstddef>
+#include <cstring>
+
+#if defined(__GNUC__) && (defined(__i386__) || defined(__x86_64__))
+#include <cpuid.h>
+#include <immintrin.h>
+#define SIERPINSKI_X86 1
+#endif
 
 namespace gdi {
+
+namespace {
+
+// The whole words of a set as pixels. Without AVX2 each byte's eight are copied from a table of every
+// byte's, and a run of words with no pixel is filled at once; with AVX2 they are made from the byte
+// itself in one 32-byte register, which reads no table and writes them in one store.
+void ExpandWordsByTable(const PixelSet::Word* words, std::size_t whole, Color* pixels, Color pen, Color inside)
+{
+    std::array<std::array<Color, 8>, 256> bytes;
+    for (std::size_t byte = 0; byte < 256; ++byte) {
+        for (std::size_t bit = 0; bit < 8; ++bit)
+            bytes[byte][bit] = (byte >> bit) & 1 ? pen : inside;
+    }
+    for (std::size_t i = 0; i < whole;) {
+        std::size_t end = i;
+        while (end < whole && words[end] == 0)
+            ++end;
+        if (end != i) {
+            std::fill(pixels + i * PixelSet::WordBits, pixels + end * PixelSet::WordBits, inside);
+            i = end;
+            continue;
+        }
+        PixelSet::Word word = words[i];
+        Color* pixel = pixels + i * PixelSet::WordBits;
+        for (std::size_t byte = 0; byte < sizeof(word); ++byte, word >>= 8, pixel += 8)
+            std::memcpy(pixel, bytes[word & 0xFF].data(), sizeof(bytes[0]));
+        ++i;
+    }
+}
+
+#ifdef SIERPINSKI_X86
+// Whether the processor has AVX2 and the system saves the AVX registers, asked once at the first use.
+// __builtin_cpu_supports would link in a constructor that reads every feature at the program's start,
+// dozens of cpuid instructions, each of which traps to the hypervisor in a virtual machine.
+bool HasAvx2()
+{
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (__get_cpuid(1, &a, &b, &c, &d) == 0 || (c & bit_OSXSAVE) == 0 || (c & bit_AVX) == 0)
+        return false;
+    unsigned low = 0, high = 0;
+    asm("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+    // The SSE and AVX halves of the registers.
+    if ((low & 6u) != 6u)
+        return false;
+    return __get_cpuid_count(7, 0, &a, &b, &c, &d) != 0 && (b & bit_AVX2) != 0;
+}
+
+// Each byte's eight pixels: the byte in every lane, a lane lit where its own bit is set, and the pen
+// blended in there. A word with no pixel is stored as it is; looking for runs of such words cost more
+// than it saved, in mispredicted ends of runs.
+[[gnu::target("avx2")]] void ExpandWordsAvx2(
+    const PixelSet::Word* words, std::size_t whole, Color* pixels, Color pen, Color inside)
+{
+    const __m256i bits = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+    const __m256i penLanes = _mm256_set1_epi32(static_cast<int>(pen));
+    const __m256i insideLanes = _mm256_set1_epi32(static_cast<int>(inside));
+    for (std::size_t i = 0; i < whole; ++i) {
+        const PixelSet::Word word = words[i];
+        Color* pixel = pixels + i * PixelSet::WordBits;
+        if (word == 0) {
+            for (std::size_t byte = 0; byte < sizeof(word); ++byte, pixel += 8)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixel), insideLanes);
+            continue;
+        }
+        for (std::size_t byte = 0; byte < sizeof(word); ++byte, pixel += 8) {
+            const __m256i spread = _mm256_set1_epi32(static_cast<int>((word >> (8 * byte)) & 0xFF));
+            const __m256i lit = _mm256_cmpeq_epi32(_mm256_and_si256(spread, bits), bits);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixel), _mm256_blendv_epi8(insideLanes, penLanes, lit));
+        }
+    }
+}
+#else
+void ExpandWordsAvx2(const PixelSet::Word*, std::size_t, Color*, Color, Color)
+{
+    assert(false && "only an x86 processor has AVX2");
+}
+#endif
+
+}
 
 PixelSet::PixelSet(int width, int height)
     : m_width(std::max(width, 0))
     , m_height(std::max(height, 0))
     , m_words((std::size_t(m_width) * std::size_t(m_height) + WordBits - 1) / WordBits, 0)
 {
+}
+
+bool PixelSet::Runs(Instructions instructions)
+{
+    switch (instructions) {
+    case Instructions::Fastest:
+    case Instructions::Plain: return true;
+    case Instructions::Avx2:
+#ifdef SIERPINSKI_X86
+    {
+        static const bool avx2 = HasAvx2();
+        return avx2;
+    }
+#else
+        return false;
+#endif
+    }
+    return false;
+}
+
+void PixelSet::Expand(Color* pixels, Color pen, Color inside, Instructions instructions) const
+{
+    assert(Runs(instructions));
+    const std::size_t count = std::size_t(m_width) * std::size_t(m_height);
+    const std::size_t whole = count / WordBits;
+    if (instructions != Instructions::Plain && Runs(Instructions::Avx2))
+        ExpandWordsAvx2(m_words.data(), whole, pixels, pen, inside);
+    else
+        ExpandWordsByTable(m_words.data(), whole, pixels, pen, inside);
+    for (std::size_t i = whole * WordBits; i < count; ++i)
+        pixels[i] = (m_words[i / WordBits] >> (i % WordBits)) & 1 ? pen : inside;
 }
 
 bool PixelSet::Empty() const
@@ -23,41 +142,13 @@ bool PixelSet::Empty() const
 
 void PixelSet::AddLine(int x0, int y0, int x1, int y1)
 {
-    // A line at most two pixels long from inside is its start and the pixel the table names.
-    const long long dx = static_cast<long long>(x1) - x0;
-    const long long dy = static_cast<long long>(y1) - y0;
-    if (dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2 && x0 >= 0 && y0 >= 0 && x0 < m_width && y0 < m_height) {
-        if (dx == 0 && dy == 0)
-            return;
-        Add(x0, y0);
-        const detail::ShortLine& line = detail::ShortLines()[std::size_t(dy + 2) * 5 + std::size_t(dx + 2)];
-        const int x = x0 + line.secondX;
-        const int y = y0 + line.secondY;
-        if (x >= 0 && y >= 0 && x < m_width && y < m_height)
-            Add(x, y);
-        return;
-    }
-    if (dx >= -detail::MediumLine && dx <= detail::MediumLine && dy >= -detail::MediumLine && dy <= detail::MediumLine
-        && x0 >= 0 && y0 >= 0 && x0 < m_width && y0 < m_height && x1 >= 0 && y1 >= 0 && x1 < m_width && y1 < m_height) {
-        const detail::LinePattern& pattern
-            = detail::LinePatterns()[std::size_t(dy + detail::MediumLine) * detail::MediumSide
-                + std::size_t(dx + detail::MediumLine)];
-        // The bits of one word are gathered before they are written: pixels along a row fall in one
-        // word, and writing it for each would wait on the write before.
-        const std::ptrdiff_t start = std::ptrdiff_t(y0) * m_width + x0;
-        std::size_t word = std::size_t(start) / WordBits;
-        Word bits = 0;
-        for (int i = 0; i < pattern.count; ++i) {
-            const std::size_t bit
-                = std::size_t(start + pattern.y[std::size_t(i)] * std::ptrdiff_t(m_width) + pattern.x[std::size_t(i)]);
-            if (bit / WordBits != word) {
-                m_words[word] |= bits;
-                word = bit / WordBits;
-                bits = 0;
-            }
-            bits |= Word(1) << (bit % WordBits);
-        }
-        m_words[word] |= bits;
+    const auto inside = [this](int x, int y) { return x >= 0 && y >= 0 && x < m_width && y < m_height; };
+    if (inside(x0, y0) && inside(x1, y1)) {
+        const std::size_t start = std::size_t(y0) * std::size_t(m_width) + std::size_t(x0);
+        ForEachInsidePixel(x0, y0, x1, y1, m_width, [this, start](std::ptrdiff_t offset) {
+            const std::size_t i = start + std::size_t(offset);
+            m_words[i / WordBits] |= Word(1) << (i % WordBits);
+        });
         return;
     }
     ForEachLinePixel(x0, y0, x1, y1, Rect {0, 0, m_width, m_height}, [this](int x, int y) { Add(x, y); });

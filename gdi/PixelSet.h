@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "gdi/Color.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -30,6 +32,15 @@ public:
     }
     [[nodiscard]] bool Empty() const;
     bool operator==(const PixelSet& other) const = default;
+
+    // Which instructions Expand writes with: the fastest the processor runs, AVX2 where it has them, or
+    // one kind alone, so that the tests run each where the processor has it.
+    enum class Instructions { Fastest, Plain, Avx2 };
+    [[nodiscard]] static bool Runs(Instructions instructions);
+
+    // Writes the set as Width() x Height() pixels from pixels on: pen where it holds a pixel, inside
+    // elsewhere.
+    void Expand(Color* pixels, Color pen, Color inside, Instructions instructions = Instructions::Fastest) const;
 
     // The pixels a pen line from (x0, y0) to (x1, y1) lights, its end excluded.
     void AddLine(int x0, int y0, int x1, int y1);

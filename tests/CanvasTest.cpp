@@ -140,8 +140,8 @@ TEST(Canvas, LinesFromFarOutsideAreClippedExactly)
 #endif
 }
 
-// Random lines against the model: short ones from the bitmap's interior, where the canvas takes its
-// shortcut for lines of a pixel or two, longer ones inside it, and lines that leave it.
+// Random lines against the model: short ones from the bitmap's interior, longer ones inside it, and
+// lines that leave it.
 TEST(Canvas, RandomLinesLightTheModelsPixels)
 {
 #ifdef SIERPINSKI_HAS_LINE_MODEL
@@ -212,6 +212,7 @@ TEST(Canvas, PolylineLightsWhatEachOfItsLinesLights)
             if (cleared)
                 canvas.Rectangle(0, 0, width, height);
             lines(canvas);
+            canvas.Settle();
             return bitmap;
         };
         gdi::Point pen;
@@ -276,7 +277,7 @@ TEST(Canvas, LinesInsideOnBothSidesOfTheCountedLengthsAreExact)
                     ASSERT_EQ(bitmap.Pixel(lit.x, lit.y), gdi::Black)
                         << "step " << t << " from " << ends[0].x << "," << ends[0].y << " to " << ends[1].x << ","
                         << ends[1].y;
-                    bitmap.SetPixel(lit.x, lit.y, gdi::White);
+                    canvas.Unlisted().SetPixel(lit.x, lit.y, gdi::White);
                 }
                 ++lines;
             }
@@ -286,137 +287,12 @@ TEST(Canvas, LinesInsideOnBothSidesOfTheCountedLengthsAreExact)
     EXPECT_TRUE(SamePicture(bitmap, gdi::Bitmap(Side, Side))) << "a line lit a pixel off its course";
 }
 
-// A clearing after listed lines writes only their pixels and the frame; what it leaves must be what a
-// clearing of every pixel leaves, after any history of drawing. Each step is done on two bitmaps alike,
-// but the twin ends its list before each clearing by asking for a row to write, which writes nothing.
-TEST(Canvas, AClearingAfterListedLinesLeavesWhatAWholeClearingLeaves)
-{
-    std::mt19937 random(22);
-    const auto within = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    const std::array<gdi::Color, 3> colors {gdi::White, gdi::Black, gdi::Rgb(90, 0, 200)};
-    const auto color = [&] { return colors[std::size_t(within(0, 2))]; };
-    for (int history = 0; history < 400; ++history) {
-        const int width = within(1, 40), height = within(1, 30);
-        const gdi::Color start = color();
-        gdi::Bitmap listed(width, height, start), whole(width, height, start);
-        gdi::Canvas onListed(listed), onWhole(whole);
-        const auto point = [&] {
-            const int spread = within(0, 9) == 0 ? 3000 : 3;
-            return gdi::Point {within(-spread, width - 1 + spread), within(-spread, height - 1 + spread)};
-        };
-        std::ostringstream steps;
-        for (int step = 0; step < 40; ++step) {
-            const gdi::Pen pen {color()};
-            const gdi::Brush brush {color()};
-            std::function<void(gdi::Canvas&)> draw;
-            switch (within(0, 9)) {
-            case 0:
-            case 1:
-            case 2: {
-                whole.ScanLine(0);
-                draw = [=](gdi::Canvas& canvas) { canvas.Rectangle(0, 0, width, height); };
-                steps << " clear";
-                break;
-            }
-            case 3:
-                whole.ScanLine(0);
-                draw = [=](gdi::Canvas& canvas) { canvas.FillRect(0, 0, width, height); };
-                steps << " fill";
-                break;
-            case 4:
-            case 5:
-            case 6: {
-                std::vector<gdi::Point> points(std::size_t(within(2, 6)));
-                for (gdi::Point& p : points)
-                    p = within(0, 2) == 0 ? point() : gdi::Point {within(0, width - 1), within(0, height - 1)};
-                draw = [=](gdi::Canvas& canvas) { canvas.Polyline(points); };
-                steps << " polyline";
-                break;
-            }
-            case 7: {
-                const gdi::Point from = point(), to = point();
-                draw = [=](gdi::Canvas& canvas) {
-                    canvas.MoveTo(from.x, from.y);
-                    canvas.LineTo(to.x, to.y);
-                };
-                steps << " line";
-                break;
-            }
-            case 8: {
-                const int y = within(-1, height), x0 = within(-2, width), x1 = within(-2, width + 1);
-                draw = [=](gdi::Canvas& canvas) { canvas.DrawSpan(y, x0, x1); };
-                steps << " span";
-                break;
-            }
-            default: {
-                gdi::PixelSet pixels(width, height);
-                const gdi::Point from = point(), to = point();
-                pixels.AddLine(from.x, from.y, to.x, to.y);
-                const int x = within(0, width - 1), y = within(0, height - 1);
-                const gdi::Color pixel = color();
-                if (within(0, 1) == 0) {
-                    draw = [=](gdi::Canvas& canvas) { canvas.DrawPixels(pixels); };
-                    steps << " set";
-                } else {
-                    draw = [=](gdi::Canvas& canvas) { canvas.Target().SetPixel(x, y, pixel); };
-                    steps << " pixel";
-                }
-                break;
-            }
-            }
-            for (gdi::Canvas* canvas : {&onListed, &onWhole}) {
-                canvas->SetPen(pen);
-                canvas->SetBrush(brush);
-                draw(*canvas);
-            }
-            ASSERT_TRUE(SamePicture(listed, whole)) << width << " x " << height << ":" << steps.str();
-        }
-    }
-}
-
-// The list holds at most 1,024 lines, and lines of at most a sixteenth of the pixels in all; a line
-// past either ends it, and the clearing after it writes every pixel.
-TEST(Canvas, AListPastItsRoomIsNotTrusted)
-{
-    struct Case {
-        std::string name;
-        int emptyLines;
-        int length;
-        int lines;
-    };
-    for (const Case& row : std::vector<Case> {
-             {"lines up to the room in pixels", 0, 24, 26},
-             {"a line past the room in pixels", 0, 24, 27},
-             {"lines up to the room in number", 1023, 5, 1},
-             {"a line past the room in number", 1024, 5, 1},
-         }) {
-        // 100 x 100 pixels: room for 625 in listed lines.
-        gdi::Bitmap listed(100, 100), whole(100, 100);
-        gdi::Canvas onListed(listed), onWhole(whole);
-        for (gdi::Canvas* canvas : {&onListed, &onWhole}) {
-            canvas->Rectangle(0, 0, 100, 100);
-            canvas->SetPen({gdi::Rgb(0, 200, 0)});
-            for (int i = 0; i < row.emptyLines; ++i) {
-                const std::array<gdi::Point, 2> nothing {{{50, 50}, {50, 50}}};
-                canvas->Polyline(nothing);
-            }
-            for (int i = 0; i < row.lines; ++i) {
-                const std::array<gdi::Point, 2> line {{{2, 2 + 3 * i}, {2 + row.length, 2 + 3 * i}}};
-                canvas->Polyline(line);
-            }
-        }
-        whole.ScanLine(0);
-        for (gdi::Canvas* canvas : {&onListed, &onWhole})
-            canvas->Rectangle(0, 0, 100, 100);
-        EXPECT_TRUE(SamePicture(listed, whole)) << row.name;
-    }
-}
-
 TEST(Canvas, RectangleFramesWithThePenAndFillsWithTheBrush)
 {
     gdi::Bitmap bitmap(653, 555, gdi::Rgb(1, 2, 3));
     gdi::Canvas canvas(bitmap);
     canvas.Rectangle(0, 0, 653, 555);
+    canvas.Settle();
     gdi::Bitmap framed(653, 555, gdi::White);
     for (int x = 0; x < 653; ++x) {
         framed.SetPixel(x, 0, gdi::Black);

@@ -100,6 +100,7 @@ TEST_F(DeepForm, OtherOuterTrianglesFollowTheLiteralRecursionToo)
             gdi::Canvas canvas(expected);
             canvas.Rectangle(0, 0, 653, 555);
             reference::Subdivide(canvas, std::min(depth, settled), 0, t[0], t[1], t[2], t[3], t[4], t[5]);
+            canvas.Settle();
             EXPECT_TRUE(ShowsPicture(expected)) << "outer " << t[0] << "," << t[1] << " " << t[2] << "," << t[3] << " "
                                                 << t[4] << "," << t[5] << " depth " << depth;
         }

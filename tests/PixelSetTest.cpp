@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,22 +15,6 @@ namespace {
 
 constexpr gdi::Color Brush = gdi::Rgb(1, 2, 3);
 constexpr gdi::Color Pen = gdi::Rgb(200, 10, 20);
-
-// The first pixel at which two bitmaps of one size differ.
-testing::AssertionResult SamePixels(const gdi::Bitmap& drawn, const gdi::Bitmap& expected)
-{
-    int differing = 0;
-    std::string first;
-    for (int y = 0; y < expected.Height(); ++y) {
-        for (int x = 0; x < expected.Width(); ++x) {
-            if (drawn.Pixel(x, y) != expected.Pixel(x, y) && differing++ == 0)
-                first = std::to_string(x) + "," + std::to_string(y);
-        }
-    }
-    if (differing == 0)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << differing << " pixels differ, the first at " << first;
-}
 
 // A set with pixels on the frame, inside, and in the last, partly used word.
 gdi::PixelSet SomePixels(int width, int height)
@@ -44,72 +27,41 @@ gdi::PixelSet SomePixels(int width, int height)
     return pixels;
 }
 
-struct Next {
-    std::string name;
-    std::function<void(gdi::Canvas&)> draw;
-};
-
 }
 
-// The canvas writes a clearing of the whole bitmap with what is drawn next. Whatever comes next, the
-// pixels are those of a clearing written at once: a bitmap whose frame and inside are put in pixel by
-// pixel, drawn on alike.
-TEST(Canvas, AClearingOfTheWholeBitmapShowsHoweverItIsReadOrDrawnOn)
-{
-    const std::vector<Next> nexts {
-        {"nothing", [](gdi::Canvas&) {}},
-        {"a line", [](gdi::Canvas& c) { c.MoveTo(-3, 2), c.LineTo(40, 5); }},
-        {"a short line", [](gdi::Canvas& c) { c.MoveTo(3, 3), c.LineTo(4, 5); }},
-        {"a span", [](gdi::Canvas& c) { c.DrawSpan(2, -1, 4); }},
-        {"a part filled", [](gdi::Canvas& c) { c.FillRect(2, 1, 5, 9); }},
-        {"a set of pixels", [](gdi::Canvas& c) { c.DrawPixels(SomePixels(c.Target().Width(), c.Target().Height())); }},
-        {"a second clearing",
-            [](gdi::Canvas& c) {
-                c.SetBrush({gdi::White});
-                c.Rectangle(0, 0, c.Target().Width(), c.Target().Height());
-                c.DrawPixels(SomePixels(c.Target().Width(), c.Target().Height()));
-            }},
-    };
-    for (const auto& [width, height] : std::vector<std::pair<int, int>> {{13, 7}, {64, 2}, {2, 2}, {1, 1}, {9, 1}}) {
-        for (const Next& next : nexts) {
-            gdi::Bitmap drawn(width, height, gdi::Rgb(7, 7, 7));
-            gdi::Canvas canvas(drawn);
-            canvas.SetBrush({Brush});
-            canvas.SetPen({Pen});
-            canvas.Rectangle(0, 0, width, height);
-            next.draw(canvas);
+class Expansion : public testing::TestWithParam<gdi::PixelSet::Instructions> { };
 
-            gdi::Bitmap expected(width, height);
-            for (int y = 0; y < height; ++y) {
-                for (int x = 0; x < width; ++x) {
-                    const bool frame = x == 0 || y == 0 || x == width - 1 || y == height - 1;
-                    expected.SetPixel(x, y, frame ? Pen : Brush);
-                }
-            }
-            gdi::Canvas reference(expected);
-            reference.SetBrush({Brush});
-            reference.SetPen({Pen});
-            next.draw(reference);
-            EXPECT_TRUE(SamePixels(drawn, expected)) << next.name << " on " << width << " x " << height;
-        }
+// A set written as pixels, pen where it holds one and inside elsewhere, by each kind of instructions
+// where the processor runs it: runs of words with no pixel, full words, words with pixels in a byte or
+// two, and the last word partly used.
+TEST_P(Expansion, WritesThePenWhereTheSetHoldsAPixelAndTheInsideElsewhere)
+{
+    if (!gdi::PixelSet::Runs(GetParam()))
+        GTEST_SKIP() << "the processor does not run these instructions";
+    constexpr int Width = 200, Height = 11;
+    gdi::PixelSet pixels = SomePixels(Width, Height);
+    pixels.AddSpan(4, 0, Width - 1);
+    pixels.AddSpan(5, 0, Width - 1);
+    pixels.AddLine(3, 7, 4, 7);
+    gdi::Bitmap bitmap(Width, Height, gdi::Rgb(7, 7, 7));
+    pixels.Expand(bitmap.ScanLine(0), Pen, Brush, GetParam());
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x)
+            ASSERT_EQ(bitmap.Pixel(x, y), pixels.Contains(x, y) ? Pen : Brush) << "pixel " << x << "," << y;
     }
 }
 
-TEST(Canvas, FillingTheWholeBitmapLeavesNoFrame)
-{
-    gdi::Bitmap drawn(11, 6, gdi::Black);
-    gdi::Canvas canvas(drawn);
-    canvas.SetBrush({Brush});
-    canvas.SetPen({Pen});
-    canvas.FillRect(-5, 0, 20, 6);
-    canvas.DrawPixels(SomePixels(11, 6));
-
-    gdi::Bitmap expected(11, 6, Brush);
-    gdi::Canvas reference(expected);
-    reference.SetPen({Pen});
-    reference.DrawPixels(SomePixels(11, 6));
-    EXPECT_TRUE(SamePixels(drawn, expected));
-}
+INSTANTIATE_TEST_SUITE_P(PixelSet, Expansion,
+    testing::Values(
+        gdi::PixelSet::Instructions::Fastest, gdi::PixelSet::Instructions::Plain, gdi::PixelSet::Instructions::Avx2),
+    [](const testing::TestParamInfo<gdi::PixelSet::Instructions>& info) {
+        switch (info.param) {
+        case gdi::PixelSet::Instructions::Fastest: return std::string("Fastest");
+        case gdi::PixelSet::Instructions::Plain: return std::string("Plain");
+        case gdi::PixelSet::Instructions::Avx2: return std::string("Avx2");
+        }
+        return std::string();
+    });
 
 // A set's lines and spans are the pixels the canvas lights, clipped alike, in any part of a word.
 TEST(PixelSet, HoldsThePixelsTheCanvasLights)

@@ -90,6 +90,7 @@ inline gdi::Bitmap Picture(std::int32_t depth, int width = 653, int height = 555
     canvas.Rectangle(0, 0, width, height);
     if (depth > 0)
         Subdivide(canvas, std::min(depth, SettledLevel()), 0, 5, 5, 325, 554, 645, 5);
+    canvas.Settle();
     return bitmap;
 }
 

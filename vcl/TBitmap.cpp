@@ -4,8 +4,8 @@
 namespace vcl {
 
 TBitmap::TBitmap(int Width, int Height)
-    : m_pixels(Width, Height)
-    , m_canvas(m_pixels)
+    : m_pixels(Width, Height, gdi::White)
+    , m_canvas(m_pixels, gdi::White)
 {
 }
 

@@ -16,9 +16,12 @@ public:
     int Width() const { return m_pixels.Width(); }
     int Height() const { return m_pixels.Height(); }
     TCanvas* Canvas() { return &m_canvas; }
-    // The pixels of one row, as 32-bit 0xAARRGGBB values.
-    const std::uint32_t* ScanLine(int Row) const { return m_pixels.ScanLine(Row); }
-    std::uint32_t* ScanLine(int Row) { return m_pixels.ScanLine(Row); }
+    // The pixels of one row for writing, as 32-bit 0xAARRGGBB values: what the canvas owes is written
+    // first (gdi::Canvas::Unlisted).
+    std::uint32_t* ScanLine(int Row) { return m_canvas.Unlisted().ScanLine(Row); }
+    // Writes what the canvas owes, so that Pixels holds the picture drawn.
+    void Settle() { m_canvas.Settle(); }
+    // The pixels, which lack what the canvas owes until Settle.
     const gdi::Bitmap& Pixels() const { return m_pixels; }
 
 private:

@@ -16,7 +16,8 @@ namespace vcl {
 // The drawing surface of one bitmap, with the pixel rules of gdi::Canvas.
 class TCanvas : public TObject {
 public:
-    explicit TCanvas(gdi::Bitmap& bitmap);
+    // On a bitmap that holds nothing but held, as a new one does (gdi::Canvas).
+    TCanvas(gdi::Bitmap& bitmap, gdi::Color held);
 
     TBrush* Brush() { return &m_brush; }
     TPen* Pen() { return &m_pen; }
@@ -35,14 +36,20 @@ public:
     void Refresh() { m_canvas.Refresh(); }
 
     // The bitmap's bounds, outside which everything is clipped.
-    gdi::Rect ClipRect() const { return {0, 0, m_canvas.Target().Width(), m_canvas.Target().Height()}; }
+    gdi::Rect ClipRect() const { return m_canvas.Bounds(); }
 
     // The colour at (X, Y), or -1 outside the bitmap.
-    TColor Pixels(int X, int Y) const
+    TColor Pixels(int X, int Y)
     {
+        m_canvas.Settle();
         const gdi::Bitmap& bitmap = m_canvas.Target();
         return bitmap.Contains(X, Y) ? RGBToColor(bitmap.Pixel(X, Y)) : -1;
     }
+
+    // Writes what the canvas owes, so that the bitmap holds the picture drawn (gdi::Canvas::Settle).
+    void Settle() { m_canvas.Settle(); }
+    // The bitmap for writing pixels past the canvas (gdi::Canvas::Unlisted).
+    gdi::Bitmap& Unlisted() { return m_canvas.Unlisted(); }
 
     // OnChange hears of the first change after the owner has marked the earlier ones seen.
     void SetOnChange(std::function<void()> handler) { m_canvas.SetChangeHandler(std::move(handler)); }

@@ -38,9 +38,13 @@ void TImage::MarkPainted()
         m_picture->Canvas()->MarkChangesSeen();
 }
 
-const gdi::Bitmap* TImage::Picture() const
+// Every reader, a window's painting, the clipboard's copy or a test, sees the picture as drawn.
+const gdi::Bitmap* TImage::Picture()
 {
-    return m_picture ? &m_picture->Pixels() : nullptr;
+    if (!m_picture)
+        return nullptr;
+    m_picture->Settle();
+    return &m_picture->Pixels();
 }
 
 TAccessibility TImage::Accessibility() const

@@ -26,7 +26,7 @@ public:
 
     // Whether the picture changed since it was last painted.
     bool RepaintRequested() const { return m_repaintRequested; }
-    [[nodiscard]] const gdi::Bitmap* Picture() const override;
+    [[nodiscard]] const gdi::Bitmap* Picture() override;
 
     [[nodiscard]] const std::string& Description() const override { return m_description; }
     void SetDescription(std::string Description);

@@ -14,8 +14,9 @@ namespace vcl {
 // What a window system reads of an image to show it, and tells it when it has.
 class TImageInput {
 public:
-    // The picture's pixels as they are; null before anything asked for the canvas.
-    [[nodiscard]] virtual const gdi::Bitmap* Picture() const = 0;
+    // The picture's pixels as drawn, a clearing still owed written first; null before anything asked
+    // for the canvas.
+    [[nodiscard]] virtual const gdi::Bitmap* Picture() = 0;
     // What the picture shows, in words, for those who cannot see it.
     [[nodiscard]] virtual const std::string& Description() const = 0;
     // The picture is named as its form and described in words.

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+#include "gdi/Clearing.h"
+
+#include "gdi/Bitmap.h"
+#include "gdi/LinePixels.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+namespace gdi {
+
+namespace {
+
+// Pixel for pixel, writing a line costs twelve to seventeen times what string stores cost (0.4 to 0.6
+// against 0.035 ns here), so lines of up to a sixteenth of the pixels take about a fill's time at most.
+constexpr std::size_t ListedShare = 16;
+constexpr std::size_t MostListedLines = 1024;
+
+}
+
+Clearing::Clearing(Bitmap& bitmap, std::optional<Fill> written)
+    : m_bitmap(bitmap)
+    , m_written(written)
+{
+}
+
+std::optional<Clearing::Fill> Clearing::Take()
+{
+    Forget();
+    return std::exchange(m_owed, std::nullopt);
+}
+
+void Clearing::EndList()
+{
+    Settle();
+    Forget();
+}
+
+void Clearing::Forget()
+{
+    m_written.reset();
+    m_lines.clear();
+    m_listedPixels = 0;
+}
+
+void Clearing::List(Point from, Point to)
+{
+    if (!m_written)
+        return;
+    const std::int64_t dx = std::int64_t(to.x) - from.x;
+    const std::int64_t dy = std::int64_t(to.y) - from.y;
+    const auto length = std::size_t(std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy));
+    const std::size_t pixels = std::size_t(m_bitmap.Width()) * std::size_t(m_bitmap.Height());
+    if (m_lines.size() == MostListedLines || length > pixels / ListedShare - m_listedPixels) {
+        Forget();
+        return;
+    }
+    m_lines.push_back({from, to});
+    m_listedPixels += length;
+}
+
+// Over a list, a fill of the inside the pixels already hold writes only the listed lines' pixels, and
+// then the frame where it differs or a line may have crossed it.
+void Clearing::Write()
+{
+    const Fill fill = *m_owed;
+    m_owed.reset();
+    const int width = m_bitmap.Width();
+    const int height = m_bitmap.Height();
+    if (m_written && m_written->inside == fill.inside) {
+        for (const Line& line : m_lines)
+            WriteLine(m_bitmap.ScanLine(0), width, height, line.from.x, line.from.y, line.to.x, line.to.y, fill.inside);
+        if (m_written->frame != fill.frame || (!m_lines.empty() && fill.frame != fill.inside))
+            WriteFrame(fill.frame);
+    } else {
+        FillPixels(m_bitmap.ScanLine(0), std::size_t(width) * std::size_t(height), fill.inside);
+        if (fill.frame != fill.inside)
+            WriteFrame(fill.frame);
+    }
+    Forget();
+    m_written = fill;
+}
+
+void Clearing::WriteFrame(Color color)
+{
+    const int width = m_bitmap.Width();
+    const int height = m_bitmap.Height();
+    if (width == 0 || height == 0)
+        return;
+    FillPixels(m_bitmap.ScanLine(0), std::size_t(width), color);
+    FillPixels(m_bitmap.ScanLine(height - 1), std::size_t(width), color);
+    for (int y = 1; y + 1 < height; ++y) {
+        Color* row = m_bitmap.ScanLine(y);
+        row[0] = color;
+        row[width - 1] = color;
+    }
+}
+
+}

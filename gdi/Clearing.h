@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "gdi/Color.h"
+#include "gdi/Point.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace gdi {
+
+class Bitmap;
+
+// A clearing of a whole bitmap, which its canvas owes until the pixels are next read or written, so
+// that a drawing that writes every pixel anyway can take it over and write each pixel once.
+//
+// The lines drawn over a written clearing may be listed while they are few. As long as nothing else was
+// written since, the next clearing of the same inside colour writes only their pixels and the frame.
+class Clearing {
+public:
+    // The outermost columns and rows in frame, every other pixel in inside.
+    struct Fill {
+        Color inside;
+        Color frame;
+    };
+
+    // For a bitmap of any pixels, the first clearing writes every pixel; for one that holds written,
+    // as a new bitmap holds its one colour, it writes what differs from that.
+    explicit Clearing(Bitmap& bitmap, std::optional<Fill> written = std::nullopt);
+
+    [[nodiscard]] bool Owes() const { return m_owed.has_value(); }
+    // Owes this fill in place of whatever the pixels hold.
+    void Owe(const Fill& fill) { m_owed = fill; }
+    // Writes the owed fill, if there is one.
+    void Settle()
+    {
+        if (m_owed)
+            Write();
+    }
+    // Hands the owed fill, if there is one, to a caller that writes every pixel itself straight after;
+    // no list names them.
+    [[nodiscard]] std::optional<Fill> Take();
+    // Writes the owed fill, if there is one, for a caller about to write pixels that no list names.
+    void EndList();
+    // Lists a line drawn since the fill was written, by the pixels ForEachLinePixel gives it. A line
+    // past the list's room ends the list.
+    void List(Point from, Point to);
+
+private:
+    struct Line {
+        Point from;
+        Point to;
+    };
+
+    void Write();
+    // The pixels are no longer known to hold a fill with only listed lines over it.
+    void Forget();
+    void WriteFrame(Color color);
+
+    Bitmap& m_bitmap;
+    std::optional<Fill> m_owed;
+    // While known, the pixels hold this fill with only the listed lines over it.
+    std::optional<Fill> m_written;
+    std::vector<Line> m_lines;
+    std::size_t m_listedPixels = 0;
+};
+
+}
