@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
-// Draws arbitrary segments, coordinates anywhere in the int range, on small bitmaps, and checks that
-// the pixels lit are exactly those of a slow, plainly correct statement of the line rule. Writes
-// outside the bitmap are caught by AddressSanitizer.
+// Draws arbitrary segments, coordinates anywhere in the int range, and checks that the pixels lit are
+// exactly those of a slow, plainly correct statement of the line rule. The bitmaps are small, where
+// clipping decides, or up to 1,101 pixels a side, so that lines inside reach every length the canvas
+// walks differently. Writes outside the bitmap are caught by AddressSanitizer.
 
 #include "LineModel.h"
 #include "gdi/Bitmap.h"
 #include "gdi/Canvas.h"
+#include "gdi/Point.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -16,14 +19,30 @@
 
 namespace {
 
-// Mostly coordinates near the bitmap, where clipping decides, and sometimes any int at all.
-int Coordinate(FuzzedDataProvider& input)
+constexpr int LargestSide = 1101;
+
+// Mostly coordinates near a side of this length, where clipping decides, and sometimes any int at all.
+int Coordinate(FuzzedDataProvider& input, int side)
 {
     switch (input.ConsumeIntegralInRange<int>(0, 3)) {
     case 0: return input.ConsumeIntegral<int>();
     case 1: return input.PickValueInArray({INT_MIN, INT_MIN + 1, INT_MAX - 1, INT_MAX});
-    default: return input.ConsumeIntegralInRange<int>(-24, 40);
+    default: return input.ConsumeIntegralInRange<int>(-24, side + 24);
     }
+}
+
+int Side(FuzzedDataProvider& input)
+{
+    return input.ConsumeBool() ? input.ConsumeIntegralInRange<int>(1, 16)
+                               : input.ConsumeIntegralInRange<int>(17, LargestSide);
+}
+
+[[noreturn]] void Fail(
+    const char* what, int x0, int y0, int x1, int y1, const gdi::Bitmap& bitmap, long long x, long long y)
+{
+    std::fprintf(stderr, "%d,%d to %d,%d on %dx%d: pixel %lld,%lld %s\n", x0, y0, x1, y1, bitmap.Width(),
+        bitmap.Height(), x, y, what);
+    std::abort();
 }
 
 }
@@ -31,29 +50,35 @@ int Coordinate(FuzzedDataProvider& input)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);
-    const int width = input.ConsumeIntegralInRange<int>(1, 16);
-    const int height = input.ConsumeIntegralInRange<int>(1, 16);
+    const int width = Side(input);
+    const int height = Side(input);
     gdi::Bitmap bitmap(width, height);
-    gdi::Canvas canvas(bitmap);
+    gdi::Canvas canvas(bitmap, gdi::White);
 
     while (input.remaining_bytes() > 0) {
-        const int x0 = Coordinate(input), y0 = Coordinate(input);
-        const int x1 = Coordinate(input), y1 = Coordinate(input);
+        const int x0 = Coordinate(input, width), y0 = Coordinate(input, height);
+        const int x1 = Coordinate(input, width), y1 = Coordinate(input, height);
+        // The clearing is written by the line after it, over a polyline's line by erasing it alone.
         canvas.FillRect(0, 0, width, height);
-        canvas.MoveTo(x0, y0);
-        canvas.LineTo(x1, y1);
+        if (input.ConsumeBool()) {
+            canvas.MoveTo(x0, y0);
+            canvas.LineTo(x1, y1);
+        } else {
+            const std::array<gdi::Point, 2> ends {{{x0, y0}, {x1, y1}}};
+            canvas.Polyline(ends);
+        }
+        canvas.Settle();
 
         const model::Pixels expected = model::LinePixels(x0, y0, x1, y1, 0, 0, width, height);
+        for (const auto& [x, y] : expected) {
+            if (bitmap.Pixel(int(x), int(y)) != gdi::Black)
+                Fail("is not lit", x0, y0, x1, y1, bitmap, x, y);
+        }
         for (int y = 0; y < height; ++y) {
+            const gdi::Color* row = bitmap.ScanLine(y);
             for (int x = 0; x < width; ++x) {
-                const bool lit = bitmap.Pixel(x, y) == gdi::Black;
-                if (lit != (expected.count({x, y}) != 0)) {
-                    std::fprintf(stderr, "%d,%d to %d,%d on %dx%d: pixel %d,%d is %s\n", x0, y0, x1, y1, width, height,
-                        x, y, lit ? "lit" : "not lit");
-                    std::abort();
-                }
-                if (!lit && bitmap.Pixel(x, y) != gdi::White)
-                    std::abort();
+                if (row[x] != gdi::White && (row[x] != gdi::Black || !expected.contains({x, y})))
+                    Fail("is lit", x0, y0, x1, y1, bitmap, x, y);
             }
         }
     }
