@@ -11,6 +11,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -21,20 +22,29 @@ namespace {
 
 constexpr int LargestSide = 1101;
 
-// Mostly coordinates near a side of this length, where clipping decides, and sometimes any int at all.
+// Mostly coordinates near a side of this length, where clipping decides, or just inside either end,
+// where the longest lines inside start and end, and sometimes any int at all.
 int Coordinate(FuzzedDataProvider& input, int side)
 {
-    switch (input.ConsumeIntegralInRange<int>(0, 3)) {
+    switch (input.ConsumeIntegralInRange<int>(0, 4)) {
     case 0: return input.ConsumeIntegral<int>();
     case 1: return input.PickValueInArray({INT_MIN, INT_MIN + 1, INT_MAX - 1, INT_MAX});
+    case 2: {
+        const int in = input.ConsumeIntegralInRange<int>(0, 8);
+        return input.ConsumeBool() ? std::min(in, side - 1) : std::max(side - 1 - in, 0);
+    }
     default: return input.ConsumeIntegralInRange<int>(-24, side + 24);
     }
 }
 
+// Small, or up to LargestSide, or long enough for a line inside to pass 1024 pixels.
 int Side(FuzzedDataProvider& input)
 {
-    return input.ConsumeBool() ? input.ConsumeIntegralInRange<int>(1, 16)
-                               : input.ConsumeIntegralInRange<int>(17, LargestSide);
+    switch (input.ConsumeIntegralInRange<int>(0, 2)) {
+    case 0: return input.ConsumeIntegralInRange<int>(1, 16);
+    case 1: return input.ConsumeIntegralInRange<int>(17, LargestSide);
+    default: return input.ConsumeIntegralInRange<int>(1026, LargestSide);
+    }
 }
 
 [[noreturn]] void Fail(
