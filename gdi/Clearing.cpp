@@ -84,16 +84,17 @@ void Clearing::Write()
 
 void Clearing::WriteFrame(Color color)
 {
-    const int width = m_bitmap.Width();
-    const int height = m_bitmap.Height();
-    if (width == 0 || height == 0)
+    if (m_bitmap.Width() == 0 || m_bitmap.Height() == 0)
         return;
-    FillPixels(m_bitmap.ScanLine(0), std::size_t(width), color);
-    FillPixels(m_bitmap.ScanLine(height - 1), std::size_t(width), color);
-    for (int y = 1; y + 1 < height; ++y) {
-        Color* row = m_bitmap.ScanLine(y);
-        row[0] = color;
-        row[width - 1] = color;
+    // In locals, which a pixel written could alias as far as the compiler knows.
+    const auto width = std::size_t(m_bitmap.Width());
+    const auto height = std::size_t(m_bitmap.Height());
+    Color* pixels = m_bitmap.ScanLine(0);
+    FillPixels(pixels, width, color);
+    FillPixels(pixels + (height - 1) * width, width, color);
+    for (std::size_t y = 1; y + 1 < height; ++y) {
+        pixels[y * width] = color;
+        pixels[y * width + width - 1] = color;
     }
 }
 

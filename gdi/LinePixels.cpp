@@ -42,13 +42,15 @@ void WriteCountedLine(Color* start, const InsideLine& line, Color color)
     const auto offset = [reciprocal](std::uint32_t numerator) {
         return std::ptrdiff_t((std::uint64_t(numerator) * reciprocal) >> 32);
     };
+    // Copied out of the line, which a pixel written could alias as far as the compiler knows.
     const std::ptrdiff_t major = line.major;
     const std::ptrdiff_t minor = line.minor;
+    const int count = line.length;
     const auto increase = std::uint32_t(2 * line.rise);
     auto n = std::uint32_t(line.rest);
     Color* pixel = start;
     int t = 0;
-    for (; t + 4 <= line.length; t += 4) {
+    for (; t + 4 <= count; t += 4) {
         pixel[offset(n) * minor] = color;
         pixel[major + offset(n + increase) * minor] = color;
         pixel[2 * major + offset(n + 2 * increase) * minor] = color;
@@ -56,7 +58,7 @@ void WriteCountedLine(Color* start, const InsideLine& line, Color color)
         pixel += 4 * major;
         n += 4 * increase;
     }
-    for (; t < line.length; ++t) {
+    for (; t < count; ++t) {
         pixel[offset(n) * minor] = color;
         pixel += major;
         n += increase;

@@ -102,12 +102,19 @@ inline void WriteLine(Color* bits, int width, int height, int x0, int y0, int x1
     if (inside(x0, y0) && inside(x1, y1)) {
         Color* start = bits + std::size_t(y0) * stride + std::size_t(x0);
         const detail::InsideLine line = detail::InsideLineOf(x0, y0, x1, y1, std::ptrdiff_t(stride));
+        // A line along a row is filled: the triangle's horizontal edges walked instead took 1.41 times
+        // as long to redraw at depth 1, 1.17 times at depth 6 (BM_Redraw/1, BM_Redraw/6).
+        if (y0 == y1) {
+            Color* first = x1 > x0 ? start : start - (line.length - 1);
+            std::fill(first, first + line.length, color);
+            return;
+        }
         if (line.length >= detail::ShortestCountedLine && line.length <= detail::LongestCountedLine) {
             detail::WriteCountedLine(start, line, color);
             return;
         }
         std::ptrdiff_t offset = 0;
-        detail::Walk(line.length, line.rest, line.rise, line.length, [&](bool moves) {
+        detail::Walk(line.length, line.rest, line.rise, line.length, [&offset, &line, start, color](bool moves) {
             start[offset] = color;
             offset += line.major + (moves ? line.minor : 0);
         });
