@@ -6,7 +6,7 @@
 #include "gdi/PixelSet.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cassert>
 #include <cstddef>
 #include <optional>
@@ -16,23 +16,6 @@
 namespace gdi {
 
 namespace {
-
-// For each byte of a set's word, the eight pixels' masks: all bits set where the byte's bit is.
-struct ByteMasks {
-    std::array<std::array<Color, 8>, 256> masks;
-};
-
-constexpr ByteMasks MakeByteMasks()
-{
-    ByteMasks table {};
-    for (std::size_t byte = 0; byte < 256; ++byte) {
-        for (std::size_t bit = 0; bit < 8; ++bit)
-            table.masks[byte][bit] = (byte >> bit) & 1 ? ~Color(0) : Color(0);
-    }
-    return table;
-}
-
-constexpr ByteMasks ByteMaskTable = MakeByteMasks();
 
 Rect Normalized(int left, int top, int right, int bottom)
 {
@@ -148,25 +131,15 @@ void Canvas::Expand(const PixelSet& pixels, const Clearing::Fill& fill)
     }
 }
 
+// Only the set's pixels are written, one by one: the handler clears before it draws a set, so that
+// only a set drawn on pixels already written comes here.
 void Canvas::Blend(const PixelSet& pixels)
 {
     const std::vector<PixelSet::Word>& words = pixels.Words();
-    const std::size_t count = std::size_t(m_target.Width()) * std::size_t(m_target.Height());
-    const std::size_t whole = count / PixelSet::WordBits;
-    const Color pen = m_pen.color;
     Color* bits = m_target.ScanLine(0);
-    for (std::size_t i = 0; i < whole; ++i) {
-        PixelSet::Word word = words[i];
-        Color* pixel = bits + i * PixelSet::WordBits;
-        for (; word != 0; word >>= 8, pixel += 8) {
-            const std::array<Color, 8>& mask = ByteMaskTable.masks[word & 0xFF];
-            for (std::size_t j = 0; j < 8; ++j)
-                pixel[j] = (pixel[j] & ~mask[j]) | (pen & mask[j]);
-        }
-    }
-    for (std::size_t i = whole * PixelSet::WordBits; i < count; ++i) {
-        if ((words[i / PixelSet::WordBits] >> (i % PixelSet::WordBits)) & 1)
-            bits[i] = pen;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        for (PixelSet::Word word = words[i]; word != 0; word &= word - 1)
+            bits[i * PixelSet::WordBits + std::size_t(std::countr_zero(word))] = m_pen.color;
     }
 }
 

@@ -51,11 +51,7 @@ public:
     void AddRows(int x, int y, const std::uint32_t* rows, int count);
 
 private:
-    void Add(int x, int y)
-    {
-        const std::size_t i = std::size_t(y) * std::size_t(m_width) + std::size_t(x);
-        m_words[i / WordBits] |= Word(1) << (i % WordBits);
-    }
+    void Add(std::size_t i) { m_words[i / WordBits] |= Word(1) << (i % WordBits); }
 
     int m_width;
     int m_height;
