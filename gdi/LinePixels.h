@@ -22,7 +22,7 @@ void ForEachLinePixel(int x0, int y0, int x1, int y1, Rect clip, Plot&& plot);
 // ends inside a picture whose rows are stride pixels apart, offset being its distance from the start
 // pixel in pixels of that picture. Nothing is clipped, so such a line costs less.
 template <typename Plot>
-void ForEachInsidePixel(int x0, int y0, int x1, int y1, std::ptrdiff_t stride, Plot&& plot);
+void ForEachInsidePixel(int x0, int y0, int x1, int y1, std::ptrdiff_t stride, Plot plot);
 
 // Writes color to the pixels ForEachLinePixel gives the line from (x0, y0) to (x1, y1) that lie in a
 // width x height bitmap whose first pixel is bits, row after row with no padding.
@@ -48,19 +48,12 @@ void Walk(Int count, Int rest, Int rise, Int length, Step&& step)
     }
 }
 
-// A line with both ends inside a picture, as steps of an offset into its pixels.
-struct InsideLine {
-    int length;
-    int rise;
-    // c of Walk's numerator.
-    int rest;
-    std::ptrdiff_t major;
-    std::ptrdiff_t minor;
-};
+}
 
 // With both ends in the picture every difference fits in an int, which a 32-bit processor holds in
 // one register.
-inline InsideLine InsideLineOf(int x0, int y0, int x1, int y1, std::ptrdiff_t stride)
+template <typename Plot>
+void ForEachInsidePixel(int x0, int y0, int x1, int y1, std::ptrdiff_t stride, Plot plot)
 {
     const int dx = x1 - x0;
     const int dy = y1 - y0;
@@ -69,30 +62,16 @@ inline InsideLine InsideLineOf(int x0, int y0, int x1, int y1, std::ptrdiff_t st
     const bool flat = longX >= longY;
     const int length = flat ? longX : longY;
     const int minorChange = flat ? dy : dx;
-    const std::ptrdiff_t across = flat ? stride : 1;
-    return {length, flat ? longY : longX, minorChange < 0 ? length : length - 1,
-        flat ? (dx > 0 ? 1 : -1) : (dy > 0 ? stride : -stride), minorChange < 0 ? -across : across};
-}
-
-// Lines from this length to LongestCountedLine have each pixel found on its own, by a multiplication
-// that is exact up to that length; no pixel waits on the one before or branches on it. Shorter lines
-// are walked, which costs less to set up.
-constexpr int ShortestCountedLine = 32;
-constexpr int LongestCountedLine = 1024;
-
-void WriteCountedLine(Color* start, const InsideLine& line, Color color);
-
-}
-
-template <typename Plot>
-void ForEachInsidePixel(int x0, int y0, int x1, int y1, std::ptrdiff_t stride, Plot&& plot)
-{
-    const detail::InsideLine line = detail::InsideLineOf(x0, y0, x1, y1, stride);
+    const std::ptrdiff_t major = flat ? (dx > 0 ? 1 : -1) : (dy > 0 ? stride : -stride);
+    const std::ptrdiff_t minor = (minorChange < 0 ? -1 : 1) * (flat ? stride : 1);
+    // The plot is copied into the step, so that the compiler keeps what it holds in registers: held by
+    // reference, a pixel written might change it, and a redraw at depth 1 took 1.2 times as long.
     std::ptrdiff_t offset = 0;
-    detail::Walk(line.length, line.rest, line.rise, line.length, [&](bool moves) {
-        plot(offset);
-        offset += line.major + (moves ? line.minor : 0);
-    });
+    detail::Walk(length, minorChange < 0 ? length : length - 1, flat ? longY : longX, length,
+        [&offset, major, minor, plot](bool moves) {
+            plot(offset);
+            offset += major + (moves ? minor : 0);
+        });
 }
 
 inline void WriteLine(Color* bits, int width, int height, int x0, int y0, int x1, int y1, Color color)
@@ -101,23 +80,14 @@ inline void WriteLine(Color* bits, int width, int height, int x0, int y0, int x1
     const auto stride = std::size_t(width);
     if (inside(x0, y0) && inside(x1, y1)) {
         Color* start = bits + std::size_t(y0) * stride + std::size_t(x0);
-        const detail::InsideLine line = detail::InsideLineOf(x0, y0, x1, y1, std::ptrdiff_t(stride));
         // A line along a row is filled: the triangle's horizontal edges walked instead took 1.41 times
         // as long to redraw at depth 1, 1.17 times at depth 6 (BM_Redraw/1, BM_Redraw/6).
         if (y0 == y1) {
-            Color* first = x1 > x0 ? start : start - (line.length - 1);
-            std::fill(first, first + line.length, color);
+            std::fill(x1 > x0 ? start : start - (x0 - x1 - 1), x1 > x0 ? start + (x1 - x0) : start + 1, color);
             return;
         }
-        if (line.length >= detail::ShortestCountedLine && line.length <= detail::LongestCountedLine) {
-            detail::WriteCountedLine(start, line, color);
-            return;
-        }
-        std::ptrdiff_t offset = 0;
-        detail::Walk(line.length, line.rest, line.rise, line.length, [&offset, &line, start, color](bool moves) {
-            start[offset] = color;
-            offset += line.major + (moves ? line.minor : 0);
-        });
+        ForEachInsidePixel(
+            x0, y0, x1, y1, std::ptrdiff_t(stride), [start, color](std::ptrdiff_t offset) { start[offset] = color; });
         return;
     }
     ForEachLinePixel(x0, y0, x1, y1, Rect {0, 0, width, height},

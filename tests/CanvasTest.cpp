@@ -239,11 +239,9 @@ TEST(Canvas, PolylineLightsWhatEachOfItsLinesLights)
     }
 }
 
-// A line inside the bitmap from 32 to 1024 pixels long has each pixel found on its own, by a
-// multiplication that is exact up to that length, and others are walked step by step; every slope of
-// lines on both sides of each bound (from 1057 on the multiplication would miss), in every direction,
-// against the nearest pixel worked out by a division.
-TEST(Canvas, LinesInsideOnBothSidesOfTheCountedLengthsAreExact)
+// Every slope of lines inside the bitmap, short and up to 1057 pixels long, in every direction, against
+// the nearest pixel worked out by a division.
+TEST(Canvas, LinesInsideAreExactAtEverySlope)
 {
     constexpr int Side = 1058;
     gdi::Bitmap bitmap(Side, Side);
