@@ -80,8 +80,8 @@ inline void WriteLine(Color* bits, int width, int height, int x0, int y0, int x1
     const auto stride = std::size_t(width);
     if (inside(x0, y0) && inside(x1, y1)) {
         Color* start = bits + std::size_t(y0) * stride + std::size_t(x0);
-        // A line along a row is filled: the triangle's horizontal edges walked instead took 1.41 times
-        // as long to redraw at depth 1, 1.17 times at depth 6 (BM_Redraw/1, BM_Redraw/6).
+        // A line along a row is filled: with the triangle's horizontal edges walked, a redraw took 1.31
+        // times as long at depth 1, 1.48 at depth 4 and 1.30 at depth 6 (BM_Redraw/1, /4, /6).
         if (y0 == y1) {
             std::fill(x1 > x0 ? start : start - (x0 - x1 - 1), x1 > x0 ? start + (x1 - x0) : start + 1, color);
             return;
