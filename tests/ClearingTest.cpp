@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "gdi/Clearing.h"
 #include "SamePicture.h"
+#include "SomePixels.h"
 #include "gdi/Bitmap.h"
 #include "gdi/Canvas.h"
 #include "gdi/LinePixels.h"
@@ -35,17 +36,6 @@ gdi::Bitmap Framed(int width, int height, gdi::Color inside, gdi::Color frame)
         }
     }
     return bitmap;
-}
-
-// A set with pixels on the frame, inside, and in the last, partly used word.
-gdi::PixelSet SomePixels(int width, int height)
-{
-    gdi::PixelSet pixels(width, height);
-    pixels.AddLine(0, 0, width, height);
-    pixels.AddLine(width - 1, 0, -1, height);
-    pixels.AddSpan(height - 1, width - 3, width - 1);
-    pixels.AddSpan(height / 2, 1, width / 2);
-    return pixels;
 }
 
 struct Drawing {

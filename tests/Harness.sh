@@ -154,3 +154,17 @@ check_icon() {
 picture_frame() {
     /usr/bin/python3 "$tests/PictureFrame.py" "$@"
 }
+
+# last_commit TREE WHAT: prints the commit TREE's checkout stands at, noting that its uncommitted
+# changes are not WHAT here; where git reads no commit there, says the test is skipped and fails, so
+# that the caller exits with success.
+last_commit() {
+    local commit
+    commit=$(git -C "$1" rev-parse HEAD 2>/dev/null) || {
+        echo "skipped: git reads no commit in $1 (not a checkout, or one another user owns)" >&2
+        return 1
+    }
+    [ -z "$(git -C "$1" status --porcelain --untracked-files=no)" ] \
+        || echo "note: the checkout has uncommitted changes, which are not $2 here" >&2
+    echo "$commit"
+}

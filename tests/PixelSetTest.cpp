@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "gdi/PixelSet.h"
+#include "SomePixels.h"
 #include "gdi/Bitmap.h"
 #include "gdi/Canvas.h"
 
@@ -15,17 +16,6 @@ namespace {
 
 constexpr gdi::Color Brush = gdi::Rgb(1, 2, 3);
 constexpr gdi::Color Pen = gdi::Rgb(200, 10, 20);
-
-// A set with pixels on the frame, inside, and in the last, partly used word.
-gdi::PixelSet SomePixels(int width, int height)
-{
-    gdi::PixelSet pixels(width, height);
-    pixels.AddLine(0, 0, width, height);
-    pixels.AddLine(width - 1, 0, -1, height);
-    pixels.AddSpan(height - 1, width - 3, width - 1);
-    pixels.AddSpan(height / 2, 1, width / 2);
-    return pixels;
-}
 
 }
 

@@ -15,12 +15,7 @@ part=$3
 
 source "$(dirname "$0")/Harness.sh"
 
-commit=$(git -C "$source_tree" rev-parse HEAD 2>/dev/null) || {
-    echo "skipped: git reads no commit in $source_tree (not a checkout, or one another user owns)"
-    exit 0
-}
-[ -z "$(git -C "$source_tree" status --porcelain --untracked-files=no)" ] \
-    || echo "note: the checkout has uncommitted changes, which are not released here"
+commit=$(last_commit "$source_tree" released) || exit 0
 
 # clone TREE: the commit, checked out in TREE.
 clone() {

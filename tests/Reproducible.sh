@@ -9,12 +9,7 @@ what=$2
 
 source "$(dirname "$0")/Harness.sh"
 
-commit=$(git -C "$source_tree" rev-parse HEAD 2>/dev/null) || {
-    echo "skipped: git reads no commit in $source_tree (not a checkout, or one another user owns)"
-    exit 0
-}
-[ -z "$(git -C "$source_tree" status --porcelain --untracked-files=no)" ] \
-    || echo "note: the checkout has uncommitted changes, which are not built here"
+commit=$(last_commit "$source_tree" built) || exit 0
 
 # build TREE: clones the commit into TREE and builds there what is compared; prints its path.
 build() {
