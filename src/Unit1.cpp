@@ -10,10 +10,13 @@
 #include "vcl/TSpeedButton.h"
 #include "vcl/TSpinEdit.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace vcl;
 
@@ -58,7 +61,7 @@ void TForm1::SpeedButton1Click(TObject*)
     Image1->Canvas()->Rectangle(0, 0, Image1->Width(), Image1->Height());
     if (SpinEdit1->Value() > 0) {
         TargetDepth = SpinEdit1->Value();
-        SubdivideTriangle(0, 5, 5, 325, 554, 645, 5);
+        SubdivideTriangle(0, ScaleX(5), ScaleY(5), ScaleX(325), ScaleY(554), ScaleX(645), ScaleY(5));
     }
     // What a screen reader says the picture shows.
     Image1->SetDescription(Texts::PictureDescription(SpinEdit1->Value()));
@@ -94,6 +97,77 @@ void DrawWholeTriangle(TCanvas* Canvas, const SubdivisionLevels::Triangle& T)
 
 std::unique_ptr<SubdivisionLevels> Levels;
 
+// A triangle too large for SubdivisionLevels is split into its corners, a level at a time, until every
+// part packs, as a triangle of a scaled layout up to four times the stored one's does within MaxSplit
+// levels; each part keeps its own levels, and a level below the split is drawn as theirs.
+constexpr std::int64_t MaxSplit = 2;
+struct Parts {
+    SubdivisionLevels::Triangle outer {};
+    int width = 0;
+    int height = 0;
+    std::int64_t split = 0;
+    std::vector<std::unique_ptr<SubdivisionLevels>> levels;
+};
+std::unique_ptr<Parts> Split;
+
+bool Packs(const SubdivisionLevels::Triangle& T)
+{
+    return SubdivisionLevels::WholeTriangle(T[0], T[1], T[2], T[3], T[4], T[5]).has_value();
+}
+
+// The parts of a triangle too large to pack, or nothing where they would not pack within MaxSplit levels.
+Parts* PartsOf(const SubdivisionLevels::Triangle& Outer, int Width, int Height)
+{
+    if (Split && Split->outer == Outer && Split->width == Width && Split->height == Height)
+        return Split.get();
+    Split = std::make_unique<Parts>();
+    Split->outer = Outer;
+    Split->width = Width;
+    Split->height = Height;
+    std::vector<SubdivisionLevels::Triangle> parts {Outer};
+    while (!std::all_of(parts.begin(), parts.end(), Packs)) {
+        if (Split->split == MaxSplit) {
+            Split.reset();
+            return nullptr;
+        }
+        std::vector<SubdivisionLevels::Triangle> corners;
+        for (const SubdivisionLevels::Triangle& part : parts) {
+            for (const SubdivisionLevels::Triangle& corner : subdivision::Corners(part))
+                corners.push_back(corner);
+        }
+        parts = std::move(corners);
+        ++Split->split;
+    }
+    for (const SubdivisionLevels::Triangle& part : parts)
+        Split->levels.push_back(std::make_unique<SubdivisionLevels>(part, Width, Height));
+    return Split.get();
+}
+
+// The triangle in whole pixels, of any size, or nothing if a coordinate is fractional or beyond the
+// limit of exact sums.
+std::optional<SubdivisionLevels::Triangle> AnyWholeTriangle(
+    double X1, double Y1, double X2, double Y2, double X3, double Y3)
+{
+    SubdivisionLevels::Triangle whole {};
+    const std::array<double, 6> coordinates {X1, Y1, X2, Y2, X3, Y3};
+    for (std::size_t i = 0; i < coordinates.size(); ++i) {
+        const double c = coordinates[i];
+        if (!(std::fabs(c) <= SubdivisionLevels::CoordinateLimit) || c != std::floor(c))
+            return std::nullopt;
+        whole[i] = static_cast<std::int32_t>(c);
+    }
+    return whole;
+}
+
+// A level of kept levels on the canvas: its picture, or its outlines.
+void DrawLevel(TCanvas* Canvas, SubdivisionLevels& Kept, std::int64_t Level)
+{
+    if (const SubdivisionLevels::Picture* picture = Kept.PictureToDraw(Level))
+        Canvas->DrawPixels(*picture);
+    else
+        Kept.ForEachOutline(Level, [Canvas](const SubdivisionLevels::Triangle& T) { DrawWholeTriangle(Canvas, T); });
+}
+
 }
 
 void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, double Y2, double X3, double Y3)
@@ -104,20 +178,24 @@ void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, doub
     if (levels < 1)
         return;
 
-    const auto outer = SubdivisionLevels::WholeTriangle(X1, Y1, X2, Y2, X3, Y3);
-    if (!outer) {
+    TCanvas* canvas = Form1->Image1->Canvas();
+    const gdi::Rect bounds = canvas->ClipRect();
+    const auto outer = AnyWholeTriangle(X1, Y1, X2, Y2, X3, Y3);
+    if (outer && Packs(*outer)) {
+        if (!Levels || !Levels->IsFor(*outer, bounds.right, bounds.bottom))
+            Levels = std::make_unique<SubdivisionLevels>(*outer, bounds.right, bounds.bottom);
+        DrawLevel(canvas, *Levels, levels);
+    } else if (Parts* parts = outer ? PartsOf(*outer, bounds.right, bounds.bottom) : nullptr) {
+        if (levels <= parts->split)
+            subdivision::ForEachTriangle(
+                *outer, levels - 1, [canvas](const SubdivisionLevels::Triangle& T) { DrawWholeTriangle(canvas, T); });
+        else
+            for (const std::unique_ptr<SubdivisionLevels>& part : parts->levels)
+                DrawLevel(canvas, *part, levels - parts->split);
+    } else {
         SubdivideLiterally(Depth, X1, Y1, X2, Y2, X3, Y3);
         return;
     }
-    TCanvas* canvas = Form1->Image1->Canvas();
-    const gdi::Rect bounds = canvas->ClipRect();
-    if (!Levels || !Levels->IsFor(*outer, bounds.right, bounds.bottom))
-        Levels = std::make_unique<SubdivisionLevels>(*outer, bounds.right, bounds.bottom);
-    if (const SubdivisionLevels::Picture* picture = Levels->PictureToDraw(levels))
-        canvas->DrawPixels(*picture);
-    else
-        Levels->ForEachOutline(
-            levels, [canvas](const SubdivisionLevels::Triangle& T) { DrawWholeTriangle(canvas, T); });
     canvas->Refresh();
 }
 
@@ -129,4 +207,5 @@ const SubdivisionLevels* KeptSubdivisionLevels()
 void ForgetSubdivisionLevels()
 {
     Levels.reset();
+    Split.reset();
 }

@@ -39,12 +39,12 @@ TEST_F(DeepForm, DepthsBeyondTheSettledLevelDrawItsPicture)
     }
 }
 
-// An outer triangle that does not pack is subdivided as written: every triangle, depth-first, each
-// drawn P1-P2, P2-P3, P3-P1.
+// An outer triangle that does not pack, even split into its corners twice, is subdivided as written:
+// every triangle, depth-first, each drawn P1-P2, P2-P3, P3-P1.
 TEST_F(DeepForm, TrianglesThatDoNotPackAreDrawnInTheRecursionsOrder)
 {
     for (const std::array<double, 6>& t :
-        {std::array<double, 6> {100.5, 7.25, 3, 44, 90, 90}, std::array<double, 6> {0, 0, 2000, 10, 40, 1500}}) {
+        {std::array<double, 6> {100.5, 7.25, 3, 44, 90, 90}, std::array<double, 6> {0, 0, 5000, 10, 40, 1500}}) {
         for (int depth : {1, 2, 4}) {
             std::vector<Triangle> expected;
             reference::ForEachTriangle(depth, 0, t[0], t[1], t[2], t[3], t[4], t[5],
@@ -72,6 +72,9 @@ TEST_F(DeepForm, OtherOuterTrianglesFollowTheLiteralRecursionToo)
         {100.5, 7.25, 3, 44, 90, 90},
         {9, 9, 9, 9, 9, 9},
         {1, 2, 651, 2, 3, 553},
+        // Too large to pack whole: split into its corners once, and twice.
+        {0, 0, 2000, 10, 40, 1500},
+        {-1000, -900, 3000, 10, 40, 2500},
     };
     std::mt19937 random(11);
     std::uniform_int_distribution<int> coordinate(-20, 220);

@@ -51,7 +51,7 @@ launch_program() {
 }
 
 # Waits until the picture in a screenshot taken by SHOOT is exactly the oracle's picture for this spin
-# box text, at the picture's size; at the stored size it has that depth's golden sum too.
+# box text in the layout of the picture's size; at a size with golden sums it has that depth's too.
 expect_picture_in() {
     local shoot=$1 text=$2 differing=""
     draw "$text" "$work/expected.ppm" "${picture_width}x${picture_height}"
@@ -59,7 +59,7 @@ expect_picture_in() {
         "$shoot" "$work/shown.png" 2>/dev/null || true
         differing=$(compare -metric AE "$work/expected.ppm" "$work/shown.png" null: 2>&1 || true)
         [ "$differing" = 0 ] && {
-            if [ "${picture_width}x${picture_height}" = "${stored_picture_width}x${stored_picture_height}" ]; then
+            if python3 "$tests/GoldenSum.py" --sizes | grep -qx "${picture_width}x${picture_height}"; then
                 convert "$work/shown.png" -depth 8 "$work/shown.ppm" && python3 "$tests/GoldenSum.py" "$text" "$work/shown.ppm" \
                     >"$work/golden.log" 2>&1 || fail "picture for '$text': $(cat "$work/golden.log")"
             fi

@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: MIT
-"""Checks a picture of the stored size against the golden row of a spin box text's depth.
+"""Checks a picture against the golden row of a spin box text's depth for the picture's size.
 
   GoldenSum.py TEXT IMAGE.ppm
+  GoldenSum.py --sizes
 
-Exits 0 where the binary PPM image has the CRC-32 that tests/GoldenPictures.h gives that depth;
-otherwise says what it has. A text that is no integer in the 32-bit range stands for depth 0.
+Exits 0 where the binary PPM image has the CRC-32 that tests/GoldenPictures.h gives that depth at
+its size, the stored one's or a scaled layout's; otherwise, or for a size with no golden sums, says
+what it has. --sizes prints the sizes that have golden sums, one WIDTHxHEIGHT a line. A text that is no integer in the 32-bit range stands for depth 0.
 """
 import os
 import re
@@ -12,13 +14,24 @@ import sys
 import zlib
 
 
-def golden_rows():
+ROW = r"\{(\d+), (\d+), 0x([0-9a-f]{8})\}"
+
+
+def golden_tables():
+    """The golden rows, (depth, crc) in depth order, of each picture size that has them."""
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "GoldenPictures.h")
-    rows = [(int(depth), int(crc, 16)) for depth, _, crc in
-            re.findall(r"\{(\d+), (\d+), 0x([0-9a-f]{8})\}", open(path).read())]
-    if not rows:
+    text = open(path).read()
+    tables = {}
+    stored = re.search(r"PictureSums, \d+> Pictures \{\{(.*?)\}\};", text, re.S)
+    if stored:
+        tables[(653, 555)] = stored.group(1)
+    for width, height, rows in re.findall(r"ScaledSums \w+ \{\d+, (\d+), (\d+), \d+, \{\{(.*?)\}\}\};", text, re.S):
+        tables[(int(width), int(height))] = rows
+    tables = {size: [(int(depth), int(crc, 16)) for depth, _, crc in re.findall(ROW, rows)]
+              for size, rows in tables.items()}
+    if not tables.get((653, 555)):
         sys.exit("no golden rows in " + path)
-    return rows
+    return tables
 
 
 def depth_of(text):
@@ -38,13 +51,18 @@ def pixels_of(path):
 def main(text, path):
     width, height, pixels = pixels_of(path)
     depth = depth_of(text)
-    rows = golden_rows()
+    rows = golden_tables().get((width, height))
+    if not rows:
+        sys.exit("no golden sums for a %dx%d picture" % (width, height))
     # Depth 0 and below draw the empty picture, depths past the table the deepest row's.
     golden = dict(rows).get(depth, rows[0][1] if depth <= 0 else rows[-1][1])
     crc = zlib.crc32(pixels[:width * height * 3])
-    if (width, height) != (653, 555) or crc != golden:
+    if crc != golden:
         sys.exit("%dx%d with CRC-32 %08x, the golden picture of depth %d has %08x" % (width, height, crc, depth, golden))
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:])
+    if sys.argv[1:] == ["--sizes"]:
+        print("\n".join("%dx%d" % size for size in golden_tables()))
+    else:
+        main(*sys.argv[1:])

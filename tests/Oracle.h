@@ -5,7 +5,10 @@
 // or the program, so that a fault there cannot hide in the standard the tests hold them to:
 // - the picture is white inside a black frame on its outermost columns and rows;
 // - a depth of zero or less draws nothing more; a depth N draws every triangle of level N of the
-//   subdivision of (5, 5), (325, 554), (645, 5), each as the lines P1-P2, P2-P3, P3-P1;
+//   subdivision of the outer triangle, each as the lines P1-P2, P2-P3, P3-P1;
+// - the form's outer triangle is (5, 5), (325, 554), (645, 5) on a picture of 653 x 555; a layout
+//   scaled by m / d, for m > d, has each of these numbers as m v / d rounded to the nearest integer,
+//   a half away from zero, on its own;
 // - a triangle's children are (P1, A, C), (A, P2, B), (C, B, P3), where A, B and C are the midpoints
 //   of P1 P2, P2 P3 and P1 P3, each coordinate half the sum, a half going to the even integer;
 // - a line lights, for each step along its longer axis (the x axis when both are as long) from its
@@ -17,6 +20,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -110,6 +115,46 @@ private:
 
 inline const Triangle FormTriangle {5, 5, 325, 554, 645, 5};
 
+// The nearest whole number to v * m / d for d > 0, a half away from zero.
+inline std::int64_t ScaledValue(std::int64_t v, std::int64_t m, std::int64_t d)
+{
+    const std::int64_t product = v * m;
+    const std::int64_t magnitude = ((product < 0 ? -product : product) * 2 + d) / (2 * d);
+    return product < 0 ? -magnitude : magnitude;
+}
+
+// A picture's size and the outer triangle drawn on it.
+struct Layout {
+    int width;
+    int height;
+    Triangle outer;
+
+    bool operator==(const Layout&) const = default;
+};
+
+inline const Layout StoredLayout {653, 555, FormTriangle};
+
+// The form's layout scaled by m / d; m = d is the stored one.
+inline Layout ScaledLayout(std::int64_t m, std::int64_t d)
+{
+    Layout layout {int(ScaledValue(StoredLayout.width, m, d)), int(ScaledValue(StoredLayout.height, m, d)), {}};
+    for (std::size_t i = 0; i < 6; ++i)
+        layout.outer[i] = ScaledValue(FormTriangle[i], m, d);
+    return layout;
+}
+
+// The form's layout whose picture is width x height: the stored one, or one scaled by m / 13, the
+// stored text height, for a whole m up to 13 times the stored size; nothing for a size no layout has.
+inline std::optional<Layout> LayoutWithPicture(int width, int height)
+{
+    for (std::int64_t m = 13; m <= 13 * 13; ++m) {
+        const Layout layout = ScaledLayout(m, 13);
+        if (layout.width == width && layout.height == height)
+            return layout;
+    }
+    return std::nullopt;
+}
+
 // The distinct triangles of each level, from level 1, up to the first level that is also the next's.
 inline std::vector<std::set<Triangle>> Levels(const Triangle& outer)
 {
@@ -130,33 +175,48 @@ inline std::vector<std::set<Triangle>> Levels(const Triangle& outer)
     }
 }
 
-// The levels of the form's triangle, found once.
+// The levels of an outer triangle, found once.
+inline const std::vector<std::set<Triangle>>& LevelsOf(const Triangle& outer)
+{
+    static std::map<Triangle, std::vector<std::set<Triangle>>> found;
+    auto known = found.find(outer);
+    if (known == found.end())
+        known = found.emplace(outer, Levels(outer)).first;
+    return known->second;
+}
+
+// The levels of the form's triangle.
 inline const std::vector<std::set<Triangle>>& FormLevels()
 {
-    static const std::vector<std::set<Triangle>> levels = Levels(FormTriangle);
-    return levels;
+    return LevelsOf(FormTriangle);
 }
 
 // The level from which every deeper one draws the same picture.
-inline int SettledLevel()
+inline int SettledLevel(const Triangle& outer = FormTriangle)
 {
-    return int(FormLevels().size());
+    return int(LevelsOf(outer).size());
 }
 
-// The picture the form shows at a depth, on a picture of the given size.
-inline Picture Draw(std::int64_t depth, int width = 653, int height = 555)
+// The picture of a depth: the outer triangle's subdivision on a cleared picture of the given size.
+inline Picture Draw(std::int64_t depth, int width, int height, const Triangle& outer)
 {
     Picture picture(width, height);
     picture.Frame();
     if (depth <= 0)
         return picture;
-    const std::int64_t level = std::min<std::int64_t>(depth, SettledLevel());
-    for (const Triangle& t : FormLevels()[std::size_t(level - 1)]) {
+    const std::int64_t level = std::min<std::int64_t>(depth, SettledLevel(outer));
+    for (const Triangle& t : LevelsOf(outer)[std::size_t(level - 1)]) {
         picture.Line(t[0], t[1], t[2], t[3]);
         picture.Line(t[2], t[3], t[4], t[5]);
         picture.Line(t[4], t[5], t[0], t[1]);
     }
     return picture;
+}
+
+// The picture the form shows at a depth in a layout.
+inline Picture Draw(std::int64_t depth, const Layout& layout = StoredLayout)
+{
+    return Draw(depth, layout.width, layout.height, layout.outer);
 }
 
 // The depth a spin box text stands for: an optional sign and decimal digits within the 32-bit range;

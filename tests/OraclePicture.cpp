@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Writes the picture the form should show for a spin box text, as the oracle works it out from the
 // rules alone, as a binary PPM file: the standard the end-to-end tests hold the real window to. A
-// size WIDTHxHEIGHT draws it on a picture of that size, as a scaled layout has it.
+// size WIDTHxHEIGHT draws the picture of the scaled layout whose picture has that size.
 
 #include "Oracle.h"
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -16,7 +17,12 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s TEXT OUTPUT.ppm [WIDTHxHEIGHT]\n", argv[0]);
         return 2;
     }
-    const oracle::Picture picture = oracle::Draw(oracle::DepthOf(argv[1]), width, height);
+    const std::optional<oracle::Layout> layout = oracle::LayoutWithPicture(width, height);
+    if (!layout) {
+        std::fprintf(stderr, "%s: no layout of the form has a %dx%d picture\n", argv[0], width, height);
+        return 1;
+    }
+    const oracle::Picture picture = oracle::Draw(oracle::DepthOf(argv[1]), *layout);
     std::ofstream out(argv[2], std::ios::binary);
     out << "P6\n" << width << ' ' << height << "\n255\n";
     for (int y = 0; y < height; ++y) {

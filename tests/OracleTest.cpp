@@ -7,6 +7,9 @@
 #include "HeadlessForm.h"
 #include "OracleBitmap.h"
 #include "TableRow.h"
+#include "vcl/Round.h"
+#include "vcl/TFont.h"
+#include "vcl/TScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +100,33 @@ TEST(Oracle, PicturesHaveTheGoldenSums)
     EXPECT_EQ(&golden::PictureAt(40), &golden::Pictures[15]);
 }
 
+// The layouts scaled by 20 / 13 and by 2: their sizes and triangles as MulDiv scales the stored
+// numbers, and their pictures' sums.
+TEST(Oracle, ScaledPicturesHaveTheGoldenSums)
+{
+    EXPECT_EQ(oracle::ScaledLayout(13, 13), oracle::StoredLayout);
+    EXPECT_EQ(oracle::ScaledLayout(20, 13), (oracle::Layout {1005, 854, {8, 8, 500, 852, 992, 8}}));
+    EXPECT_EQ(oracle::ScaledLayout(26, 13), (oracle::Layout {1306, 1110, {10, 10, 650, 1108, 1290, 10}}));
+    // 16.5 rounds away from zero: 653 x 33 / 26.
+    EXPECT_EQ(oracle::ScaledValue(11, 3, 2), 17);
+    EXPECT_EQ(oracle::ScaledValue(-11, 3, 2), -17);
+    for (const golden::ScaledSums* sums : {&golden::Scaled20, &golden::Scaled26}) {
+        const oracle::Layout layout = oracle::ScaledLayout(sums->m, 13);
+        ASSERT_EQ(layout.width, sums->width);
+        ASSERT_EQ(layout.height, sums->height);
+        EXPECT_EQ(oracle::SettledLevel(layout.outer), sums->settledLevel) << "m " << sums->m;
+        EXPECT_EQ(oracle::LayoutWithPicture(sums->width, sums->height), layout);
+        for (const golden::PictureSums& row : sums->pictures) {
+            const oracle::Picture picture = oracle::Draw(row.depth, layout);
+            EXPECT_EQ(picture.BlackPixels(), row.blackPixels) << "m " << sums->m << ", depth " << row.depth;
+            EXPECT_EQ(
+                golden::Crc32(layout.width, layout.height, [&](int x, int y) { return picture.Rgb(x, y); }), row.crc32)
+                << "m " << sums->m << ", depth " << row.depth;
+        }
+    }
+    EXPECT_FALSE(oracle::LayoutWithPicture(653, 556));
+}
+
 TEST(Oracle, ReadsDepthsAsTheSpinBoxDoes)
 {
     const std::pair<const char*, std::int64_t> cases[]
@@ -108,11 +138,10 @@ TEST(Oracle, ReadsDepthsAsTheSpinBoxDoes)
 
 class ProgramAgainstOracle : public HeadlessForm {
 protected:
-    // The program's picture against the oracle's of the same size.
-    static testing::AssertionResult ShowsTheOraclesPicture(std::int64_t depth)
+    // The program's picture against the oracle's in a layout.
+    static testing::AssertionResult ShowsTheOraclesPicture(std::int64_t depth, const oracle::Layout& layout)
     {
-        return ShowsPicture(OracleBitmap(depth, Form1->Image1->Width(), Form1->Image1->Height()))
-            << ", at depth " << depth;
+        return ShowsPicture(OracleBitmap(depth, layout)) << ", at depth " << depth;
     }
 };
 
@@ -121,7 +150,7 @@ TEST_F(ProgramAgainstOracle, DrawsTheOraclesPictureAtEveryDepth)
     // Deep and shallow by turns, so that no depth profits from the one drawn before it.
     for (int depth : {14, 0, 1, 13, 2, 12, 3, 11, 4, 10, 5, 9, 6, 8, 7, 20, -1, 1000, INT_MAX, 1, INT_MIN}) {
         Redraw(std::to_string(depth));
-        EXPECT_TRUE(ShowsTheOraclesPicture(depth));
+        EXPECT_TRUE(ShowsTheOraclesPicture(depth, oracle::StoredLayout));
     }
 }
 
@@ -130,21 +159,59 @@ struct PictureSize {
     int width, height;
 };
 
-class ProgramAgainstOracleScaled : public ProgramAgainstOracle, public testing::WithParamInterface<PictureSize> { };
+class ProgramAgainstOracleResized : public ProgramAgainstOracle, public testing::WithParamInterface<PictureSize> { };
 
-// A scaled layout's picture: the frame on its edges, the triangle where it always is.
-TEST_P(ProgramAgainstOracleScaled, DrawsTheOraclesPictureOnALargerPicture)
+// A picture given another size while the form keeps its stored layout: the frame on its edges, the
+// triangle where the layout puts it.
+TEST_P(ProgramAgainstOracleResized, DrawsTheOraclesPictureOnAnotherSize)
 {
     Form1->Image1->SetBounds(0, 0, GetParam().width, GetParam().height);
     for (int depth : {1, 4, 9, 10, 13, 0}) {
         Redraw(std::to_string(depth));
-        EXPECT_TRUE(ShowsTheOraclesPicture(depth));
+        EXPECT_TRUE(ShowsTheOraclesPicture(depth, {GetParam().width, GetParam().height, oracle::FormTriangle}));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Oracle, ProgramAgainstOracleScaled,
+INSTANTIATE_TEST_SUITE_P(Oracle, ProgramAgainstOracleResized,
     testing::Values(PictureSize {"Double", 1306, 1110}, PictureSize {"OneAndAQuarter", 817, 694},
         PictureSize {"OneRowMore", 653, 556}),
+    table::RowName());
+
+struct RatioCase {
+    const char* name;
+    int pixelsPerInch;
+    gdi::Rect workArea;
+    int textHeight;
+};
+
+class ProgramAgainstOracleScaled : public ProgramAgainstOracle, public testing::WithParamInterface<RatioCase> { };
+
+// A layout scaled by the text height over 13, shrunk to fit its screen or not: the triangle's vertices
+// scaled as the picture is, the subdivision on device pixels, at every depth.
+TEST_P(ProgramAgainstOracleScaled, DrawsTheScaledLayoutsPicture)
+{
+    vcl::TScreen screen;
+    screen.PixelsPerInch = GetParam().pixelsPerInch;
+    screen.WorkArea = GetParam().workArea;
+    screen.TextHeight = [](const vcl::TFont& font) { return vcl::MulDiv(13, font.PixelsPerInch, 96); };
+    Form1->Show();
+    Form1->LayOut(screen);
+    ASSERT_EQ(Form1->TextHeight(), GetParam().textHeight);
+    const oracle::Layout layout = oracle::ScaledLayout(GetParam().textHeight, 13);
+    for (int depth : {14, 1, 2, 5, 8, 0, 10, 11, 12, 13, 15, 20, INT_MAX, 3}) {
+        Redraw(std::to_string(depth));
+        EXPECT_TRUE(ShowsTheOraclesPicture(depth, layout));
+    }
+}
+
+// Text heights of 16, 20, 23, 26, 33 and 39 pixels at the resolutions that give them, the last but
+// one 2.54 and the last 3 times the stored 13; and 288 dpi on a work area that fits only 23 pixels.
+INSTANTIATE_TEST_SUITE_P(Oracle, ProgramAgainstOracleScaled,
+    testing::Values(RatioCase {"OneAndAQuarter", 118, {0, 0, 6000, 5000}, 16},
+        RatioCase {"OneAndAHalf", 148, {0, 0, 6000, 5000}, 20},
+        RatioCase {"OneAndThreeQuarters", 170, {0, 0, 6000, 5000}, 23},
+        RatioCase {"Double", 192, {0, 0, 6000, 5000}, 26}, RatioCase {"TwoAndAHalf", 244, {0, 0, 6000, 5000}, 33},
+        RatioCase {"Triple", 288, {0, 0, 6000, 5000}, 39}, RatioCase {"ShrunkToFit", 288, {0, 0, 1200, 1100}, 23}),
     table::RowName());
 
 }

@@ -167,12 +167,12 @@ protected:
         return Grab(image, client);
     }
 
-    // Whether the screen shows the picture of the box's depth: the oracle's, with its golden sum at the
-    // stored size, and the canvas's own.
+    // Whether the screen shows the picture of the box's depth: the oracle's of the layout of its size, with
+    // its golden sum at a size that has them, and the canvas's own.
     static testing::AssertionResult ShowsPicture(const gdi::Bitmap& shown)
     {
         const std::int64_t depth = oracle::DepthOf(Text());
-        if (shown.Width() == 653 && shown.Height() == 555) {
+        if (GoldenRow(shown.Width(), shown.Height(), depth)) {
             if (testing::AssertionResult golden = HasGoldenSum(shown, depth); !golden)
                 return golden;
         }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window moved to a monitor of another resolution, as Windows tells it with WM_DPICHANGED: laid
 // out again as a start at that resolution lays it out, in the place Windows suggests, its picture
-// drawn again at its new size with the triangle's own pixels.
+// drawn again at its new size with the triangle scaled as the picture is.
 
 #include "Win32Fixture.h"
 #include "vcl/TFormLayout.h"
@@ -84,7 +84,7 @@ TEST_F(Win32Resolution, LaysTheFormOutAsAStartThereInTheSuggestedPlace)
         static_cast<vcl::Win32Form*>(Form1->FormPeer())->Font());
 
     // The picture is made anew at its size and drawn at the depth the box holds: its frame on the new
-    // edges, the triangle on its own pixels.
+    // edges, the triangle scaled with it.
     const gdi::Bitmap* drawn = Form1->Image1->Picture();
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(drawn->Width(), picture.Width());

@@ -101,14 +101,14 @@ gdi::Bitmap PictureOf(const QImage& grabbed, int width, int height)
 }
 
 // Whether the top-left width x height pixels of an image of the screen are the oracle's picture of
-// a depth, and at the stored size have its golden sum.
+// a depth in the layout whose picture has that size, and at a size with golden sums have its sum.
 testing::AssertionResult ShowsPicture(const QImage& shown, std::int64_t depth, int width, int height)
 {
     if (shown.width() < width || shown.height() < height)
         return testing::AssertionFailure()
             << "shown " << shown.width() << "x" << shown.height() << " of a " << width << "x" << height << " picture";
     const gdi::Bitmap picture = PictureOf(shown, width, height);
-    if (width == 653 && height == 555) {
+    if (GoldenRow(width, height, depth)) {
         if (testing::AssertionResult golden = HasGoldenSum(picture, depth); !golden)
             return golden;
     }
@@ -324,14 +324,14 @@ private slots:
         }
     }
 
-    void scalesLayoutButNotTheTriangleWithTheTextHeight()
+    void scalesLayoutAndTriangleWithTheTextHeight()
     {
         CreateForm(26);
         ShowForm();
         QCOMPARE(Form1->Image1->Width(), 1306);
         QCOMPARE(Form1->Image1->Height(), 1110);
         QCOMPARE(Button()->geometry(), QRect(904, 1116, 254, 44));
-        // The frame follows the picture; the triangle keeps its pixels.
+        // The frame follows the picture, the triangle's vertices are scaled as the picture is.
         VERIFY_SAME(ShowsDepth(1));
     }
 

@@ -3,6 +3,7 @@
 
 #include "vcl/Exceptions.h"
 #include "vcl/Peers.h"
+#include "vcl/Round.h"
 #include "vcl/TMethodLookup.h"
 #include "vcl/TPropertyValue.h"
 #include "vcl/TScreen.h"
@@ -75,6 +76,18 @@ void TForm::ShowColors()
         m_shownTextColor = textColor;
         m_peer->SetTextColor(textColor);
     }
+}
+
+int TForm::ScaleX(int Design) const
+{
+    const TLayoutRatio ratio = LayoutRatio(m_textHeight, m_storedLayout.TextHeight);
+    return MulDiv(Design, ratio.M, ratio.D);
+}
+
+int TForm::ScaleY(int Design) const
+{
+    const TLayoutRatio ratio = LayoutRatio(m_textHeight, m_storedLayout.TextHeight);
+    return MulDiv(Design, ratio.M, ratio.D);
 }
 
 TControl* TForm::ActiveControl() const

@@ -37,6 +37,11 @@ public:
     // The height of the font's lines in the current layout.
     int TextHeight() const { return m_textHeight; }
 
+    // A coordinate of the stored design in the current layout, scaled as the layout scales the form's
+    // places (LayoutRatio): what the program draws at design places lands where the controls are.
+    [[nodiscard]] int ScaleX(int Design) const;
+    [[nodiscard]] int ScaleY(int Design) const;
+
     int ControlCount() const { return int(m_controls.size()); }
     TControl* Controls(int Index) const { return m_controls.at(std::size_t(Index)); }
     void InsertControl(TControl* Control) { m_controls.push_back(Control); }

@@ -7,6 +7,7 @@
 #include "vcl/TScreen.h"
 
 #include <algorithm>
+#include <cassert>
 #include <optional>
 
 namespace vcl {
@@ -69,6 +70,14 @@ TFontFit FittingFont(const TFormLayout& Stored, const TFont& Font, const TScreen
     return *first;
 }
 
+TLayoutRatio LayoutRatio(int TextHeight, int StoredTextHeight)
+{
+    assert(StoredTextHeight > 0);
+    if (TextHeight <= StoredTextHeight)
+        return {};
+    return {TextHeight, StoredTextHeight};
+}
+
 TFormLayout LayoutFor(const TFormLayout& Stored, const TFont& Font, const TScreen& Screen)
 {
     const TFontFit fit = FittingFont(Stored, Font, Screen);
@@ -76,9 +85,9 @@ TFormLayout LayoutFor(const TFormLayout& Stored, const TFont& Font, const TScree
     layout.Face = fit.Face;
     layout.PixelsPerInch = fit.PixelsPerInch;
     layout.TextHeight = fit.TextHeight > 0 ? fit.TextHeight : Stored.TextHeight;
-    if (fit.TextHeight > Stored.TextHeight) {
-        const int m = fit.TextHeight;
-        const int d = Stored.TextHeight;
+    if (const TLayoutRatio ratio = LayoutRatio(fit.TextHeight, Stored.TextHeight); ratio.M != ratio.D) {
+        const int m = ratio.M;
+        const int d = ratio.D;
         layout.Bounds = Scaled(Stored.Bounds, m, d);
         layout.MinimumClientWidth = MulDiv(Stored.MinimumClientWidth, m, d);
         layout.MinimumClientHeight = MulDiv(Stored.MinimumClientHeight, m, d);

@@ -49,6 +49,14 @@ struct TFontFit {
 // frame around the least client area where the screen knows it.
 [[nodiscard]] TFontFit FittingFont(const TFormLayout& Stored, const TFont& Font, const TScreen& Screen);
 
+// The ratio M / D by which a layout's places and sizes are the stored ones: its text height over the
+// stored one where that is larger, else 1. Each place and size is scaled on its own, MulDiv(v, M, D).
+struct TLayoutRatio {
+    int M = 1;
+    int D = 1;
+};
+[[nodiscard]] TLayoutRatio LayoutRatio(int TextHeight, int StoredTextHeight);
+
 // The stored layout scaled by the fitting font's text height over the stored one, every place and
 // size rounded on its own, and the window moved inside the work area where it fits, to the area's
 // top-left corner where it does not. A smaller text height, or none, leaves the places and sizes as
