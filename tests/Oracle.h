@@ -147,7 +147,7 @@ inline Layout ScaledLayout(std::int64_t m, std::int64_t d)
 // stored text height, for a whole m up to 13 times the stored size; nothing for a size no layout has.
 inline std::optional<Layout> LayoutWithPicture(int width, int height)
 {
-    for (std::int64_t m = 13; m <= 13 * 13; ++m) {
+    for (std::int64_t m = 13; m <= std::int64_t(13) * 13; ++m) {
         const Layout layout = ScaledLayout(m, 13);
         if (layout.width == width && layout.height == height)
             return layout;
