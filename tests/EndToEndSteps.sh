@@ -54,7 +54,8 @@ launch_program() {
 # box text in the layout of the picture's size; at a size with golden sums it has that depth's too.
 expect_picture_in() {
     local shoot=$1 text=$2 differing=""
-    draw "$text" "$work/expected.ppm" "${picture_width}x${picture_height}"
+    draw "$text" "$work/expected.ppm" "${picture_width}x${picture_height}" \
+        || fail "no picture of the oracle's for '$text' at ${picture_width}x${picture_height}"
     for _ in $(seq 50); do
         "$shoot" "$work/shown.png" 2>/dev/null || true
         differing=$(compare -metric AE "$work/expected.ppm" "$work/shown.png" null: 2>&1 || true)
@@ -425,7 +426,8 @@ paste_wheel_hold_and_copy() {
 # expect_copied TEXT: the clipboard holds the oracle's picture for this spin box text, at the
 # picture's size.
 expect_copied() {
-    draw "$1" "$work/expected.ppm" "${picture_width}x${picture_height}"
+    draw "$1" "$work/expected.ppm" "${picture_width}x${picture_height}" \
+        || fail "no picture of the oracle's for '$1' at ${picture_width}x${picture_height}"
     local copied="" type differing
     for type in image/png image/bmp; do
         for _ in $(seq 30); do
