@@ -7,6 +7,11 @@
 #include "vcl/TFormLayout.h"
 #include "vcl/TScreen.h"
 
+#include <uxtheme.h>
+
+#include <algorithm>
+#include <string>
+
 namespace {
 
 class Win32Resolution : public Win32Window {
@@ -115,6 +120,54 @@ TEST_F(Win32Resolution, IconsHaveTheSizesOfTheResolution)
         MoveToResolution(pixelsPerInch, {0, 0, 1200, 1100});
         EXPECT_EQ(size(ICON_SMALL), 16 * pixelsPerInch / 96) << pixelsPerInch;
         EXPECT_EQ(size(ICON_BIG), 32 * pixelsPerInch / 96) << pixelsPerInch;
+    }
+}
+
+// There and back, 96 to 144 dpi and again to 96, in the visual style and in the classic look: the
+// window takes the size Windows suggests, its least size is the new resolution's, and every window's
+// painting is the one a repaint from scratch gives, with nothing left of the other resolution's.
+TEST_F(Win32Resolution, ThereAndBackLeavesNothingOfTheOtherResolution)
+{
+    for (const bool classic : {false, true}) {
+        if (classic) {
+            for (HWND window : {form, arrows, editor})
+                SetWindowTheme(window, L" ", L" ");
+            Pump(std::chrono::milliseconds(100));
+        }
+        SetWindowTextW(editor, L"3");
+        for (const int pixelsPerInch : {144, 96, 144, 96}) {
+            const vcl::TFormLayout expected = StartLayout(pixelsPerInch);
+            const RECT suggested {100, 80, 100 + expected.Bounds.Width(), 80 + expected.Bounds.Height()};
+            MoveToResolution(pixelsPerInch, suggested);
+            const std::string at = std::to_string(pixelsPerInch) + " dpi" + (classic ? ", classic" : "");
+
+            RECT outer {};
+            GetWindowRect(form, &outer);
+            RECT client {};
+            GetClientRect(form, &client);
+            const LONG frameWidth = (outer.right - outer.left) - client.right;
+            const LONG frameHeight = (outer.bottom - outer.top) - client.bottom;
+            EXPECT_EQ(outer.right - outer.left,
+                std::max<LONG>(suggested.right - suggested.left, expected.MinimumClientWidth + frameWidth))
+                << at;
+            EXPECT_EQ(outer.bottom - outer.top,
+                std::max<LONG>(suggested.bottom - suggested.top, expected.MinimumClientHeight + frameHeight))
+                << at;
+            MINMAXINFO limits {};
+            SendMessageW(form, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+            EXPECT_EQ(limits.ptMinTrackSize.x, expected.MinimumClientWidth + frameWidth) << at;
+            EXPECT_EQ(limits.ptMinTrackSize.y, expected.MinimumClientHeight + frameHeight) << at;
+
+            for (HWND window : {form, arrows, image}) {
+                RECT box {};
+                GetClientRect(window, &box);
+                const gdi::Bitmap shown = Grab(window, box);
+                RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                Pump(std::chrono::milliseconds(50));
+                EXPECT_TRUE(SamePicture(shown, Grab(window, box))) << at << ", window " << window;
+            }
+            EXPECT_TRUE(ShowsPicture(Shown())) << at;
+        }
     }
 }
 

@@ -172,7 +172,10 @@ void Win32Form::SetBounds(int Left, int Top, int Width, int Height)
         Height = place.bottom - place.top;
     }
     SetWindowPos(Handle(), nullptr, Left, Top, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
-    GrowToMinimumClientSize();
+    // A change of resolution sets the place before the new least client area is known; the window
+    // grows to that once it is set.
+    if (!m_suggested)
+        GrowToMinimumClientSize();
 }
 
 SIZE Win32Form::FrameSize() const
@@ -242,7 +245,15 @@ void Win32Form::ResolutionChanged(int PixelsPerInch, const RECT& Suggested)
     m_suggested = Suggested;
     m_form.LayOut(screen);
     m_suggested.reset();
-    GrowToMinimumClientSize();
+    // While the layout changed, the old resolution's least size held the window at its size; with the
+    // new one known, the window takes the suggested place, larger only where the new one needs it, in
+    // one move that hides none of its children on the way.
+    const SIZE frame = FrameSize();
+    const int width = std::max<int>(Suggested.right - Suggested.left, m_minimumClient.cx + frame.cx);
+    const int height = std::max<int>(Suggested.bottom - Suggested.top, m_minimumClient.cy + frame.cy);
+    SetWindowPos(Handle(), nullptr, Suggested.left, Suggested.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    // Every window is painted anew at the new resolution, none keeping a part of its old painting.
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     SetIcons(PixelsPerInch);
 }
 

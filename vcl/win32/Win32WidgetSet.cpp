@@ -32,7 +32,9 @@ Win32WidgetSet::Win32WidgetSet()
     m_com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     Win32Window::RegisterWindowClass(Win32Window::FormClass, CS_DBLCLKS);
     Win32Window::RegisterWindowClass(Win32Window::ImageClass, 0);
-    Win32Window::RegisterWindowClass(Win32Window::SpinButtonClass, 0);
+    // The arrows are drawn across the whole window: a new size paints all of it again, or the old
+    // arrows stay where the new ones do not cover them.
+    Win32Window::RegisterWindowClass(Win32Window::SpinButtonClass, CS_HREDRAW | CS_VREDRAW);
     wchar_t separator[8] = {};
     if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) > 1)
         FormatSettings.DecimalSeparator = char32_t(separator[0]);
