@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -107,6 +108,10 @@ struct Parts {
     int height = 0;
     std::int64_t split = 0;
     std::vector<std::unique_ptr<SubdivisionLevels>> levels;
+    // The union of the parts' pictures at a level, made at its second drawing, so that a redraw puts
+    // in one picture, not one for each part.
+    std::map<std::int64_t, SubdivisionLevels::Picture> unions;
+    std::map<std::int64_t, int> drawings;
 };
 std::unique_ptr<Parts> Split;
 
@@ -168,6 +173,56 @@ void DrawLevel(TCanvas* Canvas, SubdivisionLevels& Kept, std::int64_t Level)
         Kept.ForEachOutline(Level, [Canvas](const SubdivisionLevels::Triangle& T) { DrawWholeTriangle(Canvas, T); });
 }
 
+// Lights in Union every pixel of Part, which has its size: 32 pixels of a row at a time, the last
+// ones of a row taken with some before them again.
+void AddPixels(SubdivisionLevels::Picture& Union, const SubdivisionLevels::Picture& Part)
+{
+    const std::vector<gdi::PixelSet::Word>& words = Part.Words();
+    const int width = Part.Width();
+    constexpr int WordBits = gdi::PixelSet::WordBits;
+    for (int y = 0; y < Part.Height(); ++y) {
+        for (int x = 0; x < width; x += 32) {
+            const int at = width < 32 ? x : std::min(x, width - 32);
+            const int count = std::min(32, width - at);
+            const std::size_t first = std::size_t(y) * std::size_t(width) + std::size_t(at);
+            const std::size_t word = first / WordBits;
+            const int shift = int(first % WordBits);
+            std::uint64_t bits = std::uint64_t(words[word]) >> shift;
+            if (shift + count > WordBits)
+                bits |= std::uint64_t(words[word + 1]) << (WordBits - shift);
+            auto row = std::uint32_t(bits);
+            if (count < 32)
+                row &= (std::uint32_t(1) << count) - 1;
+            if (row != 0)
+                Union.AddRows(at, y, &row, 1);
+        }
+    }
+}
+
+// A level below the split: the union of the parts' pictures from its second drawing on, where every
+// part draws its level from a picture; else each part's level.
+void DrawParts(TCanvas* Canvas, Parts& Split, std::int64_t Level)
+{
+    if (const auto known = Split.unions.find(Level); known != Split.unions.end()) {
+        Canvas->DrawPixels(known->second);
+        return;
+    }
+    std::vector<const SubdivisionLevels::Picture*> pictures;
+    for (const std::unique_ptr<SubdivisionLevels>& part : Split.levels)
+        pictures.push_back(
+            part->PathOf(Level) == SubdivisionLevels::Path::Outlines ? nullptr : &part->PictureOf(Level));
+    const bool whole = std::all_of(pictures.begin(), pictures.end(), [](const auto* p) { return p != nullptr; });
+    if (whole && ++Split.drawings[Level] >= 2) {
+        SubdivisionLevels::Picture joined(Split.width, Split.height);
+        for (const SubdivisionLevels::Picture* picture : pictures)
+            AddPixels(joined, *picture);
+        Canvas->DrawPixels(Split.unions.emplace(Level, std::move(joined)).first->second);
+        return;
+    }
+    for (const std::unique_ptr<SubdivisionLevels>& part : Split.levels)
+        DrawLevel(Canvas, *part, Level);
+}
+
 }
 
 void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, double Y2, double X3, double Y3)
@@ -190,8 +245,7 @@ void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, doub
             subdivision::ForEachTriangle(
                 *outer, levels - 1, [canvas](const SubdivisionLevels::Triangle& T) { DrawWholeTriangle(canvas, T); });
         else
-            for (const std::unique_ptr<SubdivisionLevels>& part : parts->levels)
-                DrawLevel(canvas, *part, levels - parts->split);
+            DrawParts(canvas, *parts, levels - parts->split);
     } else {
         SubdivideLiterally(Depth, X1, Y1, X2, Y2, X3, Y3);
         return;

@@ -198,9 +198,12 @@ TEST_P(ProgramAgainstOracleScaled, DrawsTheScaledLayoutsPicture)
     Form1->LayOut(screen);
     ASSERT_EQ(Form1->TextHeight(), GetParam().textHeight);
     const oracle::Layout layout = oracle::ScaledLayout(GetParam().textHeight, 13);
+    // Each depth drawn again as well: a redraw may take another way than the first drawing.
     for (int depth : {14, 1, 2, 5, 8, 0, 10, 11, 12, 13, 15, 20, INT_MAX, 3}) {
-        Redraw(std::to_string(depth));
-        EXPECT_TRUE(ShowsTheOraclesPicture(depth, layout));
+        for (const char* drawing : {"first", "again"}) {
+            Redraw(std::to_string(depth));
+            EXPECT_TRUE(ShowsTheOraclesPicture(depth, layout)) << ", drawn " << drawing;
+        }
     }
 }
 
