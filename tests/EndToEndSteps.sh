@@ -229,12 +229,13 @@ check_outer_bounds() {
     fi
 }
 
-# find_picture_in_corner: waits until the picture's top-left corner, its frame and the first triangle's
-# tip, shows in the window's top-left corner, and sets corner_x and corner_y to its place there.
+# find_picture_in_corner: waits until the picture's top-left corner, its frame and the white inside
+# it up to the first triangle's tip, 5 pixels in at every scale, shows in the window's top-left corner,
+# and sets corner_x and corner_y to its place there.
 find_picture_in_corner() {
     local found="" corner
     draw 1 "$work/first.ppm"
-    convert "$work/first.ppm" -crop 24x24+0+0 +repage "$work/corner.png"
+    convert "$work/first.ppm" -crop 5x5+0+0 +repage "$work/corner.png"
     for _ in $(seq 100); do
         import -window "$window" -crop 64x64+0+0 +repage "$work/window-corner.png" 2>/dev/null || true
         found=$(compare -metric AE -subimage-search "$work/window-corner.png" "$work/corner.png" null: 2>&1 || true)
