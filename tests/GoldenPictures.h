@@ -25,8 +25,11 @@
 // (1290, 10) on 1306 x 1110 for m = 26. By hand: depth 0 is 2 x 1005 + 2 x 854 - 4 = 3714 and
 // 2 x 1306 + 2 x 1110 - 4 = 4828; depth 1 adds 844 + 844 + 984 = 2672 and 1098 + 1098 + 1280 = 3476
 // (the bottom vertex is no longer on the frame's bottom row): 6386 and 8304. The sums of m = 20 settle
-// at depth 12, their triangles at 13; those of m = 26 at 13 and 14. The window, end-to-end and Windows tests compare
-// screenshots with these rows; the end-to-end tests read them from this file (tests/GoldenSum.py).
+// at depth 12, their triangles at 13; those of m = 26 at 13 and 14. zlib's sums came from
+// `oracle_picture DEPTH FILE.ppm 1005x854` and `... 1306x1110`.
+//
+// The window, end-to-end and Windows tests compare screenshots with these rows; the end-to-end tests
+// read them from this file (tests/GoldenSum.py).
 
 #include <array>
 #include <cstdint>
