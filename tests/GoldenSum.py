@@ -25,12 +25,12 @@ def golden_tables():
     stored = re.search(r"PictureSums, \d+> Pictures \{\{(.*?)\}\};", text, re.S)
     if stored:
         tables[(653, 555)] = stored.group(1)
-    for width, height, rows in re.findall(r"ScaledSums \w+ \{\d+, (\d+), (\d+), \d+, \{\{(.*?)\}\}\};", text, re.S):
+    for width, height, rows in re.findall(r"ScaledSums \w+ \{\d+, (\d+), (\d+), \d+,\s*\{\{(.*?)\}\}\};", text, re.S):
         tables[(int(width), int(height))] = rows
     tables = {size: [(int(depth), int(crc, 16)) for depth, _, crc in re.findall(ROW, rows)]
               for size, rows in tables.items()}
-    if not tables.get((653, 555)):
-        sys.exit("no golden rows in " + path)
+    if len(tables) != 3 or not all(tables.values()):
+        sys.exit("not the three tables of golden rows in " + path)
     return tables
 
 
