@@ -15,14 +15,16 @@ inline constexpr const char* DownArrowName = "Меньше";
 // What a screen reader says it does when it presses a button or an arrow.
 inline constexpr const char* PressAction = "Нажать";
 
-// The one item of the picture's context menu, which copies the picture to the clipboard.
+// The one item of the picture's context menu, which copies the picture to the clipboard; the depth
+// box's menu holds it too, after the edit's own items.
 inline constexpr const char* CopyPicture = "Копировать рисунок";
 
 // The program's name, which titles its error box.
 inline constexpr const char* ProgramName = "sierpinski";
 
 // What the picture shows, in words, once it is drawn for this depth as the handler reads it from the
-// depth box: "глубина 5", or "пусто" for a depth of zero or less.
+// depth box: "глубина 5", or "пусто" for a depth of zero or less. It describes the picture and the
+// depth box alike.
 [[nodiscard]] std::string PictureDescription(int Depth);
 
 }

@@ -54,6 +54,9 @@ void TForm1::Loaded()
         SpeedButton1->SetPressAction(Texts::PressAction);
     if (Image1)
         Image1->SetCopyItemCaption(Texts::CopyPicture);
+    // From the depth box the keyboard reaches the copy too, through the box's own menu.
+    if (SpinEdit1 && Image1)
+        SpinEdit1->AddMenuItem(Texts::CopyPicture, [this](TObject*) { Image1->CopyToClipboard(); });
 }
 
 void TForm1::SpeedButton1Click(TObject*)
@@ -64,8 +67,11 @@ void TForm1::SpeedButton1Click(TObject*)
         TargetDepth = SpinEdit1->Value();
         SubdivideTriangle(0, ScaleX(5), ScaleY(5), ScaleX(325), ScaleY(554), ScaleX(645), ScaleY(5));
     }
-    // What a screen reader says the picture shows.
-    Image1->SetDescription(Texts::PictureDescription(SpinEdit1->Value()));
+    // What a screen reader says the picture shows, as it speaks of the picture and of the depth box,
+    // whose focus it follows while the depth changes.
+    const std::string description = Texts::PictureDescription(SpinEdit1->Value());
+    Image1->SetDescription(description);
+    SpinEdit1->SetAccessibleDescription(description);
 }
 
 void SubdivideLiterally(std::int32_t Depth, double X1, double Y1, double X2, double Y2, double X3, double Y3)

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 void ExpectAccessibility(const vcl::TAccessibility& shown, vcl::TAccessibleRole role, const std::string& name,
@@ -42,6 +45,27 @@ TEST_F(HeadlessForm, PictureIsDescribedByItsDepth)
     EXPECT_EQ(picture.Accessibility().Description, "пусто");
     Form1->SetCaption("Другое окно");
     EXPECT_EQ(picture.Accessibility().Name, "Другое окно");
+}
+
+// The depth box, which has the focus while the depth changes, is described as the picture is, so that
+// a reader speaks what the picture shows with the box.
+TEST_F(HeadlessForm, DepthBoxIsDescribedAsThePicture)
+{
+    const vcl::TSpinEditInput& spinEdit = *Form1->SpinEdit1;
+    const vcl::TImageInput& picture = *Form1->Image1;
+    for (const char* text : {"5", "-1", "", "2147483647"}) {
+        Redraw(text);
+        EXPECT_EQ(spinEdit.Accessibility().Description, picture.Accessibility().Description) << text;
+    }
+    Form1->SpinEdit1->SetText("3");
+    EXPECT_EQ(spinEdit.Accessibility().Description, "глубина 3") << "a change of the text redraws";
+}
+
+// The keyboard reaches the copy through the depth box's menu, after the edit's own items.
+TEST_F(HeadlessForm, DepthBoxMenuHoldsTheCopy)
+{
+    const vcl::TSpinEditInput& spinEdit = *Form1->SpinEdit1;
+    EXPECT_EQ(spinEdit.MenuItems(), std::vector<std::string> {"Копировать рисунок"});
 }
 
 }

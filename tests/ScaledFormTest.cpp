@@ -72,6 +72,7 @@ public:
     using RecordingPeer::RecordingPeer;
     void Invalidate() override { }
     void SetDescription(const std::string&) override { }
+    void CopyPicture() override { }
 };
 
 class SpeedButtonPeer final : public RecordingPeer<vcl::TSpeedButtonPeer> {
@@ -87,6 +88,9 @@ public:
     void SetFocus() override { }
     void SelectAll() override { }
     void AccessibilityChanged() override { }
+    void SetDescription(const std::string&) override { }
+    void ValueChanged() override { }
+    void ShowMenu() override { }
 };
 
 // A screen of this resolution and work area, whose text is 13 pixels high at 96 pixels per inch and

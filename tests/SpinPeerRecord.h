@@ -11,11 +11,15 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SpinPeerCalls {
     int setFocus = 0;
     int selectAll = 0;
     int accessibilityChanged = 0;
+    std::vector<std::string> descriptions;
+    int valueChanged = 0;
+    int menusShown = 0;
 };
 
 class RecordingSpinPeer final : public vcl::TSpinEditPeer {
@@ -29,6 +33,9 @@ public:
     void SetFocus() override { ++m_calls.setFocus; }
     void SelectAll() override { ++m_calls.selectAll; }
     void AccessibilityChanged() override { ++m_calls.accessibilityChanged; }
+    void SetDescription(const std::string& Description) override { m_calls.descriptions.push_back(Description); }
+    void ValueChanged() override { ++m_calls.valueChanged; }
+    void ShowMenu() override { ++m_calls.menusShown; }
 
 private:
     SpinPeerCalls& m_calls;

@@ -33,6 +33,8 @@ class TImagePeer : public TControlPeer {
 public:
     virtual void Invalidate() = 0;
     virtual void SetDescription(const std::string& Description) = 0;
+    // Puts the picture, at its pixel size, on the clipboard.
+    virtual void CopyPicture() = 0;
 };
 
 class TSpeedButtonPeer : public TControlPeer {
@@ -48,6 +50,12 @@ public:
     virtual void SelectAll() = 0;
     // The names or the press action a screen reader is told changed.
     virtual void AccessibilityChanged() = 0;
+    // What a screen reader is told besides the box's name and value changed.
+    virtual void SetDescription(const std::string& Description) = 0;
+    // The value changed: a screen reader is told so by the box itself, the object that has the focus.
+    virtual void ValueChanged() = 0;
+    // Opens the box's context menu at the caret.
+    virtual void ShowMenu() = 0;
 };
 
 }

@@ -62,6 +62,12 @@ void TImage::SetDescription(std::string Description)
         m_peer->SetDescription(m_description);
 }
 
+void TImage::CopyToClipboard()
+{
+    if (m_peer)
+        m_peer->CopyPicture();
+}
+
 void TImage::SetControlLayout(const TControlLayout& Layout)
 {
     const bool resized = Layout.Bounds.Width() != Width() || Layout.Bounds.Height() != Height();

@@ -33,6 +33,8 @@ public:
     [[nodiscard]] TAccessibility Accessibility() const override;
     [[nodiscard]] const std::string& CopyItemCaption() const override { return m_copyItemCaption; }
     void SetCopyItemCaption(std::string Caption) { m_copyItemCaption = std::move(Caption); }
+    // Puts the picture, at its pixel size, on the clipboard; a picture of no pixels puts nothing.
+    void CopyToClipboard();
 
     // A new size drops the picture: the next request for the canvas makes one of the new size.
     void SetControlLayout(const TControlLayout& Layout) override;

@@ -91,6 +91,8 @@ void TSpinEdit::TextChanged(std::string Text)
     if (Text == m_text)
         return;
     m_text = std::move(Text);
+    if (m_peer)
+        m_peer->ValueChanged();
     if (OnChange)
         Deliver([this] { OnChange(this); });
 }
@@ -110,7 +112,7 @@ bool TSpinEdit::KeyPress(char32_t Key)
 
 TAccessibility TSpinEdit::Accessibility() const
 {
-    return {TAccessibleRole::SpinButton, m_accessibleName, {}, {}};
+    return {TAccessibleRole::SpinButton, m_accessibleName, m_accessibleDescription, {}};
 }
 
 TAccessibility TSpinEdit::ArrowAccessibility(TSpinArrow Arrow) const
@@ -141,6 +143,36 @@ void TSpinEdit::SetPressAction(std::string Action)
     AccessibilityChanged();
 }
 
+void TSpinEdit::SetAccessibleDescription(std::string Description)
+{
+    if (Description == m_accessibleDescription)
+        return;
+    m_accessibleDescription = std::move(Description);
+    if (m_peer)
+        m_peer->SetDescription(m_accessibleDescription);
+}
+
+void TSpinEdit::AddMenuItem(std::string Caption, TNotifyEvent OnClick)
+{
+    m_menuItems.push_back({std::move(Caption), std::move(OnClick)});
+}
+
+std::vector<std::string> TSpinEdit::MenuItems() const
+{
+    std::vector<std::string> captions;
+    captions.reserve(m_menuItems.size());
+    for (const MenuItem& item : m_menuItems)
+        captions.push_back(item.Caption);
+    return captions;
+}
+
+void TSpinEdit::MenuItemChosen(std::size_t Index)
+{
+    assert(Index < m_menuItems.size() && "a chosen item is one of the menu's");
+    if (const TNotifyEvent& onClick = m_menuItems[Index].OnClick)
+        Deliver([this, onClick] { onClick(this); });
+}
+
 void TSpinEdit::AccessibilityChanged() const
 {
     if (m_peer)
@@ -167,8 +199,15 @@ std::string TSpinEdit::ShownCharacters() const
 
 bool TSpinEdit::KeyDown(TSpinKey Key)
 {
-    if (Key == TSpinKey::Other)
-        return false;
+    switch (Key) {
+    case TSpinKey::Other: return false;
+    case TSpinKey::Menu:
+        if (m_peer)
+            m_peer->ShowMenu();
+        return true;
+    case TSpinKey::Up:
+    case TSpinKey::Down: break;
+    }
     StepRequested(Key == TSpinKey::Up ? TSpinArrow::Up : TSpinArrow::Down);
     return true;
 }

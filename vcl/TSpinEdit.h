@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vcl {
 
@@ -48,6 +49,14 @@ public:
     void SetArrowAccessibleName(TSpinArrow Arrow, std::string Name);
     const std::string& PressAction() const { return m_pressAction; }
     void SetPressAction(std::string Action);
+    // What a screen reader is told besides the box's name and value, as it speaks it with them; none
+    // until the box's owner sets it.
+    const std::string& AccessibleDescription() const { return m_accessibleDescription; }
+    void SetAccessibleDescription(std::string Description);
+
+    // Adds an item to the box's context menu, after the edit's own items and a separator: its caption
+    // and what choosing it does.
+    void AddMenuItem(std::string Caption, TNotifyEvent OnClick);
 
     TNotifyEvent OnChange;
 
@@ -87,6 +96,8 @@ private:
     [[nodiscard]] std::optional<std::chrono::milliseconds> NextRepeatWait(TClock::time_point Now) const override;
     void WheelTurned(int Delta) override;
     void TextChanged(std::string Text) override;
+    [[nodiscard]] std::vector<std::string> MenuItems() const override;
+    void MenuItemChosen(std::size_t Index) override;
     [[nodiscard]] TAccessibility Accessibility() const override;
     [[nodiscard]] TAccessibility ArrowAccessibility(TSpinArrow Arrow) const override;
     void TabPressed(TTabDirection Direction) override;
@@ -105,6 +116,12 @@ private:
     std::string m_upArrowName;
     std::string m_downArrowName;
     std::string m_pressAction;
+    std::string m_accessibleDescription;
+    struct MenuItem {
+        std::string Caption;
+        TNotifyEvent OnClick;
+    };
+    std::vector<MenuItem> m_menuItems;
     int m_arrowWidth = 15;
     std::optional<TSpinArrow> m_heldArrow;
     TPointer m_pointer = TPointer::Over;

@@ -7,14 +7,17 @@
 #include "vcl/TTabDirection.h"
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vcl {
 
-// The keys that step the value; the window systems translate theirs.
-enum class TSpinKey { Up, Down, Other };
+// The keys that step the value, and the one that opens the box's context menu (Shift+F10 or the Menu
+// key); the window systems translate theirs.
+enum class TSpinKey { Up, Down, Menu, Other };
 
 // The spin box's arrows.
 enum class TSpinArrow { Up, Down };
@@ -67,7 +70,8 @@ public:
     // A typed character is taken if it is a digit, a sign, the decimal separator or a control key
     // other than Enter; anything else is refused with a beep. Returns whether the key was taken.
     virtual bool KeyPress(char32_t Key) = 0;
-    // Up and Down step the value; returns whether the key was one of them.
+    // Up and Down step the value, Menu opens the box's context menu; returns whether the key was one
+    // of them.
     virtual bool KeyDown(TSpinKey Key) = 0;
     // A step by one arrow, as a key, the wheel, a held arrow or a screen reader asks for it.
     virtual void StepRequested(TSpinArrow Arrow) = 0;
@@ -87,8 +91,15 @@ public:
     [[nodiscard]] virtual TAccessibility Accessibility() const = 0;
     [[nodiscard]] virtual TAccessibility ArrowAccessibility(TSpinArrow Arrow) const = 0;
 
-    // Every change of the text.
+    // Every change of the text. A screen reader hears the new value before OnChange runs, so that it
+    // speaks the value first and then what the handler made of it.
     virtual void TextChanged(std::string Text) = 0;
+
+    // The captions of the items that the box's context menu holds after the edit's own items and a
+    // separator, in order; the menu holds none of them where there are none.
+    [[nodiscard]] virtual std::vector<std::string> MenuItems() const = 0;
+    // The item of that index was chosen: its handler runs as one event.
+    virtual void MenuItemChosen(std::size_t Index) = 0;
 
     // Tab, or Shift+Tab going Backward, moves the focus to the form's next tab stop
     // (TForm::NextTabStop); where the box is the form's only one, the focus leaves it and comes

@@ -73,11 +73,14 @@ void QtImage::contextMenuEvent(QContextMenuEvent* event)
     }
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QString::fromStdString(caption), this, [this] {
-        if (const gdi::Bitmap* picture = m_image.Picture(); picture && picture->Width() > 0 && picture->Height() > 0)
-            QGuiApplication::clipboard()->setImage(PixelsOf(*picture).copy());
-    });
+    menu->addAction(QString::fromStdString(caption), this, [this] { CopyPicture(); });
     menu->popup(event->globalPos());
+}
+
+void QtImage::CopyPicture()
+{
+    if (const gdi::Bitmap* picture = m_image.Picture(); picture && picture->Width() > 0 && picture->Height() > 0)
+        QGuiApplication::clipboard()->setImage(PixelsOf(*picture).copy());
 }
 
 QtImage::QtImage(TImageInput& Image, QtForm& Parent)

@@ -21,6 +21,7 @@ public:
     void SetBounds(int Left, int Top, int Width, int Height) override;
     void Invalidate() override;
     void SetDescription(const std::string& Description) override;
+    void CopyPicture() override;
 
     // What a screen reader is told of a picture: null for any other object.
     static QAccessibleInterface* AccessibleFor(QObject* object);

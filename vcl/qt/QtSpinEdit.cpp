@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -21,9 +22,11 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace vcl {
 
@@ -38,6 +41,27 @@ public:
     {
     }
 
+    // The line edit's own menu and, after a separator, the box's items, at a point of the line edit.
+    void ShowMenu(QPoint at)
+    {
+        QMenu* menu = createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() == QStringLiteral("edit-paste")) {
+                disconnect(action, &QAction::triggered, nullptr, nullptr);
+                connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+            }
+        }
+        const std::vector<std::string> items = m_spinEdit.MenuItems();
+        if (!items.empty())
+            menu->addSeparator();
+        for (std::size_t index = 0; index < items.size(); ++index) {
+            menu->addAction(
+                QString::fromStdString(items[index]), this, [this, index] { m_spinEdit.MenuItemChosen(index); });
+        }
+        menu->popup(mapToGlobal(at));
+    }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -46,9 +70,12 @@ protected:
             event->accept();
             return;
         }
-        const TSpinKey key = event->key() == Qt::Key_Up ? TSpinKey::Up
-            : event->key() == Qt::Key_Down              ? TSpinKey::Down
-                                                        : TSpinKey::Other;
+        const bool menu = event->key() == Qt::Key_Menu
+            || (event->key() == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier);
+        const TSpinKey key = menu          ? TSpinKey::Menu
+            : event->key() == Qt::Key_Up   ? TSpinKey::Up
+            : event->key() == Qt::Key_Down ? TSpinKey::Down
+                                           : TSpinKey::Other;
         if (key != TSpinKey::Other) {
             m_spinEdit.KeyDown(key);
             event->accept();
@@ -100,15 +127,12 @@ protected:
 
     void contextMenuEvent(QContextMenuEvent* event) override
     {
-        QMenu* menu = createStandardContextMenu();
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        for (QAction* action : menu->actions()) {
-            if (action->objectName() == QStringLiteral("edit-paste")) {
-                disconnect(action, &QAction::triggered, nullptr, nullptr);
-                connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
-            }
+        // The keys that open the menu reach keyPressEvent, which opens it at the caret.
+        if (event->reason() == QContextMenuEvent::Keyboard) {
+            event->accept();
+            return;
         }
-        menu->popup(event->globalPos());
+        ShowMenu(event->pos());
     }
 
     void dropEvent(QDropEvent* event) override
@@ -165,17 +189,18 @@ QToolButton* ArrowButton(Qt::ArrowType arrow, QWidget* parent)
     return button;
 }
 
-// The spin box as a screen reader sees it: one spin button with its value, its limits, its text
-// (the line edit's own, passed through) and actions that step as the arrows do.
+// The spin box as a screen reader sees it: its line edit, the object that takes the focus, is one spin
+// button with the box's name, description, value and limits, the line edit's text and actions that
+// step as the arrows do. The focus, the value and the text are all told from it.
 class SpinEditAccessible final : public QAccessibleWidget,
                                  public QAccessibleValueInterface,
                                  public QAccessibleTextInterface,
                                  public QAccessibleEditableTextInterface {
 public:
-    SpinEditAccessible(QtSpinEdit* widget, TSpinEditInput& spinEdit)
-        : QAccessibleWidget(widget, QAccessible::SpinBox)
+    SpinEditAccessible(QLineEdit* editor, TSpinEditInput& spinEdit)
+        : QAccessibleWidget(editor, QAccessible::SpinBox)
         , m_spinEdit(spinEdit)
-        , m_editor(widget->Editor())
+        , m_editor(editor)
     {
     }
 
@@ -191,11 +216,20 @@ public:
 
     QString text(QAccessible::Text which) const override
     {
-        if (which == QAccessible::Value)
-            return m_editor->text();
-        if (which == QAccessible::Name)
-            return QString::fromStdString(m_spinEdit.Accessibility().Name);
-        return QAccessibleWidget::text(which);
+        switch (which) {
+        case QAccessible::Value: return m_editor->text();
+        case QAccessible::Name: return QString::fromStdString(m_spinEdit.Accessibility().Name);
+        case QAccessible::Description: return QString::fromStdString(m_spinEdit.Accessibility().Description);
+        default: return QAccessibleWidget::text(which);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !m_editor->isReadOnly();
+        state.selectableText = true;
+        return state;
     }
 
     QVariant currentValue() const override { return m_spinEdit.Value(); }
@@ -214,49 +248,59 @@ public:
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-    // The text is the line edit's, as Qt tells it.
-    void selection(int index, int* start, int* end) const override { Text()->selection(index, start, end); }
-    int selectionCount() const override { return Text()->selectionCount(); }
-    void addSelection(int start, int end) override { Text()->addSelection(start, end); }
-    void removeSelection(int index) override { Text()->removeSelection(index); }
-    void setSelection(int index, int start, int end) override { Text()->setSelection(index, start, end); }
-    int cursorPosition() const override { return Text()->cursorPosition(); }
-    void setCursorPosition(int position) override { Text()->setCursorPosition(position); }
-    QString text(int start, int end) const override { return Text()->text(start, end); }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    // The text, its selection and its caret are the line edit's; the text is one run of one font.
+    void selection(int index, int* start, int* end) const override
     {
-        return Text()->textBeforeOffset(offset, type, start, end);
+        *start = *end = 0;
+        if (index == 0 && m_editor->hasSelectedText()) {
+            *start = m_editor->selectionStart();
+            *end = m_editor->selectionEnd();
+        }
     }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    int selectionCount() const override { return m_editor->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { m_editor->deselect(); }
+    void setSelection(int, int start, int end) override { m_editor->setSelection(start, end - start); }
+    int cursorPosition() const override { return m_editor->cursorPosition(); }
+    void setCursorPosition(int position) override { m_editor->setCursorPosition(position); }
+    QString text(int start, int end) const override { return m_editor->text().mid(start, end - start); }
+    int characterCount() const override { return int(m_editor->text().size()); }
+    QRect characterRect(int offset) const override
     {
-        return Text()->textAfterOffset(offset, type, start, end);
+        const QString shown = m_editor->text();
+        if (offset < 0 || offset >= shown.size())
+            return {};
+        // From the caret's place, which is where the line edit has scrolled its text to.
+        const QFontMetrics metrics = m_editor->fontMetrics();
+        const QRect caret = m_editor->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int caretX = caret.center().x() - metrics.horizontalAdvance(shown.left(m_editor->cursorPosition()));
+        const QRect local(caretX + metrics.horizontalAdvance(shown.left(offset)), caret.top(),
+            metrics.horizontalAdvance(shown.mid(offset, 1)), caret.height());
+        return QRect(m_editor->mapToGlobal(local.topLeft()), local.size());
     }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    int offsetAtPoint(const QPoint& point) const override
     {
-        return Text()->textAtOffset(offset, type, start, end);
+        return m_editor->cursorPositionAt(m_editor->mapFromGlobal(point));
     }
-    int characterCount() const override { return Text()->characterCount(); }
-    QRect characterRect(int offset) const override { return Text()->characterRect(offset); }
-    int offsetAtPoint(const QPoint& point) const override { return Text()->offsetAtPoint(point); }
-    void scrollToSubstring(int start, int end) override { Text()->scrollToSubstring(start, end); }
-    QString attributes(int offset, int* start, int* end) const override
+    void scrollToSubstring(int start, int) override { m_editor->setCursorPosition(start); }
+    QString attributes(int, int* start, int* end) const override
     {
-        return Text()->attributes(offset, start, end);
+        *start = 0;
+        *end = characterCount();
+        return {};
     }
-    void deleteText(int start, int end) override { EditableText()->deleteText(start, end); }
-    void insertText(int offset, const QString& text) override { EditableText()->insertText(offset, text); }
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int start, int end, const QString& text) override
     {
-        EditableText()->replaceText(start, end, text);
+        if (m_editor->isReadOnly())
+            return;
+        QString replaced = m_editor->text();
+        replaced.replace(start, end - start, text);
+        m_editor->setText(replaced);
     }
 
 private:
-    QAccessibleTextInterface* Text() const { return QAccessible::queryAccessibleInterface(m_editor)->textInterface(); }
-    QAccessibleEditableTextInterface* EditableText() const
-    {
-        return QAccessible::queryAccessibleInterface(m_editor)->editableTextInterface();
-    }
-
     TSpinEditInput& m_spinEdit;
     QLineEdit* m_editor;
 };
@@ -265,8 +309,9 @@ private:
 
 QAccessibleInterface* QtSpinEdit::AccessibleFor(QObject* object)
 {
-    auto* spinEdit = dynamic_cast<QtSpinEdit*>(object);
-    return spinEdit ? new SpinEditAccessible(spinEdit, spinEdit->m_spinEdit) : nullptr;
+    auto* editor = dynamic_cast<SpinLineEdit*>(object);
+    auto* spinEdit = editor ? dynamic_cast<QtSpinEdit*>(editor->parent()) : nullptr;
+    return spinEdit ? new SpinEditAccessible(editor, spinEdit->m_spinEdit) : nullptr;
 }
 
 QtSpinEdit::QtSpinEdit(TSpinEditInput& SpinEdit, QtForm& Parent, const TWidgetSet& Clock)
@@ -282,13 +327,8 @@ QtSpinEdit::QtSpinEdit(TSpinEditInput& SpinEdit, QtForm& Parent, const TWidgetSe
     // The text is not limited: a paste of any length arrives whole.
     m_editor->setMaxLength(std::numeric_limits<int>::max());
     AccessibilityChanged();
-    connect(m_editor, &QLineEdit::textChanged, this, [this, &SpinEdit](const QString& text) {
-        SpinEdit.TextChanged(text.toStdString());
-        if (QAccessible::isActive()) {
-            QAccessibleValueChangeEvent changed(this, SpinEdit.Value());
-            QAccessible::updateAccessibility(&changed);
-        }
-    });
+    connect(m_editor, &QLineEdit::textChanged, this,
+        [&SpinEdit](const QString& text) { SpinEdit.TextChanged(text.toStdString()); });
     // The arrows' own pressed and released signals follow the pointer in and out; the spin box's
     // rule wants the press, the pointer's place and the release as they are.
     m_up->installEventFilter(this);
@@ -377,13 +417,36 @@ void QtSpinEdit::SelectAll()
 
 void QtSpinEdit::AccessibilityChanged()
 {
+    setAccessibleName(QString::fromStdString(m_spinEdit.Accessibility().Name));
     m_editor->setAccessibleName(QString::fromStdString(m_spinEdit.Accessibility().Name));
     m_up->setAccessibleName(QString::fromStdString(m_spinEdit.ArrowAccessibility(TSpinArrow::Up).Name));
     m_down->setAccessibleName(QString::fromStdString(m_spinEdit.ArrowAccessibility(TSpinArrow::Down).Name));
     if (QAccessible::isActive()) {
-        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessibleEvent changed(m_editor, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     }
+}
+
+void QtSpinEdit::SetDescription(const std::string&)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent changed(m_editor, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void QtSpinEdit::ValueChanged()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent changed(m_editor, m_spinEdit.Value());
+    QAccessible::updateAccessibility(&changed);
+}
+
+void QtSpinEdit::ShowMenu()
+{
+    static_cast<SpinLineEdit*>(m_editor)->ShowMenu(
+        m_editor->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft());
 }
 
 }

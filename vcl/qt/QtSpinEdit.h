@@ -28,6 +28,9 @@ public:
     void SetFocus() override;
     void SelectAll() override;
     void AccessibilityChanged() override;
+    void SetDescription(const std::string& Description) override;
+    void ValueChanged() override;
+    void ShowMenu() override;
 
     QLineEdit* Editor() const { return m_editor; }
 

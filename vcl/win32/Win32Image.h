@@ -20,6 +20,8 @@ public:
     void SetBounds(int Left, int Top, int Width, int Height) override;
     void Invalidate() override;
     void SetDescription(const std::string& Description) override;
+    // Puts the picture on the clipboard as a device-independent bitmap.
+    void CopyPicture() override;
     [[nodiscard]] Win32Accessible* Accessible() const override { return m_accessible; }
 
 protected:
@@ -27,9 +29,6 @@ protected:
     void Paint(HDC Context, const RECT& Dirty) override;
 
 private:
-    // Puts the picture on the clipboard as a device-independent bitmap.
-    void CopyPicture();
-
     TImageInput& m_image;
     Win32Form& m_parent;
     Win32Accessible* m_accessible = nullptr;

@@ -10,14 +10,23 @@
 #include <vssym32.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace vcl {
 
 namespace {
 
 constexpr UINT_PTR RepeatTimer = 1;
+
+std::wstring EditorText(HWND Editor)
+{
+    std::wstring text(std::size_t(GetWindowTextLengthW(Editor)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(Editor, text.data(), int(text.size()))));
+    return text;
+}
 
 // The spin box for a screen reader: a spin button whose value is the text, with the edit box's own
 // object as its first child, keeping its text interface, and the arrows as push buttons after it.
@@ -43,9 +52,7 @@ protected:
         switch (Child) {
         case CHILDID_SELF: {
             Win32AccessibleElement element = ElementOf(m_spinEdit.Input().Accessibility());
-            std::wstring text(std::size_t(GetWindowTextLengthW(m_spinEdit.Editor())) + 1, L'\0');
-            text.resize(std::size_t(GetWindowTextW(m_spinEdit.Editor(), text.data(), int(text.size()))));
-            element.Value = text;
+            element.Value = EditorText(m_spinEdit.Editor());
             UnionRect(&element.Box, &editor, &arrows);
             element.State = STATE_SYSTEM_FOCUSABLE | (GetFocus() == m_spinEdit.Editor() ? STATE_SYSTEM_FOCUSED : 0);
             return element;
@@ -53,6 +60,8 @@ protected:
         case EditorChild: {
             Win32AccessibleElement element;
             element.Role = ROLE_SYSTEM_TEXT;
+            element.Name = Widen(m_spinEdit.Input().Accessibility().Name);
+            element.Value = EditorText(m_spinEdit.Editor());
             element.Box = editor;
             return element;
         }
@@ -103,6 +112,77 @@ private:
     const Win32Form& m_form;
 };
 
+// The edit box's own object, in place of the system's: a text named as the whole box, with the box's
+// text as its value, at the edit's place as the spin box tells it.
+class EditorAccessible final : public Win32Accessible {
+public:
+    explicit EditorAccessible(const Win32SpinEdit& SpinEdit)
+        : m_spinEdit(SpinEdit)
+    {
+    }
+
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT Child, BSTR Value) override
+    {
+        if (!Self() || Child.vt != VT_I4 || Child.lVal != CHILDID_SELF)
+            return E_INVALIDARG;
+        SetWindowTextW(m_spinEdit.Editor(), Value ? Value : L"");
+        return S_OK;
+    }
+
+protected:
+    std::optional<Win32AccessibleElement> Element(LONG Child) const override
+    {
+        if (Child != CHILDID_SELF)
+            return std::nullopt;
+        Win32AccessibleElement element;
+        element.Role = ROLE_SYSTEM_TEXT;
+        element.Name = Widen(m_spinEdit.Input().Accessibility().Name);
+        element.Value = EditorText(m_spinEdit.Editor());
+        GetWindowRect(m_spinEdit.Editor(), &element.Box);
+        element.State = STATE_SYSTEM_FOCUSABLE;
+        return element;
+    }
+
+    IDispatch* ParentObject() const override { return NewReference(m_spinEdit.Accessible()); }
+
+    std::optional<LONG> FocusedChild() const override
+    {
+        if (GetFocus() == m_spinEdit.Editor())
+            return CHILDID_SELF;
+        return std::nullopt;
+    }
+
+private:
+    const Win32SpinEdit& m_spinEdit;
+};
+
+// The menu items of the system's edit box, with its words in the system's language: the menu resource
+// of the library that made the edit, where one has it.
+HMENU EditorMenu()
+{
+    for (const wchar_t* library : {L"comctl32.dll", L"user32.dll"}) {
+        HMODULE module = GetModuleHandleW(library);
+        if (!module)
+            continue;
+        for (const wchar_t* name : std::initializer_list<const wchar_t*> {L"EDITMENU", MAKEINTRESOURCEW(1)}) {
+            if (HMENU menu = LoadMenuW(module, name)) {
+                // The popup is kept, the bar that holds it let go.
+                HMENU popup = GetSubMenu(menu, 0);
+                if (popup)
+                    RemoveMenu(menu, 0, MF_BYPOSITION);
+                DestroyMenu(menu);
+                if (popup)
+                    return popup;
+            }
+        }
+    }
+    return CreatePopupMenu();
+}
+
+// The commands of the edit's own items are the messages that do them.
+constexpr UINT SelectAllCommand = EM_SETSEL;
+constexpr UINT FirstItemCommand = 0x8000;
+
 }
 
 Win32SpinEdit::Win32SpinEdit(TSpinEditInput& SpinEdit, Win32Form& Parent, const TWidgetSet& Clock)
@@ -113,6 +193,7 @@ Win32SpinEdit::Win32SpinEdit(TSpinEditInput& SpinEdit, Win32Form& Parent, const 
     Create(SpinButtonClass, WS_CHILD | WS_VISIBLE, 0, Parent.Handle());
     m_theme.Open(Handle());
     m_accessible = new SpinEditAccessible(*this, Parent);
+    m_editorAccessible = new EditorAccessible(*this);
     m_parent.AddAccessibleWindow(*this);
 
     m_editor = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0,
@@ -129,6 +210,7 @@ Win32SpinEdit::~Win32SpinEdit()
 {
     m_parent.RemoveAccessibleWindow(*this);
     m_accessible->Disconnect();
+    m_editorAccessible->Disconnect();
     if (m_editor) {
         SetWindowLongPtrW(m_editor, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_editorProc));
         SetWindowLongPtrW(m_editor, GWLP_USERDATA, 0);
@@ -175,11 +257,65 @@ void Win32SpinEdit::Notify(HWND Control, WORD Code)
 {
     if (Control != m_editor || Code != EN_CHANGE)
         return;
-    std::wstring text(std::size_t(GetWindowTextLengthW(m_editor)) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(m_editor, text.data(), int(text.size()))));
-    m_spinEdit.TextChanged(Narrow(text));
+    m_spinEdit.TextChanged(Narrow(EditorText(m_editor)));
+}
+
+void Win32SpinEdit::ValueChanged()
+{
     if (Handle())
         NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Handle(), OBJID_CLIENT, CHILDID_SELF);
+}
+
+void Win32SpinEdit::SetDescription(const std::string&)
+{
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, Handle(), OBJID_CLIENT, CHILDID_SELF);
+}
+
+void Win32SpinEdit::ShowMenu()
+{
+    // Below the caret, as the keys that open it open the edit's own menu.
+    POINT caret {};
+    GetCaretPos(&caret);
+    RECT client {};
+    GetClientRect(m_editor, &client);
+    POINT at {caret.x, client.bottom};
+    ClientToScreen(m_editor, &at);
+    ShowMenuAt(at);
+}
+
+void Win32SpinEdit::ShowMenuAt(POINT At)
+{
+    HMENU menu = EditorMenu();
+    // Each of the edit's items is offered where the edit would do it.
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(m_editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const bool selected = start != end;
+    const bool writable = !(GetWindowLongW(m_editor, GWL_STYLE) & ES_READONLY);
+    const auto enable = [menu](UINT command, bool enabled) {
+        EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    };
+    const bool undoable = writable && SendMessageW(m_editor, EM_CANUNDO, 0, 0);
+    enable(EM_UNDO, undoable);
+    enable(WM_UNDO, undoable);
+    enable(WM_CUT, writable && selected);
+    enable(WM_COPY, selected);
+    enable(WM_PASTE, writable && IsClipboardFormatAvailable(CF_UNICODETEXT));
+    enable(WM_CLEAR, writable && selected);
+    enable(SelectAllCommand, start != 0 || end < DWORD(GetWindowTextLengthW(m_editor)));
+    const std::vector<std::string> items = m_spinEdit.MenuItems();
+    if (!items.empty() && GetMenuItemCount(menu) > 0)
+        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    for (std::size_t index = 0; index < items.size(); ++index)
+        AppendMenuW(menu, MF_STRING, FirstItemCommand + index, Widen(items[index]).c_str());
+    const UINT chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, At.x, At.y, 0, m_editor, nullptr));
+    DestroyMenu(menu);
+    if (chosen >= FirstItemCommand && chosen - FirstItemCommand < items.size())
+        m_spinEdit.MenuItemChosen(chosen - FirstItemCommand);
+    else if (chosen == SelectAllCommand)
+        SendMessageW(m_editor, EM_SETSEL, 0, -1);
+    else if (chosen != 0)
+        SendMessageW(m_editor, chosen, 0, 0);
 }
 
 LRESULT CALLBACK Win32SpinEdit::EditorProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
@@ -197,6 +333,17 @@ LRESULT Win32SpinEdit::EditorMessage(UINT Message, WPARAM WParam, LPARAM LParam)
 {
     switch (Message) {
     case WM_PASTE: Paste(); return 0;
+    case WM_GETOBJECT:
+        if (LONG(LParam) == OBJID_CLIENT)
+            return m_editorAccessible->Answer(WParam, LParam);
+        break;
+    case WM_CONTEXTMENU:
+        // Shift+F10 and the Menu key come as a menu asked for at no point.
+        if (LParam == -1)
+            m_spinEdit.KeyDown(TSpinKey::Menu);
+        else
+            ShowMenuAt({short(LOWORD(LParam)), short(HIWORD(LParam))});
+        return 0;
     case WM_SETFOCUS: {
         // The reader hears that the spin box has the focus, not only a nameless edit inside it.
         const LRESULT result = CallWindowProcW(m_editorProc, m_editor, Message, WParam, LParam);

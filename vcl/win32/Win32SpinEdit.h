@@ -30,6 +30,9 @@ public:
     void SetFocus() override;
     void SelectAll() override;
     void AccessibilityChanged() override;
+    void SetDescription(const std::string& Description) override;
+    void ValueChanged() override;
+    void ShowMenu() override;
 
     void Notify(HWND Control, WORD Code) override;
     // The arrows' window answers screen readers for the whole box.
@@ -59,6 +62,8 @@ private:
     void ScheduleRepeat();
     // Takes the clipboard's text up to its first line break.
     void Paste();
+    // The edit's own menu items and, after a separator, the box's, at a point of the screen.
+    void ShowMenuAt(POINT At);
 
     TSpinEditInput& m_spinEdit;
     const TWidgetSet& m_clock;
@@ -71,6 +76,8 @@ private:
     Win32Form& m_parent;
     Win32Theme m_theme {L"SPIN"};
     Win32Accessible* m_accessible = nullptr;
+    // What a reader finds at the edit itself.
+    Win32Accessible* m_editorAccessible = nullptr;
 };
 
 }
