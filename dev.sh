@@ -13,7 +13,7 @@ check_packages=("${run_packages[@]}" libgtest-dev qt6-translations-l10n locales 
 test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth xdotool openbox imagemagick x11-utils
     x11-xserver-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file locales python3
     weston sway grim wtype qt6-wayland qt6-gtk-platformtheme qt6-translations-l10n dbus at-spi2-core python3-pyatspi xclip
-    lintian man-db groff-base git clang-format clang-tidy libbenchmark-dev libx11-dev)
+    orca speech-dispatcher lintian man-db groff-base git clang-format clang-tidy libbenchmark-dev libx11-dev)
 bench_packages=("${run_packages[@]}" libbenchmark-dev libx11-dev xvfb python3)
 windows_packages=(cmake ninja-build g++-mingw-w64-i686)
 # The release: both builds, wixl (and msitools' msibuild) for the Windows Installer package, faketime
