@@ -107,7 +107,25 @@ expect_no_text_field() {
     ! grep -q 'текст\.$' "$spoken" || fail_speech "Orca speaks of a text field: $(tr '\n' '|' <"$spoken")"
 }
 
-orca --user-prefs="$work/orca" --debug-file="$work/orca-debug.log" >"$work/orca.log" 2>&1 &
+# open_menu KEY: presses the key and waits until the program shows one window more, its menu.
+shown_windows() { xdotool search --onlyvisible --class '^sierpinski$' 2>/dev/null | wc -l; }
+open_menu() {
+    local before
+    before=$(shown_windows)
+    xdotool key "$1"
+    for _ in $(seq 300); do
+        [ "$(shown_windows)" -gt "$before" ] && return
+        sleep 0.1
+    done
+    fail_speech "$1 opened no menu"
+}
+
+# Orca will not start beside another Orca of the same user, in whatever session; it asks pgrep. This
+# one lives in a session of its own, its own X server and bus, so its pgrep finds none.
+mkdir -p "$work/bin"
+printf '#!/bin/sh\nexit 1\n' >"$work/bin/pgrep"
+chmod +x "$work/bin/pgrep"
+PATH="$work/bin:$PATH" orca --user-prefs="$work/orca" --debug-file="$work/orca-debug.log" >"$work/orca.log" 2>&1 &
 pids+=($!)
 expect_spoken "starting," "Чтение с экрана включено."
 
@@ -131,8 +149,7 @@ expect_no_text_field
 # The box's menu from the keyboard: the edit's items, a separator, then the copy, the last item, which
 # Up from the menu's top reaches first; a second Up skips the separator to the edit's last item.
 printf 'nothing copied' | xclip -selection clipboard
-xdotool key shift+F10
-sleep 0.5
+open_menu shift+F10
 xdotool key Up
 expect_spoken "Shift+F10 and Up:" "Копировать рисунок."
 xdotool key Up
@@ -146,8 +163,7 @@ expect_copied 12
 echo "ok ($mode): the picture for 12 is on the clipboard"
 
 # The Menu key opens the same menu.
-xdotool key Menu
-sleep 0.5
+open_menu Menu
 xdotool key Up
 expect_spoken "Menu and Up:" "Копировать рисунок."
 xdotool key Escape
