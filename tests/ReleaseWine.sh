@@ -34,6 +34,11 @@ export WINEPREFIX="$work/wine"
 # Wine would copy the Start menu's shortcuts into this machine's own menus.
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 wine=(env LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$runner")
+# windows_path PATH: PATH as the programs under Wine name it, read in the locale they run in, which
+# the caller's may lack: without it a Cyrillic letter comes out as bytes of another code page.
+windows_path() {
+    env LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 winepath -w "$1" 2>/dev/null
+}
 "${wine[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1 \
     || fail "could not set up Wine"
 wineserver -w
@@ -151,7 +156,7 @@ case "$part" in
 install)
     before=$(prefix_files)
     [ -z "$(registry_of_program)" ] || fail "the fresh prefix names the program: $(registry_of_program | head -n 3)"
-    msiexec /i "$(winepath -w "$msi" 2>/dev/null)" || fail "msiexec /i failed: $(tail -n 5 "$work/msiexec.log")"
+    msiexec /i "$(windows_path "$msi")" || fail "msiexec /i failed: $(tail -n 5 "$work/msiexec.log")"
     check_installed "$version"
     [ -n "$(registry_of_program)" ] || fail "the registry does not name the installed program"
     # The shortcut is in the Start menu that Windows Installer's ProgramMenuFolder names: on Windows the
@@ -172,7 +177,7 @@ install)
     expect_program_window
     echo "ok (release $part): started from the shortcut"
 
-    msiexec /x "$(winepath -w "$msi" 2>/dev/null)" || fail "msiexec /x failed: $(tail -n 5 "$work/msiexec.log")"
+    msiexec /x "$(windows_path "$msi")" || fail "msiexec /x failed: $(tail -n 5 "$work/msiexec.log")"
     [ -z "$(uninstall_entries)" ] || fail "an entry is left in Programs and Features: $(uninstall_entries)"
     left=$(diff <(echo "$before") <(prefix_files) | grep '^>' || true)
     [ -z "$left" ] || fail "the uninstall left files in the prefix: $(head -n 20 <<<"$left")"
@@ -189,7 +194,7 @@ upgrade)
     "$work/older/cmake/release.sh" "$work/older-dist" >"$work/older.log" 2>&1 \
         || fail "the older release failed: $(tail -n 20 "$work/older.log")"
     older="$work/older-dist/sierpinski-$older_version-windows-x86.msi"
-    msiexec /i "$(winepath -w "$older" 2>/dev/null)" || fail "msiexec /i of $older_version failed"
+    msiexec /i "$(windows_path "$older")" || fail "msiexec /i of $older_version failed"
     check_installed_older() {
         local entries
         entries=$(uninstall_entries)
@@ -200,10 +205,10 @@ upgrade)
         echo "ok (release $part): $older_version installed"
     }
     check_installed_older
-    msiexec /i "$(winepath -w "$msi" 2>/dev/null)" || fail "msiexec /i of $version over $older_version failed"
+    msiexec /i "$(windows_path "$msi")" || fail "msiexec /i of $version over $older_version failed"
     check_installed "$version"
     # A downgrade is refused and leaves the newer version as it was.
-    if msiexec /i "$(winepath -w "$older" 2>/dev/null)"; then fail "$older_version installed over $version"; fi
+    if msiexec /i "$(windows_path "$older")"; then fail "$older_version installed over $version"; fi
     check_installed "$version"
     echo "ok (release $part): $older_version refused over $version"
     ;;
@@ -212,7 +217,7 @@ zip)
     mkdir -p "$folder"
     unzip -q "$dist/$windows.zip" -d "$folder"
     [ -f "$folder/$windows/sierpinski.exe" ] || fail "the archive has no $windows/sierpinski.exe"
-    windows_folder=$(winepath -w "$folder/$windows" 2>/dev/null)
+    windows_folder=$(windows_path "$folder/$windows")
     # Started as Explorer starts it: from its folder, by its full path.
     (cd "$folder/$windows" && "${wine[@]}" "$windows_folder\\sierpinski.exe" >"$work/program.log" 2>&1 &)
     expect_program_window
