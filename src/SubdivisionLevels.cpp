@@ -12,6 +12,7 @@
 #include <cassert>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,8 @@ struct SubdivisionLevels::Found {
     std::optional<bool> shapesSettle;
     // Bit l: level l, of at most FirstOutlines triangles, has been drawn as outlines.
     std::uint32_t outlined = 0;
+    // A split triangle's parts, each with its own levels.
+    std::vector<std::unique_ptr<SubdivisionLevels>> parts;
 };
 
 std::optional<Triangle> SubdivisionLevels::WholeTriangle(
@@ -85,13 +88,65 @@ std::optional<Triangle> SubdivisionLevels::WholeTriangle(
     return whole;
 }
 
+namespace {
+
+bool Packs(const Triangle& t)
+{
+    return SubdivisionLevels::WholeTriangle(t[0], t[1], t[2], t[3], t[4], t[5]).has_value();
+}
+
+// The parts of a triangle split level by level until every one packs, and the levels it took, or
+// nothing where they do not pack within the most levels.
+std::optional<std::pair<std::int64_t, std::vector<Triangle>>> Split(const Triangle& outer, std::int64_t most)
+{
+    std::vector<Triangle> parts {outer};
+    for (std::int64_t split = 0; split <= most; ++split) {
+        if (std::all_of(parts.begin(), parts.end(), Packs))
+            return std::pair {split, std::move(parts)};
+        std::vector<Triangle> corners;
+        for (const Triangle& part : parts) {
+            for (const Triangle& corner : Corners(part))
+                corners.push_back(corner);
+        }
+        parts = std::move(corners);
+    }
+    return std::nullopt;
+}
+
+}
+
+std::optional<Triangle> SubdivisionLevels::Taken(double X1, double Y1, double X2, double Y2, double X3, double Y3)
+{
+    // Whole coordinates within the limit: those of a triangle of any size, packed as one too large.
+    const std::optional<Triangle> whole = WholeTriangle(X1, Y1, X2, Y2, X3, Y3);
+    if (whole)
+        return whole;
+    const std::array<double, 6> coordinates {X1, Y1, X2, Y2, X3, Y3};
+    Triangle t {};
+    for (std::size_t i = 0; i < coordinates.size(); ++i) {
+        const double c = coordinates[i];
+        if (!(std::fabs(c) <= CoordinateLimit) || c != std::floor(c))
+            return std::nullopt;
+        t[i] = static_cast<std::int32_t>(c);
+    }
+    if (!Split(t, MaxSplit))
+        return std::nullopt;
+    return t;
+}
+
 SubdivisionLevels::SubdivisionLevels(const Triangle& outer, int width, int height, std::int64_t shapeLevels)
     : m_outer(outer)
     , m_width(width)
     , m_height(height)
     , m_found(std::make_unique<Found>(shapeLevels))
 {
-    assert(WholeTriangle(outer[0], outer[1], outer[2], outer[3], outer[4], outer[5]) && "the outer triangle must pack");
+    auto split = Split(outer, MaxSplit);
+    assert(split && "a triangle that is taken");
+    m_split = split->first;
+    if (m_split == 0)
+        return;
+    for (const Triangle& part : split->second)
+        m_found->parts.push_back(std::make_unique<SubdivisionLevels>(part, width, height, shapeLevels));
 }
 
 SubdivisionLevels::~SubdivisionLevels() = default;
@@ -134,6 +189,8 @@ SubdivisionLevels::Path SubdivisionLevels::PicturePath(std::int64_t level)
     level = SettledOrSooner(level);
     if (RecursionCount(level, RecursedTriangles) <= RecursedTriangles)
         return Path::Patterns;
+    if (m_split > 0)
+        return Path::Parts;
     if (!m_lastDistinctLevel)
         FindLastDistinctLevel(level);
     level = SettledOrSooner(level);
@@ -163,6 +220,20 @@ const SubdivisionLevels::Picture& SubdivisionLevels::PictureOf(std::int64_t leve
         return known->second;
 
     Picture picture(m_width, m_height);
+    AddPixels(level, path, picture);
+    return pictures.emplace(SettledOrSooner(level), std::move(picture)).first->second;
+}
+
+// Adds a level's pixels, found its own way, to a picture shared with other parts.
+void SubdivisionLevels::AddLevel(std::int64_t level, Picture& picture)
+{
+    level = SettledOrSooner(level);
+    const Path path = PicturePath(level);
+    AddPixels(SettledOrSooner(level), path, picture);
+}
+
+void SubdivisionLevels::AddPixels(std::int64_t level, Path path, Picture& picture)
+{
     switch (path) {
     case Path::Outlines:
     case Path::Patterns:
@@ -190,8 +261,23 @@ const SubdivisionLevels::Picture& SubdivisionLevels::PictureOf(std::int64_t leve
             m_settledLevel = settled;
         break;
     }
+    case Path::Parts: {
+        const std::int64_t split = m_split;
+        std::optional<std::int64_t> settled = split;
+        for (const std::unique_ptr<SubdivisionLevels>& part : m_found->parts) {
+            part->AddLevel(level - split, picture);
+            const std::optional<std::int64_t> own = part->SettledLevel();
+            if (!own)
+                settled.reset();
+            else if (settled)
+                settled = std::max(*settled, split + *own);
+        }
+        // Every part draws its settled picture from the deepest of their settled levels on.
+        if (settled)
+            m_settledLevel = settled;
+        break;
     }
-    return pictures.emplace(SettledOrSooner(level), std::move(picture)).first->second;
+    }
 }
 
 std::int64_t SubdivisionLevels::PatternsKept() const

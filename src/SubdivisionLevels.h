@@ -30,12 +30,20 @@ public:
     using Picture = gdi::PixelSet;
 
     // Whole coordinates no larger than CoordinateLimit keep every sum exact; a triangle no wider or
-    // higher than MaxExtent packs into a 64-bit key.
+    // higher than MaxExtent packs into a 64-bit key. A larger one is split into its corners, a level
+    // at a time, until every part packs, which a triangle up to four times MaxExtent does within
+    // MaxSplit levels; its deep levels are then the parts' levels, put into one picture. One that
+    // does not pack within MaxSplit levels is not taken.
     static constexpr std::int32_t CoordinateLimit = 1 << 29;
     static constexpr std::int32_t MaxExtent = (1 << 10) - 2;
+    static constexpr std::int64_t MaxSplit = 2;
 
-    // The outer triangle in whole pixels, or nothing if a coordinate is fractional or out of range,
-    // or the triangle is too large.
+    // The outer triangle in whole pixels, or nothing if a coordinate is fractional or beyond
+    // CoordinateLimit, or the triangle does not pack within MaxSplit levels.
+    [[nodiscard]] static std::optional<Triangle> Taken(
+        double X1, double Y1, double X2, double Y2, double X3, double Y3);
+    // The outer triangle in whole pixels, or nothing if a coordinate is fractional or beyond
+    // CoordinateLimit, or the triangle is too large to pack.
     [[nodiscard]] static std::optional<Triangle> WholeTriangle(
         double X1, double Y1, double X2, double Y2, double X3, double Y3);
 
@@ -56,11 +64,13 @@ public:
     // - deeper, from a picture found one level after another, coinciding triangles merged, down to the
     //   last distinct level; below it, the shapes' subtrees are found once, down to their own settled
     //   levels, and put in place for each triangle of the last distinct level; where a shape does not
-    //   settle within the bound, the levels are found one after another all the way down instead.
+    //   settle within the bound, the levels are found one after another all the way down instead;
+    // - for a split triangle, deeper than RecursedTriangles, as the parts' levels, each found its own
+    //   way, put into one picture.
     static constexpr std::int64_t FewTriangles = 243;
     static constexpr std::int64_t FirstOutlines = 729;
     static constexpr std::int64_t RecursedTriangles = 59049;
-    enum class Path { Outlines, Patterns, LevelWalk, LastDistinctLevel, Shapes };
+    enum class Path { Outlines, Patterns, LevelWalk, LastDistinctLevel, Shapes, Parts };
 
     // The way the next drawing of a level takes. Deep levels find what it depends on: the last distinct
     // level, and whether the shapes settle.
@@ -88,6 +98,8 @@ private:
     struct Found;
 
     [[nodiscard]] Path PicturePath(std::int64_t level);
+    void AddLevel(std::int64_t level, Picture& picture);
+    void AddPixels(std::int64_t level, Path path, Picture& picture);
     [[nodiscard]] std::int64_t SettledOrSooner(std::int64_t level) const;
     void FindLastDistinctLevel(std::int64_t within);
     [[nodiscard]] bool PictureFromShapes(std::int64_t level, Picture& picture);
@@ -97,5 +109,7 @@ private:
     int m_height;
     std::optional<std::int64_t> m_lastDistinctLevel;
     std::optional<std::int64_t> m_settledLevel;
+    // The levels the outer triangle is split by, none where it packs.
+    std::int64_t m_split = 0;
     std::unique_ptr<Found> m_found;
 };

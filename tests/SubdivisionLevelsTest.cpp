@@ -60,6 +60,34 @@ TEST(SubdivisionLevels, EachLevelOfTheFormsTriangleTakesItsPath)
     EXPECT_EQ(point.PathOf(7), Path::Outlines);
 }
 
+// A triangle too large to pack is split into its corners, once or twice, and taken; its levels beyond
+// the recursion's are its parts' levels, put into one picture. One that needs a third split is not.
+TEST(SubdivisionLevels, TakesTrianglesSplitAtMostTwice)
+{
+    const double most = 4 * double(SubdivisionLevels::MaxExtent);
+    EXPECT_TRUE(SubdivisionLevels::Taken(10, 10, 650, 1108, 1290, 10));
+    EXPECT_TRUE(SubdivisionLevels::Taken(-1000, -900, 3000, 10, 40, 2500));
+    EXPECT_TRUE(SubdivisionLevels::Taken(0, 0, most, 0, 0, most));
+    EXPECT_FALSE(SubdivisionLevels::Taken(0, 0, most + 4, 0, 0, 7));
+    EXPECT_FALSE(SubdivisionLevels::Taken(0, 0, 5000, 10, 40, 1500));
+    EXPECT_FALSE(SubdivisionLevels::Taken(10.5, 10, 650, 1108, 1290, 10));
+
+    const SubdivisionLevels::Triangle triple {15, 15, 975, 1662, 1935, 15};
+    SubdivisionLevels levels(triple, 1959, 1665);
+    EXPECT_EQ(levels.PathOf(11), Path::Patterns);
+    EXPECT_EQ(levels.PathOf(12), Path::Parts);
+    for (int depth : {12, 14, INT_MAX}) {
+        gdi::Bitmap expected(1959, 1665, gdi::White);
+        gdi::Canvas canvas(expected);
+        const std::int32_t settled = reference::SettledLevel({15, 15, 975, 1662, 1935, 15});
+        reference::Subdivide(canvas, std::min(depth, settled), 0, 15, 15, 975, 1662, 1935, 15);
+        vcl::TBitmap drawn(1959, 1665);
+        drawn.Canvas()->DrawPixels(levels.PictureOf(depth));
+        EXPECT_TRUE(SamePicture(drawn.Pixels(), expected)) << "depth " << depth;
+    }
+    EXPECT_EQ(levels.SettledLevel(), 14);
+}
+
 // Outlines hand out no picture; a picture is handed out from the level's first drawing after them.
 TEST(SubdivisionLevels, OutlinesHandOutNoPicture)
 {
