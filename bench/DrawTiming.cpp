@@ -2,13 +2,18 @@
 // The handler's clearing and redraws timed without a benchmark library, so that the Windows build can
 // be timed under Wine beside the Linux build: medians of 31 batches, in microseconds per call.
 //
-// sierpinski_timing first DEPTH handler|plain times one first drawing as a user meets it, in this fresh
-// process: the form made as the program makes it, its drawing at depth 1 on activation, then the one
-// drawing at DEPTH, by the handler or by the plain recursion (which then draws the activation's too).
+// sierpinski_timing first DEPTH handler|plain [TEXT_HEIGHT] times one first drawing as a user meets it,
+// in this fresh process: the form made as the program makes it, laid out for a screen whose text is
+// TEXT_HEIGHT pixels high (13, the stored layout's, if not given), its drawing at depth 1 on
+// activation, then the one drawing at DEPTH, by the handler or by the plain recursion (which then draws
+// the activation's too).
 #include "Unit1.h"
+#include "vcl/Round.h"
 #include "vcl/TApplication.h"
 #include "vcl/TCanvas.h"
+#include "vcl/TFont.h"
 #include "vcl/TImage.h"
+#include "vcl/TScreen.h"
 #include "vcl/TSpeedButton.h"
 #include "vcl/TSpinEdit.h"
 #include "vcl/TWidgetSet.h"
@@ -64,12 +69,23 @@ void LiteralHandler(vcl::TObject*)
     Form1->Image1->SetDescription("пусто");
     if (Form1->SpinEdit1->Value() > 0) {
         TargetDepth = Form1->SpinEdit1->Value();
-        SubdivideLiterally(0, 5, 5, 325, 554, 645, 5);
+        SubdivideLiterally(0, Form1->ScaleX(5), Form1->ScaleY(5), Form1->ScaleX(325), Form1->ScaleY(554),
+            Form1->ScaleX(645), Form1->ScaleY(5));
         Form1->Image1->SetDescription("глубина " + std::to_string(TargetDepth));
     }
 }
 
 enum class Drawer { Handler, Plain };
+
+// The form laid out as on a screen whose text is this many pixels high, with room for any layout.
+void LayOutFor(int textHeight)
+{
+    vcl::TScreen screen;
+    screen.PixelsPerInch = vcl::MulDiv(96, textHeight, 13);
+    screen.WorkArea = {0, 0, 8000, 8000};
+    screen.TextHeight = [textHeight](const vcl::TFont&) { return textHeight; };
+    Form1->LayOut(screen);
+}
 
 // One first drawing at the depth, after the activation's, in microseconds.
 double FirstDrawing(int depth, Drawer drawer)
@@ -96,8 +112,10 @@ int main(int argc, char* argv[])
     vcl::TApplication application(nullptr);
     application.CreateForm(Form1);
     Form1->SpinEdit1->OnChange = nullptr;
-    if (argc == 4 && std::string_view(argv[1]) == "first") {
+    if ((argc == 4 || argc == 5) && std::string_view(argv[1]) == "first") {
         const Drawer drawer = std::string_view(argv[3]) == "plain" ? Drawer::Plain : Drawer::Handler;
+        if (argc == 5)
+            LayOutFor(std::atoi(argv[4]));
         std::printf("%.2f\n", FirstDrawing(std::atoi(argv[2]), drawer));
         return 0;
     }
