@@ -186,11 +186,13 @@ const SubdivisionLevels::Picture* SubdivisionLevels::PictureToDraw(std::int64_t 
 // The way a level's picture is found.
 SubdivisionLevels::Path SubdivisionLevels::PicturePath(std::int64_t level)
 {
-    level = SettledOrSooner(level);
+    // By the level asked for, not the settled one: a level beyond the recursion's draws the settled
+    // picture kept by the way it was found.
     if (RecursionCount(level, RecursedTriangles) <= RecursedTriangles)
         return Path::Patterns;
     if (m_split > 0)
         return Path::Parts;
+    level = SettledOrSooner(level);
     if (!m_lastDistinctLevel)
         FindLastDistinctLevel(level);
     level = SettledOrSooner(level);

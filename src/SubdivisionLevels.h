@@ -68,8 +68,8 @@ public:
     // - for a split triangle, deeper than RecursedTriangles, as the parts' levels, each found its own
     //   way, put into one picture.
     static constexpr std::int64_t FewTriangles = 243;
-    static constexpr std::int64_t FirstOutlines = 729;
-    static constexpr std::int64_t RecursedTriangles = 59049;
+    static constexpr std::int64_t FirstOutlines = 2187;
+    static constexpr std::int64_t RecursedTriangles = 531441;
     enum class Path { Outlines, Patterns, LevelWalk, LastDistinctLevel, Shapes, Parts };
 
     // The way the next drawing of a level takes. Deep levels find what it depends on: the last distinct

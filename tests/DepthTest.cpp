@@ -115,17 +115,20 @@ TEST(SubdivisionLevels, FindsItsLevelsAtRunTime)
     SubdivisionLevels levels({5, 5, 325, 554, 645, 5}, 653, 555);
     EXPECT_FALSE(levels.PictureOf(1).Empty());
     EXPECT_FALSE(levels.PictureOf(10).Empty());
-    // Level 11's triangles coincide, but the recursion draws them all without asking.
+    // Level 11's triangles coincide, and level 13 is settled, but the recursion draws them all
+    // without asking.
     const SubdivisionLevels::Picture* eleven = &levels.PictureOf(11);
+    const SubdivisionLevels::Picture* twelve = &levels.PictureOf(12);
+    const SubdivisionLevels::Picture* thirteen = &levels.PictureOf(13);
     EXPECT_FALSE(levels.LastDistinctLevel());
     EXPECT_FALSE(levels.SettledLevel());
 
-    const SubdivisionLevels::Picture* twelve = &levels.PictureOf(12);
+    const SubdivisionLevels::Picture* settled = &levels.PictureOf(14);
     EXPECT_EQ(levels.LastDistinctLevel(), 10);
     EXPECT_EQ(levels.SettledLevel(), 13);
-    const SubdivisionLevels::Picture* settled = &levels.PictureOf(INT_MAX);
+    EXPECT_EQ(settled, thirteen);
+    EXPECT_EQ(&levels.PictureOf(INT_MAX), settled);
     EXPECT_EQ(&levels.PictureOf(20), settled);
-    EXPECT_EQ(&levels.PictureOf(13), settled);
     EXPECT_NE(twelve, settled);
     EXPECT_EQ(&levels.PictureOf(12), twelve);
     EXPECT_EQ(&levels.PictureOf(11), eleven);
@@ -150,7 +153,9 @@ TEST(SubdivisionLevels, PicturesCrossingTheEdgesAreClippedExactly)
         const std::int32_t settled = reference::SettledLevel({t[0], t[1], t[2], t[3], t[4], t[5]});
         for (std::int64_t shapeLevels : {64, 0}) {
             SubdivisionLevels levels(t, 653, 555, shapeLevels);
-            for (int depth : {1, 7, settled - 2, settled - 1, settled, INT_MAX}) {
+            // The deepest first, found by the shapes or level by level, before the recursion keeps a
+            // picture under the settled level.
+            for (int depth : {INT_MAX, 1, 7, settled - 2, settled - 1, settled}) {
                 gdi::Bitmap expected(653, 555, gdi::White);
                 gdi::Canvas canvas(expected);
                 reference::Subdivide(canvas, std::min(depth, settled), 0, t[0], t[1], t[2], t[3], t[4], t[5]);
@@ -167,7 +172,8 @@ TEST(SubdivisionLevels, PicturesCrossingTheEdgesAreClippedExactly)
 TEST(SubdivisionLevels, LevelByLevelDrawsWhatTheShapesDraw)
 {
     SubdivisionLevels levelByLevel({5, 5, 325, 554, 645, 5}, 653, 555, 0);
-    for (int depth : {10, 11, 12, 13, 14, INT_MAX}) {
+    // The deepest first: the recursion draws levels up to 13, whose pictures would be kept instead.
+    for (int depth : {INT_MAX, 14, 13, 12, 11, 10}) {
         gdi::Bitmap expected(653, 555);
         gdi::Canvas canvas(expected);
         reference::Subdivide(canvas, std::min(depth, reference::SettledLevel()), 0, 5, 5, 325, 554, 645, 5);

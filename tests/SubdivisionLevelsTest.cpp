@@ -31,13 +31,14 @@ TEST(SubdivisionLevels, EachLevelOfTheFormsTriangleTakesItsPath)
         {5, Path::Outlines, Path::Outlines},
         // 243 triangles, the most drawn as outlines every time.
         {6, Path::Outlines, Path::Outlines},
-        // 729 triangles: outlines first, then the picture.
         {7, Path::Outlines, Path::Patterns},
-        {8, Path::Patterns, Path::Patterns},
-        // 59,049 triangles, the most found by the recursion.
+        // 2,187 triangles: outlines first, then the picture.
+        {8, Path::Outlines, Path::Patterns},
+        {9, Path::Patterns, Path::Patterns},
         {11, Path::Patterns, Path::Patterns},
-        {12, Path::Shapes, Path::Shapes},
-        {13, Path::Shapes, Path::Shapes},
+        // 531,441 triangles, the most found by the recursion.
+        {13, Path::Patterns, Path::Patterns},
+        {14, Path::Shapes, Path::Shapes},
         {INT_MAX, Path::Shapes, Path::Shapes},
     };
     const auto check = [&](std::int64_t shapeLevels, const std::vector<PathRow>& rows) {
@@ -51,8 +52,8 @@ TEST(SubdivisionLevels, EachLevelOfTheFormsTriangleTakesItsPath)
     check(64, byShapes);
     // Where no shape settles within the bound, the deep levels are walked one after another.
     check(0,
-        {{7, Path::Outlines, Path::Patterns}, {11, Path::Patterns, Path::Patterns},
-            {12, Path::LevelWalk, Path::LevelWalk}, {INT_MAX, Path::LevelWalk, Path::LevelWalk}});
+        {{7, Path::Outlines, Path::Patterns}, {13, Path::Patterns, Path::Patterns},
+            {14, Path::LevelWalk, Path::LevelWalk}, {INT_MAX, Path::LevelWalk, Path::LevelWalk}});
 
     // A triangle whose corners coincide is its own last distinct level, which every deep level draws.
     SubdivisionLevels point({7, 7, 7, 7, 7, 7}, 20, 20);
@@ -74,9 +75,9 @@ TEST(SubdivisionLevels, TakesTrianglesSplitAtMostTwice)
 
     const SubdivisionLevels::Triangle triple {15, 15, 975, 1662, 1935, 15};
     SubdivisionLevels levels(triple, 1959, 1665);
-    EXPECT_EQ(levels.PathOf(11), Path::Patterns);
-    EXPECT_EQ(levels.PathOf(12), Path::Parts);
-    for (int depth : {12, 14, INT_MAX}) {
+    EXPECT_EQ(levels.PathOf(13), Path::Patterns);
+    EXPECT_EQ(levels.PathOf(14), Path::Parts);
+    for (int depth : {13, 14, 15, INT_MAX}) {
         gdi::Bitmap expected(1959, 1665, gdi::White);
         gdi::Canvas canvas(expected);
         const std::int32_t settled = reference::SettledLevel({15, 15, 975, 1662, 1935, 15});
@@ -98,7 +99,9 @@ TEST(SubdivisionLevels, OutlinesHandOutNoPicture)
     const SubdivisionLevels::Picture* seven = levels.PictureToDraw(7);
     ASSERT_NE(seven, nullptr);
     EXPECT_EQ(seven, &levels.PictureOf(7));
+    EXPECT_EQ(levels.PictureToDraw(8), nullptr);
     EXPECT_EQ(levels.PictureToDraw(8), &levels.PictureOf(8));
+    EXPECT_EQ(levels.PictureToDraw(9), &levels.PictureOf(9));
 }
 
 // Where some shapes settle within the bound and a later one does not, the picture is walked level by
@@ -107,7 +110,7 @@ TEST(SubdivisionLevels, ShapesSettlingTooLateGiveWayToTheLevelWalk)
 {
     for (std::int64_t shapeLevels : {1, 2}) {
         SubdivisionLevels levels({5, 5, 325, 554, 645, 5}, 653, 555, shapeLevels);
-        for (int depth : {12, 13, INT_MAX}) {
+        for (int depth : {14, 15, INT_MAX}) {
             EXPECT_EQ(levels.PathOf(depth), Path::LevelWalk) << "shape levels " << shapeLevels;
             gdi::Bitmap expected(653, 555);
             gdi::Canvas canvas(expected);
@@ -142,7 +145,7 @@ TEST_F(LevelsForm, ForgettingForgetsEverything)
     ASSERT_NE(KeptSubdivisionLevels(), nullptr);
     const std::int64_t patterns = KeptSubdivisionLevels()->PatternsKept();
     EXPECT_GT(patterns, 0);
-    Redraw("13");
+    Redraw("14");
     EXPECT_EQ(KeptSubdivisionLevels()->SettledLevel(), 13);
 
     ForgetSubdivisionLevels();
