@@ -219,6 +219,10 @@ bench)
     status=0
     python3 bench/ratios.py build-bench/bench.json || status=$?
     python3 bench/fresh.py build-bench || status=$?
+    # The layouts scaled by 20, 26 and 39 over 13, the triangle scaled with its picture.
+    for text_height in 20 26 39; do
+        python3 bench/fresh.py build-bench 21 "$text_height" || status=$?
+    done
     if command -v wine >/dev/null && command -v i686-w64-mingw32-g++ >/dev/null; then
         cmake -S . -B build-win32-bench -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake \
             -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSIERPINSKI_BENCH=ON

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
+#include "vcl/Round.h"
 #include "vcl/TApplication.h"
 #include "vcl/TCanvas.h"
+#include "vcl/TFont.h"
 #include "vcl/TImage.h"
+#include "vcl/TScreen.h"
 #include "vcl/TSpeedButton.h"
 #include "vcl/TSpinEdit.h"
 #include "vcl/TWidgetSet.h"
@@ -20,15 +23,21 @@
 
 namespace {
 
-// The program's form, built once from its description, without a window.
-void EnsureForm()
+// The program's form, built once from its description, without a window, and laid out as on a screen
+// whose text is this many pixels high: the stored layout at 13, scaled by the height over 13 else.
+void EnsureForm(int textHeight = 13)
 {
     static std::unique_ptr<vcl::TApplication> application;
-    if (application)
-        return;
-    application = std::make_unique<vcl::TApplication>(nullptr);
-    application->CreateForm(Form1);
-    Form1->SpinEdit1->OnChange = nullptr;
+    if (!application) {
+        application = std::make_unique<vcl::TApplication>(nullptr);
+        application->CreateForm(Form1);
+        Form1->SpinEdit1->OnChange = nullptr;
+    }
+    vcl::TScreen screen;
+    screen.PixelsPerInch = vcl::MulDiv(96, textHeight, 13);
+    screen.WorkArea = {0, 0, 8000, 8000};
+    screen.TextHeight = [textHeight](const vcl::TFont&) { return textHeight; };
+    Form1->LayOut(screen);
 }
 
 void Clear()
@@ -67,6 +76,20 @@ void BM_MemoryFloorCopy(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MemoryFloorCopy)->Unit(benchmark::kMicrosecond);
+
+// The copy's floor for the picture of a layout scaled by the text height over 13.
+void BM_MemoryFloorCopyScaled(benchmark::State& state)
+{
+    EnsureForm(int(state.range(0)));
+    const std::vector<unsigned char> from(PictureBytes(), 0x5A);
+    std::vector<unsigned char> to(PictureBytes());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), to.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MemoryFloorCopyScaled)->Arg(20)->Arg(26)->Arg(39)->Unit(benchmark::kMicrosecond);
 
 // The pixels as painting reads them: a clearing that is still owed is written here.
 void Show()
@@ -117,6 +140,29 @@ void BM_Redraw(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Redraw)->Apply(Depths);
+
+// The same in a layout scaled by the text height over 13, the triangle scaled with its picture.
+void BM_RedrawScaled(benchmark::State& state)
+{
+    EnsureForm(int(state.range(0)));
+    Form1->SpinEdit1->SetValue(int(state.range(1)));
+    Form1->SpeedButton1Click(Form1->SpeedButton1);
+    for (auto _ : state) {
+        Form1->SpeedButton1Click(Form1->SpeedButton1);
+        Show();
+    }
+}
+
+void ScaledDepths(benchmark::internal::Benchmark* b)
+{
+    for (int textHeight : {20, 26, 39}) {
+        for (int depth = 1; depth <= 14; ++depth)
+            b->Args({textHeight, depth});
+        b->Args({textHeight, 20})->Args({textHeight, INT_MAX});
+    }
+    b->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_RedrawScaled)->Apply(ScaledDepths);
 
 std::size_t HeapInUse()
 {

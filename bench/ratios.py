@@ -26,6 +26,12 @@ def main(path):
         check(f"{clear} / BM_MemoryFloorFill", median[clear] / median["BM_MemoryFloorFill"], 1.5)
     for name in sorted((n for n in median if n.startswith("BM_Redraw/")), key=lambda n: int(n.split("/")[1])):
         check(f"{name} / BM_MemoryFloorCopy", median[name] / median["BM_MemoryFloorCopy"], 1.3)
+    # A scaled layout's redraws against the copy of its own picture: BM_RedrawScaled/TEXT_HEIGHT/DEPTH.
+    scaled = [n.split("/") for n in median if n.startswith("BM_RedrawScaled/")]
+    for _, height, depth in sorted(scaled, key=lambda parts: (int(parts[1]), int(parts[2]))):
+        floor = median[f"BM_MemoryFloorCopyScaled/{height}"]
+        name = f"BM_RedrawScaled/{height}/{depth}"
+        check(f"{name} / BM_MemoryFloorCopyScaled/{height}", median[name] / floor, 1.3)
     memory = [b for n, b in counters.items() if n.startswith("BM_CacheMemory")]
     if memory:
         check("caches after any depths, MB", memory[0]["most_MB"], 8.0)
