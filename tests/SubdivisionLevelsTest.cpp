@@ -87,6 +87,21 @@ TEST(SubdivisionLevels, TakesTrianglesSplitAtMostTwice)
         EXPECT_TRUE(SamePicture(drawn.Pixels(), expected)) << "depth " << depth;
     }
     EXPECT_EQ(levels.SettledLevel(), 14);
+
+    // A long triangle split twice whose parts have not settled where they are first drawn as parts.
+    const SubdivisionLevels::Triangle longest {0, 0, 4088, 100, 2044, 200};
+    const std::int32_t settled = reference::SettledLevel({0, 0, 4088, 100, 2044, 200});
+    EXPECT_GT(settled, 14);
+    SubdivisionLevels split(longest, 4089, 201);
+    EXPECT_EQ(split.PathOf(14), Path::Parts);
+    for (int depth : {14, settled - 1, settled, INT_MAX}) {
+        gdi::Bitmap expected(4089, 201, gdi::White);
+        gdi::Canvas canvas(expected);
+        reference::Subdivide(canvas, std::min(depth, settled), 0, 0, 0, 4088, 100, 2044, 200);
+        vcl::TBitmap drawn(4089, 201);
+        drawn.Canvas()->DrawPixels(split.PictureOf(depth));
+        EXPECT_TRUE(SamePicture(drawn.Pixels(), expected)) << "long, depth " << depth << " settled " << settled;
+    }
 }
 
 // Outlines hand out no picture; a picture is handed out from the level's first drawing after them.
