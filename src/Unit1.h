@@ -50,8 +50,8 @@ inline void DrawSegment(vcl::TCanvas* Canvas, double X1, double Y1, double X2, d
 void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, double Y2, double X3, double Y3);
 
 // The subdivision as written: N nested calls and 3^(N-1) triangles for N levels, whether or not
-// triangles coincide. SubdivideTriangle comes this way only for an outer triangle with fractional or
-// huge coordinates, which the form never passes.
+// triangles coincide. SubdivideTriangle comes this way only for an outer triangle SubdivisionLevels
+// does not take (fractional or huge coordinates), which the form never passes.
 void SubdivideLiterally(std::int32_t Depth, double X1, double Y1, double X2, double Y2, double X3, double Y3);
 
 // What the subdivision has found out about the levels of its triangle, or nothing before its first
