@@ -148,10 +148,14 @@ void Canvas::Polyline(std::span<const Point> points)
     if (points.size() < 2)
         return;
     m_clearing.Settle();
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        DrawLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
-        m_clearing.List(points[i - 1], points[i]);
-    }
+    // In locals, which a pixel written could alias as far as the compiler knows.
+    Color* const bits = m_target.ScanLine(0);
+    const int width = m_target.Width();
+    const int height = m_target.Height();
+    const Color color = m_pen.color;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        WriteLine(bits, width, height, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, color);
+    m_clearing.List(points);
     Changed();
 }
 

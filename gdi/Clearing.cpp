@@ -44,20 +44,27 @@ void Clearing::Forget()
     m_listedPixels = 0;
 }
 
-void Clearing::List(Point from, Point to)
+void Clearing::List(std::span<const Point> polyline)
 {
     if (!m_written)
         return;
-    const std::int64_t dx = std::int64_t(to.x) - from.x;
-    const std::int64_t dy = std::int64_t(to.y) - from.y;
-    const auto length = std::size_t(std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy));
-    const std::size_t pixels = std::size_t(m_bitmap.Width()) * std::size_t(m_bitmap.Height());
-    if (m_lines.size() == MostListedLines || length > pixels / ListedShare - m_listedPixels) {
-        Forget();
-        return;
+    const std::size_t room = std::size_t(m_bitmap.Width()) * std::size_t(m_bitmap.Height()) / ListedShare;
+    // The difference of two ints in 32 bits without a sign, which a 32-bit processor holds in one
+    // register.
+    const auto apart = [](int a, int b) {
+        return a < b ? std::uint32_t(b) - std::uint32_t(a) : std::uint32_t(a) - std::uint32_t(b);
+    };
+    for (std::size_t i = 1; i < polyline.size(); ++i) {
+        const Point from = polyline[i - 1];
+        const Point to = polyline[i];
+        const std::size_t length = std::max(apart(from.x, to.x), apart(from.y, to.y));
+        if (m_lines.size() == MostListedLines || length > room - m_listedPixels) {
+            Forget();
+            return;
+        }
+        m_lines.push_back({from, to});
+        m_listedPixels += length;
     }
-    m_lines.push_back({from, to});
-    m_listedPixels += length;
 }
 
 // Over a list, a fill of the inside the pixels already hold writes only the listed lines' pixels, and
@@ -69,8 +76,9 @@ void Clearing::Write()
     const int width = m_bitmap.Width();
     const int height = m_bitmap.Height();
     if (m_written && m_written->inside == fill.inside) {
+        Color* const pixels = m_bitmap.ScanLine(0);
         for (const Line& line : m_lines)
-            WriteLine(m_bitmap.ScanLine(0), width, height, line.from.x, line.from.y, line.to.x, line.to.y, fill.inside);
+            WriteLine(pixels, width, height, line.from.x, line.from.y, line.to.x, line.to.y, fill.inside);
         if (m_written->frame != fill.frame || (!m_lines.empty() && fill.frame != fill.inside))
             WriteFrame(fill.frame);
     } else {

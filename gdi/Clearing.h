@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace gdi {
@@ -43,9 +44,9 @@ public:
     [[nodiscard]] std::optional<Fill> Take();
     // Writes the owed fill, if there is one, for a caller about to write pixels that no list names.
     void EndList();
-    // Lists a line drawn since the fill was written, by the pixels ForEachLinePixel gives it. A line
-    // past the list's room ends the list.
-    void List(Point from, Point to);
+    // Lists the lines from each point to the next drawn since the fill was written, by the pixels
+    // ForEachLinePixel gives them. A line past the list's room ends the list.
+    void List(std::span<const Point> polyline);
 
 private:
     struct Line {

@@ -18,11 +18,12 @@ namespace gdi {
 template <typename Plot>
 void ForEachLinePixel(int x0, int y0, int x1, int y1, Rect clip, Plot&& plot);
 
-// Calls plot(offset) for each pixel ForEachLinePixel gives the line from (x0, y0) to (x1, y1), both
-// ends inside a picture whose rows are stride pixels apart, offset being its distance from the start
-// pixel in pixels of that picture. Nothing is clipped, so such a line costs less.
-template <typename Plot>
-void ForEachInsidePixel(int x0, int y0, int x1, int y1, std::ptrdiff_t stride, Plot plot);
+// Calls plot(position) for each pixel ForEachLinePixel gives the line from (x0, y0) to (x1, y1), both
+// ends inside a picture whose rows are stride pixels apart, position being start moved by the pixel's
+// distance from the start pixel in pixels of that picture. Nothing is clipped, so such a line costs
+// less.
+template <typename Position, typename Plot>
+void ForEachInsidePixel(int x0, int y0, int x1, int y1, std::ptrdiff_t stride, Position start, Plot plot);
 
 // Writes color to the pixels ForEachLinePixel gives the line from (x0, y0) to (x1, y1) that lie in a
 // width x height bitmap whose first pixel is bits, row after row with no padding.
@@ -33,27 +34,38 @@ namespace detail {
 // The walk of every line, t steps along its major axis, the minor coordinate having moved by
 // floor((2 t rise + c) / 2 length) towards the end, rise being how far it moves in all and c
 // length - 1 where it grows, length where it falls: the nearest pixel, a half going to the smaller
-// coordinate. rest is that numerator's remainder; step(moves) lights the pixel and steps on, across as
-// well where moves is set.
+// coordinate. rest is that numerator's remainder at the first step, from 0 to 2 length - 1;
+// step(moves) lights the pixel, steps on, across as well where moves is set, and tells whether the
+// walk goes on. The remainder is kept less 2 length, so that its sign tells a move.
 template <typename Int, typename Step>
-void Walk(Int count, Int rest, Int rise, Int length, Step&& step)
+void Walk(Int rest, Int rise, Int length, Step&& step)
 {
     const Int by = 2 * rise;
     const Int twice = 2 * length;
-    for (; count > 0; --count) {
-        rest += by;
-        const bool moves = rest >= twice;
-        rest -= moves ? twice : 0;
-        step(moves);
+    Int over = rest - twice;
+    bool more = true;
+    while (more) {
+        over += by;
+        const bool moves = over >= 0;
+        if (moves)
+            over -= twice;
+        more = step(moves);
     }
 }
 
-}
+// The walk of a line inside a picture, both ends in it: the length of its major axis, how far the
+// minor coordinate moves, its first remainder (Walk), and in pixels of the picture the distance to
+// its end pixel and the step along the major axis alone and together with the minor one.
+struct InsideLine {
+    int length;
+    int rise;
+    int rest;
+    std::ptrdiff_t end;
+    std::ptrdiff_t straight;
+    std::ptrdiff_t diagonal;
+};
 
-// With both ends in the picture every difference fits in an int, which a 32-bit processor holds in
-// one register.
-template <typename Plot>
-void ForEachInsidePixel(int x0, int y0, int x1, int y1, std::ptrdiff_t stride, Plot plot)
+inline InsideLine InsideLineOf(int x0, int y0, int x1, int y1, std::ptrdiff_t stride)
 {
     const int dx = x1 - x0;
     const int dy = y1 - y0;
@@ -64,13 +76,64 @@ void ForEachInsidePixel(int x0, int y0, int x1, int y1, std::ptrdiff_t stride, P
     const int minorChange = flat ? dy : dx;
     const std::ptrdiff_t major = flat ? (dx > 0 ? 1 : -1) : (dy > 0 ? stride : -stride);
     const std::ptrdiff_t minor = (minorChange < 0 ? -1 : 1) * (flat ? stride : 1);
+    return {length, flat ? longY : longX, minorChange < 0 ? length : length - 1, std::ptrdiff_t(dy) * stride + dx,
+        major, major + minor};
+}
+
+#if defined(__GNUC__) && defined(__i386__) && defined(__SSE2__)
+// Walk's steps for WriteLine on a 32-bit x86 processor, its seven general registers holding the walk
+// and an SSE register the colour. Compiled from Walk, one value or two stay in memory, and a load in
+// the loop, behind stores that miss the cache, slowed the walk by a sixth to a third: the redraw at
+// depth 1 took 1.3 times as long in the Windows build (3.0 against 2.3 us), 1.1 at depth 6.
+[[gnu::noinline, gnu::regparm(3)]] inline void WriteInside(
+    Color* at, int x0, int y0, int x1, int y1, std::ptrdiff_t stride, Color color)
+{
+    const InsideLine line = InsideLineOf(x0, y0, x1, y1, stride);
+    Color* const end = at + line.end;
+    int over = line.rest - 2 * line.length;
+    const int by = 2 * line.rise;
+    const int twice = 2 * line.length;
+    const std::ptrdiff_t straight = line.straight * std::ptrdiff_t(sizeof(Color));
+    const std::ptrdiff_t diagonal = line.diagonal * std::ptrdiff_t(sizeof(Color));
+    asm volatile("1:\n\t"
+                 "movd %[color], (%[at])\n\t"
+                 "add %[by], %[over]\n\t"
+                 "js 2f\n\t"
+                 "sub %[twice], %[over]\n\t"
+                 "add %[diagonal], %[at]\n\t"
+                 "cmp %[end], %[at]\n\t"
+                 "jne 1b\n\t"
+                 "jmp 3f\n"
+                 "2:\n\t"
+                 "add %[straight], %[at]\n\t"
+                 "cmp %[end], %[at]\n\t"
+                 "jne 1b\n"
+                 "3:"
+                 : [at] "+r"(at), [over] "+r"(over)
+                 : [by] "r"(by), [twice] "r"(twice), [end] "r"(end), [straight] "r"(straight), [diagonal] "r"(diagonal),
+                 [color] "x"(color)
+                 : "memory", "cc");
+}
+#endif
+
+}
+
+// With both ends in the picture every difference fits in an int, which a 32-bit processor holds in
+// one register.
+template <typename Position, typename Plot>
+void ForEachInsidePixel(int x0, int y0, int x1, int y1, std::ptrdiff_t stride, Position start, Plot plot)
+{
+    if (x0 == x1 && y0 == y1)
+        return;
+    const detail::InsideLine line = detail::InsideLineOf(x0, y0, x1, y1, stride);
     // The plot is copied into the step, so that the compiler keeps what it holds in registers: held by
     // reference, a pixel written might change it, and a redraw at depth 1 took 1.2 times as long.
-    std::ptrdiff_t offset = 0;
-    detail::Walk(length, minorChange < 0 ? length : length - 1, flat ? longY : longX, length,
-        [&offset, major, minor, plot](bool moves) {
-            plot(offset);
-            offset += major + (moves ? minor : 0);
+    Position at = start;
+    detail::Walk(line.rest, line.rise, line.length,
+        [&at, end = start + line.end, straight = line.straight, diagonal = line.diagonal, plot](bool moves) {
+            plot(at);
+            at += moves ? diagonal : straight;
+            return at != end;
         });
 }
 
@@ -86,8 +149,11 @@ inline void WriteLine(Color* bits, int width, int height, int x0, int y0, int x1
             std::fill(x1 > x0 ? start : start - (x0 - x1 - 1), x1 > x0 ? start + (x1 - x0) : start + 1, color);
             return;
         }
-        ForEachInsidePixel(
-            x0, y0, x1, y1, std::ptrdiff_t(stride), [start, color](std::ptrdiff_t offset) { start[offset] = color; });
+#if defined(__GNUC__) && defined(__i386__) && defined(__SSE2__)
+        detail::WriteInside(start, x0, y0, x1, y1, std::ptrdiff_t(stride), color);
+#else
+        ForEachInsidePixel(x0, y0, x1, y1, std::ptrdiff_t(stride), start, [color](Color* pixel) { *pixel = color; });
+#endif
         return;
     }
     ForEachLinePixel(x0, y0, x1, y1, Rect {0, 0, width, height},
@@ -115,12 +181,20 @@ void WalkMajorAxis(std::int64_t a0, std::int64_t b0, std::int64_t da, std::int64
     if (first > last)
         return;
 
-    constexpr int split = 20;
+    // A line that starts inside needs no division, for which a 32-bit processor calls a function of
+    // its library: found by dividing, a first drawing at depth 10 took 1.5 times as long in the
+    // Windows build as on Linux.
     const std::int64_t twice = 2 * length;
-    const std::int64_t high = (first >> split) * 2 * rise;
-    const std::int64_t low = high % twice * (std::int64_t(1) << split)
-        + (first & ((std::int64_t(1) << split) - 1)) * 2 * rise + (db < 0 ? length : length - 1);
-    const std::int64_t moved = high / twice * (std::int64_t(1) << split) + low / twice;
+    std::int64_t rest = db < 0 ? length : length - 1;
+    std::int64_t moved = 0;
+    if (first > 0) {
+        constexpr int split = 20;
+        const std::int64_t high = (first >> split) * 2 * rise;
+        const std::int64_t low
+            = high % twice * (std::int64_t(1) << split) + (first & ((std::int64_t(1) << split) - 1)) * 2 * rise + rest;
+        moved = high / twice * (std::int64_t(1) << split) + low / twice;
+        rest = low % twice;
+    }
 
     // The steps in 32 bits where every value fits, as it does for any line shorter than 2^29: the
     // remainder stays below 4 * length and every coordinate emitted lies within the ends' ints. On a
@@ -129,10 +203,12 @@ void WalkMajorAxis(std::int64_t a0, std::int64_t b0, std::int64_t da, std::int64
         using Int = decltype(zero);
         Int a = Int(a0 + step * first);
         Int b = Int(b0 + across * moved);
-        Walk(Int(last - first + 1), Int(low % twice), Int(rise), Int(length), [&](bool moves) {
+        Int count = Int(last - first + 1);
+        Walk(Int(rest), Int(rise), Int(length), [&](bool moves) {
             emit(a, b);
             a += Int(step);
             b += moves ? Int(across) : Int(0);
+            return --count > 0;
         });
     };
     if (length < (std::int64_t(1) << 29))

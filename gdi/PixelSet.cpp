@@ -145,8 +145,7 @@ void PixelSet::AddLine(int x0, int y0, int x1, int y1)
     const auto inside = [this](int x, int y) { return x >= 0 && y >= 0 && x < m_width && y < m_height; };
     if (inside(x0, y0) && inside(x1, y1)) {
         const std::size_t start = std::size_t(y0) * std::size_t(m_width) + std::size_t(x0);
-        ForEachInsidePixel(
-            x0, y0, x1, y1, m_width, [this, start](std::ptrdiff_t offset) { Add(start + std::size_t(offset)); });
+        ForEachInsidePixel(x0, y0, x1, y1, m_width, start, [this](std::size_t bit) { Add(bit); });
         return;
     }
     ForEachLinePixel(x0, y0, x1, y1, Rect {0, 0, m_width, m_height},

@@ -122,7 +122,7 @@ TEST(Clearing, ErasesTheListedLinesAndTheFrame)
         for (const auto& [from, to] : std::vector<std::pair<gdi::Point, gdi::Point>> {
                  {{-2, 3}, {15, 3}}, {{2, 1}, {9, 6}}, {{39, 0}, {32, 19}}}) {
             gdi::WriteLine(bitmap.ScanLine(0), 40, 20, from.x, from.y, to.x, to.y, Pen);
-            clearing.List(from, to);
+            clearing.List(std::array {from, to});
         }
         bitmap.SetPixel(20, 10, Stray);
         row.then(clearing);
