@@ -83,8 +83,8 @@ inline InsideLine InsideLineOf(int x0, int y0, int x1, int y1, std::ptrdiff_t st
 #if defined(__GNUC__) && defined(__i386__) && defined(__SSE2__)
 // Walk's steps for WriteLine on a 32-bit x86 processor, its seven general registers holding the walk
 // and an SSE register the colour. Compiled from Walk, one value or two stay in memory, and a load in
-// the loop, behind stores that miss the cache, slowed the walk by a sixth to a third: the redraw at
-// depth 1 took 1.3 times as long in the Windows build (3.0 against 2.3 us), 1.1 at depth 6.
+// the loop, behind stores that miss the cache, slows a long line by a sixth to a third: the Windows
+// build's redraw of the form at depth 1 took 2.9 us where this takes 2.2, at depth 6 29.1 for 27.9.
 [[gnu::noinline, gnu::regparm(3)]] inline void WriteInside(
     Color* at, int x0, int y0, int x1, int y1, std::ptrdiff_t stride, Color color)
 {
