@@ -166,52 +166,51 @@ namespace detail {
 // emits the minor coordinate Walk gives it for a change of db in all. Requires da != 0 and
 // |db| <= |da|. The first step inside is found by dividing: the product 2 t |db| can pass 64 bits, so t
 // is split at 2^20, and with 0 <= t <= length <= 2^33 every partial sum fits.
-template <typename Emit>
-void WalkMajorAxis(std::int64_t a0, std::int64_t b0, std::int64_t da, std::int64_t db, std::int64_t majorLow,
-    std::int64_t majorHigh, Emit&& emit)
+template <typename Int, typename Emit>
+void WalkMajorAxis(Int a0, Int b0, Int da, Int db, Int majorLow, Int majorHigh, Emit&& emit)
 {
     assert(da != 0);
-    const std::int64_t step = da > 0 ? 1 : -1;
-    const std::int64_t across = db < 0 ? -1 : 1;
-    const std::int64_t length = da * step;
-    const std::int64_t rise = db * across;
+    const Int step = da > 0 ? 1 : -1;
+    const Int across = db < 0 ? -1 : 1;
+    const Int length = da * step;
+    const Int rise = db * across;
 
-    const std::int64_t first = std::max<std::int64_t>(0, step > 0 ? majorLow - a0 : a0 - (majorHigh - 1));
-    const std::int64_t last = std::min<std::int64_t>(length - 1, step > 0 ? (majorHigh - 1) - a0 : a0 - majorLow);
+    const Int first = std::max<Int>(0, step > 0 ? majorLow - a0 : a0 - (majorHigh - 1));
+    const Int last = std::min<Int>(length - 1, step > 0 ? (majorHigh - 1) - a0 : a0 - majorLow);
     if (first > last)
         return;
 
     // A line that starts inside needs no division, for which a 32-bit processor calls a function of
     // its library: found by dividing, a first drawing at depth 10 took 1.5 times as long in the
     // Windows build as on Linux.
-    const std::int64_t twice = 2 * length;
-    std::int64_t rest = db < 0 ? length : length - 1;
-    std::int64_t moved = 0;
+    Int rest = db < 0 ? length : length - 1;
+    Int moved = 0;
     if (first > 0) {
         constexpr int split = 20;
-        const std::int64_t high = (first >> split) * 2 * rise;
-        const std::int64_t low
-            = high % twice * (std::int64_t(1) << split) + (first & ((std::int64_t(1) << split) - 1)) * 2 * rise + rest;
-        moved = high / twice * (std::int64_t(1) << split) + low / twice;
-        rest = low % twice;
+        const std::int64_t twice = 2 * std::int64_t(length);
+        const std::int64_t high = (std::int64_t(first) >> split) * 2 * rise;
+        const std::int64_t low = high % twice * (std::int64_t(1) << split)
+            + (std::int64_t(first) & ((std::int64_t(1) << split) - 1)) * 2 * rise + rest;
+        moved = Int(high / twice * (std::int64_t(1) << split) + low / twice);
+        rest = Int(low % twice);
     }
 
     // The steps in 32 bits where every value fits, as it does for any line shorter than 2^29: the
     // remainder stays below 4 * length and every coordinate emitted lies within the ends' ints. On a
     // 32-bit processor that halves the work of a step.
     const auto steps = [&](auto zero) {
-        using Int = decltype(zero);
-        Int a = Int(a0 + step * first);
-        Int b = Int(b0 + across * moved);
-        Int count = Int(last - first + 1);
-        Walk(Int(rest), Int(rise), Int(length), [&](bool moves) {
+        using Value = decltype(zero);
+        Value a = Value(a0 + step * first);
+        Value b = Value(b0 + across * moved);
+        Value count = Value(last - first + 1);
+        Walk(Value(rest), Value(rise), Value(length), [&](bool moves) {
             emit(a, b);
-            a += Int(step);
-            b += moves ? Int(across) : Int(0);
+            a += Value(step);
+            b += moves ? Value(across) : Value(0);
             return --count > 0;
         });
     };
-    if (length < (std::int64_t(1) << 29))
+    if (length < (Int(1) << 29))
         steps(std::int32_t(0));
     else
         steps(std::int64_t(0));
@@ -222,24 +221,34 @@ void WalkMajorAxis(std::int64_t a0, std::int64_t b0, std::int64_t da, std::int64
 template <typename Plot>
 void ForEachLinePixel(int x0, int y0, int x1, int y1, Rect clip, Plot&& plot)
 {
-    const std::int64_t dx = std::int64_t(x1) - x0;
-    const std::int64_t dy = std::int64_t(y1) - y0;
-    if (dx == 0 && dy == 0)
+    if (x0 == x1 && y0 == y1)
         return;
-
-    const std::int64_t adx = dx < 0 ? -dx : dx;
-    const std::int64_t ady = dy < 0 ? -dy : dy;
-    if (adx >= ady) {
-        detail::WalkMajorAxis(x0, y0, dx, dy, clip.left, clip.right, [&](auto x, auto y) {
-            if (y >= clip.top && y < clip.bottom)
-                plot(int(x), int(y));
-        });
-    } else {
-        detail::WalkMajorAxis(y0, x0, dy, dx, clip.top, clip.bottom, [&](auto y, auto x) {
-            if (x >= clip.left && x < clip.right)
-                plot(int(x), int(y));
-        });
-    }
+    // Where the ends and the clip lie within 2^28 of 0, every value of the walk's start fits in 32
+    // bits, which a 32-bit processor holds in one register.
+    const auto near = [](int v) { return v >= -(1 << 28) && v <= (1 << 28); };
+    const auto walk = [&](auto zero) {
+        using Int = decltype(zero);
+        const Int dx = Int(x1) - x0;
+        const Int dy = Int(y1) - y0;
+        const Int adx = dx < 0 ? -dx : dx;
+        const Int ady = dy < 0 ? -dy : dy;
+        if (adx >= ady) {
+            detail::WalkMajorAxis<Int>(x0, y0, dx, dy, clip.left, clip.right, [&](auto x, auto y) {
+                if (y >= clip.top && y < clip.bottom)
+                    plot(int(x), int(y));
+            });
+        } else {
+            detail::WalkMajorAxis<Int>(y0, x0, dy, dx, clip.top, clip.bottom, [&](auto y, auto x) {
+                if (x >= clip.left && x < clip.right)
+                    plot(int(x), int(y));
+            });
+        }
+    };
+    if (near(x0) && near(y0) && near(x1) && near(y1) && near(clip.left) && near(clip.top) && near(clip.right)
+        && near(clip.bottom))
+        walk(std::int32_t(0));
+    else
+        walk(std::int64_t(0));
 }
 
 }
