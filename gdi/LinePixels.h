@@ -200,9 +200,9 @@ void WalkMajorAxis(Int a0, Int b0, Int da, Int db, Int majorLow, Int majorHigh, 
     // 32-bit processor that halves the work of a step.
     const auto steps = [&](auto zero) {
         using Value = decltype(zero);
-        Value a = Value(a0 + step * first);
-        Value b = Value(b0 + across * moved);
-        Value count = Value(last - first + 1);
+        Value a = Value(a0) + Value(step) * Value(first);
+        Value b = Value(b0) + Value(across) * Value(moved);
+        Value count = Value(last) - Value(first) + 1;
         Walk(Value(rest), Value(rise), Value(length), [&](bool moves) {
             emit(a, b);
             a += Value(step);
