@@ -62,7 +62,7 @@ struct SubdivisionLevels::Found {
     std::unique_ptr<SubtreePatterns> patterns;
     ShapeSubtrees subtrees;
     std::optional<bool> shapesSettle;
-    // Bit l: level l, of at most FirstOutlines triangles, has been drawn as outlines.
+    // Bit l: level l, of at most MostFirstOutlines triangles, has been drawn as outlines.
     std::uint32_t outlined = 0;
     // A split triangle's parts, each with its own levels.
     std::vector<std::unique_ptr<SubdivisionLevels>> parts;
@@ -159,10 +159,11 @@ bool SubdivisionLevels::IsFor(const Triangle& outer, int width, int height) cons
 SubdivisionLevels::Path SubdivisionLevels::PathOf(std::int64_t level)
 {
     assert(level >= 1);
-    const std::int64_t count = RecursionCount(level, FirstOutlines);
+    const std::int64_t firstOutlines = MostFirstOutlines();
+    const std::int64_t count = RecursionCount(level, firstOutlines);
     if (count <= FewTriangles)
         return Path::Outlines;
-    if (count <= FirstOutlines && (m_found->outlined >> level & 1) == 0)
+    if (count <= firstOutlines && (m_found->outlined >> level & 1) == 0)
         return Path::Outlines;
     const Path path = PicturePath(level);
     if (path != Path::Shapes || m_found->shapesSettle)
@@ -175,12 +176,18 @@ SubdivisionLevels::Path SubdivisionLevels::PathOf(std::int64_t level)
 const SubdivisionLevels::Picture* SubdivisionLevels::PictureToDraw(std::int64_t level)
 {
     if (PathOf(level) == Path::Outlines) {
-        // At most FirstOutlines triangles: the level is under 32.
+        // At most MostFirstOutlines triangles, under 3^13: the level is under 32.
         assert(level < 32);
         m_found->outlined |= std::uint32_t(1) << level;
         return nullptr;
     }
     return &PictureOf(level);
+}
+
+// A bitmap holds fewer than 2^28 pixels, so the bound stays under 3^13.
+std::int64_t SubdivisionLevels::MostFirstOutlines() const
+{
+    return std::max(FirstOutlines, std::int64_t(m_width) * m_height / PixelsPerFirstOutline);
 }
 
 // The way a level's picture is found.

@@ -57,8 +57,11 @@ public:
 
     // The ways a level is drawn, by the count of triangles the recursion visits there:
     // - up to FewTriangles, as outlines, which costs less than finding a picture and putting it in;
-    // - up to FirstOutlines, as outlines the first time, which touches no new memory, and from its
-    //   picture once drawn before;
+    // - up to FirstOutlines, or one triangle for every PixelsPerFirstOutline pixels of the picture where
+    //   that is more, as outlines the first time, which touches no new memory, and from its picture
+    //   once drawn before: putting a picture in writes every pixel, which on a large picture costs
+    //   more than the outlines of that many triangles (three times the stored size, depth 9: 6,561
+    //   triangles on 3.26 million pixels, from its picture 0.73 to 1.02 times the plain recursion);
     // - up to RecursedTriangles, from a picture found by the recursion, the pixels under each triangle
     //   under SubtreePatterns::Side pixels across put in by its shape;
     // - deeper, from a picture found one level after another, coinciding triangles merged, down to the
@@ -69,6 +72,7 @@ public:
     //   way, put into one picture.
     static constexpr std::int64_t FewTriangles = 243;
     static constexpr std::int64_t FirstOutlines = 2187;
+    static constexpr std::int64_t PixelsPerFirstOutline = 400;
     static constexpr std::int64_t RecursedTriangles = 531441;
     enum class Path { Outlines, Patterns, LevelWalk, LastDistinctLevel, Shapes, Parts };
 
@@ -98,6 +102,7 @@ private:
     struct Found;
 
     [[nodiscard]] Path PicturePath(std::int64_t level);
+    [[nodiscard]] std::int64_t MostFirstOutlines() const;
     void AddLevel(std::int64_t level, Picture& picture);
     void AddPixels(std::int64_t level, Path path, Picture& picture);
     [[nodiscard]] std::int64_t SettledOrSooner(std::int64_t level) const;

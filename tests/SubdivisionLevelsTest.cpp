@@ -61,6 +61,17 @@ TEST(SubdivisionLevels, EachLevelOfTheFormsTriangleTakesItsPath)
     EXPECT_EQ(point.PathOf(7), Path::Outlines);
 }
 
+// On a large picture, where putting a picture in writes more pixels than a level's outlines cost,
+// the first drawing of a deeper level is its outlines too.
+TEST(SubdivisionLevels, ALargePictureDrawsMoreLevelsAsOutlinesFirst)
+{
+    SubdivisionLevels levels({15, 15, 975, 1662, 1935, 15}, 1959, 1665);
+    EXPECT_EQ(levels.PathOf(9), Path::Outlines);
+    EXPECT_EQ(levels.PictureToDraw(9), nullptr);
+    EXPECT_EQ(levels.PathOf(9), Path::Patterns);
+    EXPECT_EQ(levels.PathOf(10), Path::Patterns);
+}
+
 // A triangle too large to pack is split into its corners, once or twice, and taken; its levels beyond
 // the recursion's are its parts' levels, put into one picture. One that needs a third split is not.
 TEST(SubdivisionLevels, TakesTrianglesSplitAtMostTwice)
