@@ -9,8 +9,9 @@ namespace subdivision {
 // A small counted triangle as one 32-bit key, which a 32-bit processor handles in one register, in a
 // table of half the size: its first vertex in 10 bits each, the others as offsets from it from -4 to
 // 3 in 3 bits each. The corners of a triangle whose offsets fit have offsets that fit: each is at most
-// half the triangle's own, rounded, plus one. They pay: with wide keys alone a first drawing at depth
-// 13, in a fresh process on Linux, takes 3680 µs for 3000 (medians of 21).
+// half the triangle's own, rounded, plus one. They pay: with wide keys alone a first drawing in a
+// fresh process on Linux takes 3660 µs for 3040 at depth 14 in the stored layout, and 10540 µs for
+// 8140 at depth 2147483647 with text 26 pixels high (medians of 21, bench/fresh.py BUILD 21 TEXT_HEIGHT).
 struct NarrowKeys {
     using Key = std::uint32_t;
     static constexpr std::int32_t Low = -4;
