@@ -636,6 +636,29 @@ private slots:
         VERIFY_SAME(ShowsDepth(0));
     }
 
+    // The menu's paste keeps the first line as a paste by key does; a line edit left alone would
+    // join the lines with a space.
+    void pasteFromTheMenuKeepsTheFirstLine()
+    {
+        CreateForm();
+        ShowForm();
+        QApplication::clipboard()->setText(QStringLiteral("7\n34"));
+        Editor()->selectAll();
+        QTest::keyClick(Editor(), Qt::Key_F10, Qt::ShiftModifier);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste"))
+                paste = action;
+        }
+        QVERIFY(paste);
+        paste->trigger();
+        menu->close();
+        QCOMPARE(Editor()->text(), QStringLiteral("7"));
+        VERIFY_SAME(ShowsDepth(7));
+    }
+
     void typingTwelveRedrawsTwice()
     {
         CreateForm();

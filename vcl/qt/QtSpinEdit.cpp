@@ -47,7 +47,9 @@ public:
         QMenu* menu = createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
         for (QAction* action : menu->actions()) {
-            if (action->objectName() == QStringLiteral("edit-paste")) {
+            // Qt names its paste item from 6.5 on; Qt 6.4 knows it only by its text.
+            if (action->objectName() == QStringLiteral("edit-paste")
+                || action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) {
                 disconnect(action, &QAction::triggered, nullptr, nullptr);
                 connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
             }
