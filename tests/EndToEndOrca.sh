@@ -25,13 +25,7 @@ export QT_ACCESSIBILITY=1 HOME="$work/home"
 mkdir -p "$HOME"
 
 start_x_screen
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-    sleep 0.1
-done
-sleep 1
+start_window_manager
 
 # Speech-dispatcher of the test's own, through its own socket; the generic module runs a command for
 # each text instead of a synthesizer. Its audio output is never opened, but the dummy one fails where

@@ -7,15 +7,7 @@ mode=wm
 source "$(dirname "$0")/EndToEndSteps.sh"
 
 start_x_screen
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-    sleep 0.1
-done
-# Openbox announces itself before it has settled; a window mapped in that moment loses the focus to
-# Openbox's own. A user's window manager has long settled when the program starts.
-sleep 1
+start_window_manager
 
 run_qt_program_on_x
 close_with_alt_f4

@@ -42,6 +42,19 @@ start_x_server() {
     export DISPLAY=":$(cat "$work/display")"
 }
 
+# start_window_manager: Openbox on the X server, once it has announced itself and settled: a window
+# mapped in the moment after its announcement loses the focus to Openbox's own. A user's window
+# manager has long settled when the program starts.
+start_window_manager() {
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+        sleep 0.1
+    done
+    sleep 1
+}
+
 # start_wayland_compositor SCALE SCREEN: a headless Weston of our own, as WAYLAND_DISPLAY, its output
 # of SCREEN (1280x1024) logical pixels at that output scale.
 start_wayland_compositor() {
