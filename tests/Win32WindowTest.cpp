@@ -316,33 +316,6 @@ void CALLBACK ReadTheMenuAndChoose(HWND, UINT, UINT_PTR Timer, DWORD)
     PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
 }
 
-// The picture on the clipboard, as a top-down image of 0xRRGGBB pixels; empty where there is none.
-gdi::Bitmap Copied()
-{
-    gdi::Bitmap copied(0, 0);
-    if (!OpenClipboard(nullptr))
-        return copied;
-    if (HANDLE data = GetClipboardData(CF_DIB)) {
-        if (const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(data))) {
-            const int width = header->biWidth;
-            const int height = header->biHeight < 0 ? -header->biHeight : header->biHeight;
-            if (header->biBitCount == 32 && header->biCompression == BI_RGB) {
-                copied = gdi::Bitmap(width, height);
-                const auto* pixels = reinterpret_cast<const std::uint32_t*>(header + 1);
-                for (int y = 0; y < height; ++y) {
-                    const int row = header->biHeight < 0 ? y : height - 1 - y;
-                    for (int x = 0; x < width; ++x)
-                        copied.SetPixel(
-                            x, y, pixels[std::size_t(row) * std::size_t(width) + std::size_t(x)] & 0xFFFFFF);
-                }
-            }
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return copied;
-}
-
 // The picture's context menu says what it does, in Russian, and copies the picture as it is; a
 // later redraw leaves the copy alone.
 TEST_F(Win32Window, ContextMenuCopiesThePicture)
