@@ -134,7 +134,7 @@ int main(int argc, char* argv[])
     }
     for (int depth : {1, 6, 7, 10, 13}) {
         std::printf("first redraw/%-11d %10.1f\n", depth, MedianMicroseconds(5, [depth] {
-            ForgetSubdivisionLevels();
+            Form1->Pictures.Forget();
             Redraw(depth);
         }));
     }

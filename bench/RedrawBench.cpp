@@ -176,7 +176,7 @@ void BM_CacheMemory(benchmark::State& state)
 {
     EnsureForm();
     for (auto _ : state) {
-        ForgetSubdivisionLevels();
+        Form1->Pictures.Forget();
         const std::size_t base = HeapInUse();
         std::size_t most = 0;
         const auto drawAt = [&](int depth) {

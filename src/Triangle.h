@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-
-namespace gdi {
-class PixelSet;
-}
 
 namespace subdivision {
 
@@ -33,6 +30,23 @@ using Triangle = std::array<std::int32_t, 6>;
     return {{{t[0], t[1], ax, ay, cx, cy}, {ax, ay, t[2], t[3], bx, by}, {cx, cy, bx, by, t[4], t[5]}}};
 }
 
+// The smallest box that holds the vertices: left, top, right, bottom, all included. Every triangle
+// under a triangle lies in its box, as a midpoint lies between its ends.
+[[nodiscard]] inline std::array<std::int32_t, 4> Box(const Triangle& t)
+{
+    return {std::min({t[0], t[2], t[4]}), std::min({t[1], t[3], t[5]}), std::max({t[0], t[2], t[4]}),
+        std::max({t[1], t[3], t[5]})};
+}
+
+// The cut: a triangle whose vertices lie within a 3 x 3 pixel box lights the same pixels at every
+// number of levels under it from CutLevels on.
+constexpr std::int64_t CutLevels = 2;
+[[nodiscard]] inline bool WithinCut(const Triangle& t)
+{
+    const std::array<std::int32_t, 4> box = Box(t);
+    return box[2] - box[0] <= 2 && box[3] - box[1] <= 2;
+}
+
 // Visits the triangles levelsBelow levels under t, in the recursion's order.
 template <typename Visit>
 void ForEachTriangle(const Triangle& t, std::int64_t levelsBelow, Visit&& visit)
@@ -44,8 +58,5 @@ void ForEachTriangle(const Triangle& t, std::int64_t levelsBelow, Visit&& visit)
     for (const Triangle& corner : Corners(t))
         ForEachTriangle(corner, levelsBelow - 1, visit);
 }
-
-// The pixels a triangle's edges light, drawn as DrawSegment draws them, moved by (-dx, -dy).
-void AddTriangle(gdi::PixelSet& pixels, const Triangle& t, std::int32_t dx = 0, std::int32_t dy = 0);
 
 }

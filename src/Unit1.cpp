@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
-#include "SubdivisionLevels.h"
 #include "Texts.h"
 
 #include "vcl/Round.h"
@@ -10,8 +9,7 @@
 #include "vcl/TSpeedButton.h"
 #include "vcl/TSpinEdit.h"
 
-#include <array>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -88,29 +86,6 @@ void SubdivideLiterally(std::int32_t Depth, double X1, double Y1, double X2, dou
     SubdivideLiterally(Depth, CX, CY, BX, BY, X3, Y3);
 }
 
-namespace {
-
-// The triangle's edges P1-P2, P2-P3 and P3-P1 in one call from its whole coordinates, each lighting
-// the pixels DrawSegment lights for it.
-void DrawWholeTriangle(TCanvas* Canvas, const SubdivisionLevels::Triangle& T)
-{
-    const std::array<gdi::Point, 4> outline {{{T[0], T[1]}, {T[2], T[3]}, {T[4], T[5]}, {T[0], T[1]}}};
-    Canvas->Polyline(outline);
-}
-
-std::unique_ptr<SubdivisionLevels> Levels;
-
-// A level of the kept levels on the canvas: its picture, or its outlines.
-void DrawLevel(TCanvas* Canvas, SubdivisionLevels& Kept, std::int64_t Level)
-{
-    if (const SubdivisionLevels::Picture* picture = Kept.PictureToDraw(Level))
-        Canvas->DrawPixels(*picture);
-    else
-        Kept.ForEachOutline(Level, [Canvas](const SubdivisionLevels::Triangle& T) { DrawWholeTriangle(Canvas, T); });
-}
-
-}
-
 void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, double Y2, double X3, double Y3)
 {
     // This triangle is the first of the levels down to the target; with none, the recursion as
@@ -118,26 +93,12 @@ void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, doub
     const std::int64_t levels = std::int64_t(TargetDepth) - Depth;
     if (levels < 1)
         return;
-
-    const auto outer = SubdivisionLevels::Taken(X1, Y1, X2, Y2, X3, Y3);
+    const std::optional<LevelPictures::Triangle> outer = LevelPictures::Taken(X1, Y1, X2, Y2, X3, Y3);
     if (!outer) {
         SubdivideLiterally(Depth, X1, Y1, X2, Y2, X3, Y3);
         return;
     }
     TCanvas* canvas = Form1->Image1->Canvas();
-    const gdi::Rect bounds = canvas->ClipRect();
-    if (!Levels || !Levels->IsFor(*outer, bounds.right, bounds.bottom))
-        Levels = std::make_unique<SubdivisionLevels>(*outer, bounds.right, bounds.bottom);
-    DrawLevel(canvas, *Levels, levels);
+    Form1->Pictures.Draw(*canvas, *outer, levels);
     canvas->Refresh();
-}
-
-const SubdivisionLevels* KeptSubdivisionLevels()
-{
-    return Levels.get();
-}
-
-void ForgetSubdivisionLevels()
-{
-    Levels.reset();
 }

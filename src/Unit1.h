@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "LevelPictures.h"
+
 #include "vcl/Round.h"
 #include "vcl/TCanvas.h"
 #include "vcl/TForm.h"
 #include "vcl/TPublished.h"
 
 #include <cstdint>
-
-class SubdivisionLevels;
 
 namespace vcl {
 class TImage;
@@ -32,6 +32,9 @@ public:
     void Loaded() override;
 
     static const vcl::TPublishedForm<TForm1> Published;
+
+    // What SubdivideTriangle has drawn, kept for the next drawings.
+    LevelPictures Pictures;
 };
 
 extern TForm1* Form1;
@@ -50,14 +53,6 @@ inline void DrawSegment(vcl::TCanvas* Canvas, double X1, double Y1, double X2, d
 void SubdivideTriangle(std::int32_t Depth, double X1, double Y1, double X2, double Y2, double X3, double Y3);
 
 // The subdivision as written: N nested calls and 3^(N-1) triangles for N levels, whether or not
-// triangles coincide. SubdivideTriangle comes this way only for an outer triangle SubdivisionLevels
-// does not take (fractional or huge coordinates), which the form never passes.
+// triangles coincide. SubdivideTriangle comes this way only for an outer triangle LevelPictures does
+// not take (fractional or huge coordinates), which the form never passes.
 void SubdivideLiterally(std::int32_t Depth, double X1, double Y1, double X2, double Y2, double X3, double Y3);
-
-// What the subdivision has found out about the levels of its triangle, or nothing before its first
-// drawing and once forgotten.
-[[nodiscard]] const SubdivisionLevels* KeptSubdivisionLevels();
-
-// Drops all that the subdivision has found out about the levels of its triangle, so that the next
-// drawing finds them anew, as the first one after start does.
-void ForgetSubdivisionLevels();

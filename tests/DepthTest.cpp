@@ -2,7 +2,6 @@
 #include "HeadlessForm.h"
 #include "Reference.h"
 #include "SamePicture.h"
-#include "SubdivisionLevels.h"
 #include "vcl/TBitmap.h"
 
 #include <gtest/gtest.h>
@@ -108,94 +107,6 @@ TEST_F(DeepForm, OtherOuterTrianglesFollowTheLiteralRecursionToo)
                                                 << t[4] << "," << t[5] << " depth " << depth;
         }
     }
-}
-
-TEST(SubdivisionLevels, FindsItsLevelsAtRunTime)
-{
-    SubdivisionLevels levels({5, 5, 325, 554, 645, 5}, 653, 555);
-    EXPECT_FALSE(levels.PictureOf(1).Empty());
-    EXPECT_FALSE(levels.PictureOf(10).Empty());
-    // Level 11's triangles coincide, and level 13 is settled, but the recursion draws them all
-    // without asking.
-    const SubdivisionLevels::Picture* eleven = &levels.PictureOf(11);
-    const SubdivisionLevels::Picture* twelve = &levels.PictureOf(12);
-    const SubdivisionLevels::Picture* thirteen = &levels.PictureOf(13);
-    EXPECT_FALSE(levels.LastDistinctLevel());
-    EXPECT_FALSE(levels.SettledLevel());
-
-    const SubdivisionLevels::Picture* settled = &levels.PictureOf(14);
-    EXPECT_EQ(levels.LastDistinctLevel(), 10);
-    EXPECT_EQ(levels.SettledLevel(), 13);
-    EXPECT_EQ(settled, thirteen);
-    EXPECT_EQ(&levels.PictureOf(INT_MAX), settled);
-    EXPECT_EQ(&levels.PictureOf(20), settled);
-    EXPECT_NE(twelve, settled);
-    EXPECT_EQ(&levels.PictureOf(12), twelve);
-    EXPECT_EQ(&levels.PictureOf(11), eleven);
-
-    // A triangle whose corners coincide has settled at its first level, which is drawn for all.
-    SubdivisionLevels point({7, 7, 7, 7, 7, 7}, 20, 20);
-    EXPECT_EQ(&point.PictureOf(1), &point.PictureOf(1000));
-    EXPECT_EQ(point.LastDistinctLevel(), 1);
-    EXPECT_EQ(point.SettledLevel(), 1);
-}
-
-// Pictures of triangles that reach past the picture's edges, on white with no frame, so that a pixel
-// clipped a column or a row off shows: by the shapes and level by level.
-TEST(SubdivisionLevels, PicturesCrossingTheEdgesAreClippedExactly)
-{
-    const std::array<SubdivisionLevels::Triangle, 3> outers {{
-        {-30, -20, 700, 100, 300, 600},
-        {600, 500, 680, 10, 20, 580},
-        {-9, 300, 330, -7, 660, 562},
-    }};
-    for (const SubdivisionLevels::Triangle& t : outers) {
-        const std::int32_t settled = reference::SettledLevel({t[0], t[1], t[2], t[3], t[4], t[5]});
-        for (std::int64_t shapeLevels : {64, 0}) {
-            SubdivisionLevels levels(t, 653, 555, shapeLevels);
-            // The deepest first, found by the shapes or level by level, before the recursion keeps a
-            // picture under the settled level.
-            for (int depth : {INT_MAX, 1, 7, settled - 2, settled - 1, settled}) {
-                gdi::Bitmap expected(653, 555, gdi::White);
-                gdi::Canvas canvas(expected);
-                reference::Subdivide(canvas, std::min(depth, settled), 0, t[0], t[1], t[2], t[3], t[4], t[5]);
-                vcl::TBitmap drawn(653, 555);
-                drawn.Canvas()->DrawPixels(levels.PictureOf(depth));
-                EXPECT_TRUE(SamePicture(drawn.Pixels(), expected))
-                    << "outer " << t[0] << "," << t[1] << " depth " << depth << " shape levels " << shapeLevels;
-            }
-        }
-    }
-}
-
-// The way every level is found one after another, for shapes that do not settle soon, draws the same.
-TEST(SubdivisionLevels, LevelByLevelDrawsWhatTheShapesDraw)
-{
-    SubdivisionLevels levelByLevel({5, 5, 325, 554, 645, 5}, 653, 555, 0);
-    // The deepest first: the recursion draws levels up to 13, whose pictures would be kept instead.
-    for (int depth : {INT_MAX, 14, 13, 12, 11, 10}) {
-        gdi::Bitmap expected(653, 555);
-        gdi::Canvas canvas(expected);
-        reference::Subdivide(canvas, std::min(depth, reference::SettledLevel()), 0, 5, 5, 325, 554, 645, 5);
-
-        vcl::TBitmap target(653, 555);
-        target.Canvas()->DrawPixels(levelByLevel.PictureOf(depth));
-        EXPECT_TRUE(SamePicture(target.Pixels(), expected)) << "depth " << depth;
-    }
-    EXPECT_EQ(levelByLevel.SettledLevel(), 13);
-}
-
-TEST(SubdivisionLevels, TakesOnlyWholeCoordinatesWithinItsLimit)
-{
-    EXPECT_TRUE(SubdivisionLevels::WholeTriangle(5, 5, 325, 554, 645, 5));
-    const double limit = SubdivisionLevels::CoordinateLimit;
-    EXPECT_TRUE(SubdivisionLevels::WholeTriangle(-limit, -limit, 5 - limit, 9 - limit, 40 - limit, 3 - limit));
-    EXPECT_FALSE(SubdivisionLevels::WholeTriangle(-limit - 1, 0, -limit, 9, 40 - limit, 3));
-    EXPECT_TRUE(SubdivisionLevels::WholeTriangle(0, 0, double(SubdivisionLevels::MaxExtent), 0, 7, 7));
-    EXPECT_FALSE(SubdivisionLevels::WholeTriangle(0, 0, double(SubdivisionLevels::MaxExtent + 1), 0, 7, 7));
-    EXPECT_FALSE(SubdivisionLevels::WholeTriangle(5.5, 5, 325, 554, 645, 5));
-    EXPECT_FALSE(SubdivisionLevels::WholeTriangle(5, 5, 325, 554, 645, 1e12));
-    EXPECT_FALSE(SubdivisionLevels::WholeTriangle(5, 5, 325, 554, 645, std::nan("")));
 }
 
 }

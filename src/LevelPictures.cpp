@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+#include "LevelPictures.h"
+
+#include "vcl/TCanvas.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cmath>
+#include <utility>
+
+using namespace subdivision;
+
+std::optional<LevelPictures::Triangle> LevelPictures::Taken(
+    double X1, double Y1, double X2, double Y2, double X3, double Y3)
+{
+    Triangle whole {};
+    const std::array<double, 6> coordinates {X1, Y1, X2, Y2, X3, Y3};
+    for (std::size_t i = 0; i < coordinates.size(); ++i) {
+        const double c = coordinates[i];
+        if (!(std::fabs(c) <= CoordinateLimit) || c != std::floor(c))
+            return std::nullopt;
+        whole[i] = static_cast<std::int32_t>(c);
+    }
+    const std::array<std::int32_t, 4> box = Box(whole);
+    if (std::int64_t(box[2]) - box[0] > MaxExtent || std::int64_t(box[3]) - box[1] > MaxExtent)
+        return std::nullopt;
+    return whole;
+}
+
+bool LevelPictures::DrawsOutlines(int width, int height, std::int64_t level)
+{
+    assert(level >= 1);
+    const std::int64_t most = std::max(FewTriangles, std::int64_t(width) * height / PixelsPerOutline);
+    std::int64_t count = 1;
+    for (std::int64_t l = 1; l < level; ++l) {
+        count *= 3;
+        if (count > most)
+            return false;
+    }
+    return true;
+}
+
+void LevelPictures::Draw(vcl::TCanvas& canvas, const Triangle& outer, std::int64_t level)
+{
+    const gdi::Rect bounds = canvas.ClipRect();
+    if (!DrawsOutlines(bounds.right, bounds.bottom, level)) {
+        canvas.DrawPixels(PictureOf(outer, bounds.right, bounds.bottom, level));
+        return;
+    }
+    // Each edge lights the pixels DrawSegment lights for it.
+    ForEachTriangle(outer, level - 1, [&canvas](const Triangle& t) {
+        const std::array<gdi::Point, 4> outline {{{t[0], t[1]}, {t[2], t[3]}, {t[4], t[5]}, {t[0], t[1]}}};
+        canvas.Polyline(outline);
+    });
+}
+
+const gdi::PixelSet& LevelPictures::PictureOf(const Triangle& outer, int width, int height, std::int64_t level)
+{
+    assert(level >= 1);
+    if (outer != m_outer || width != m_width || height != m_height) {
+        m_pictures.clear();
+        m_cap.reset();
+        m_outer = outer;
+        m_width = width;
+        m_height = height;
+    }
+    std::int64_t below = level - 1;
+    if (m_cap)
+        below = std::min(below, *m_cap);
+    if (auto kept = m_pictures.find(below); kept != m_pictures.end())
+        return kept->second;
+
+    gdi::PixelSet picture(width, height);
+    if (const std::optional<std::int64_t> cap = Put(outer, below, picture)) {
+        m_cap = cap;
+        below = std::min(below, *cap);
+    }
+    const std::size_t bytes = picture.Words().size() * sizeof(gdi::PixelSet::Word);
+    if ((m_pictures.size() + 1) * bytes > MostPictureBytes)
+        m_pictures.clear();
+    return m_pictures.try_emplace(below, std::move(picture)).first->second;
+}
+
+// Puts in the pixels of the triangles below levels under t, and tells the cap of t: the number of
+// levels under it from which they no longer change, where the recursion came down to it.
+std::optional<std::int64_t> LevelPictures::Put(const Triangle& t, std::int64_t below, gdi::PixelSet& picture)
+{
+    const std::array<std::int32_t, 4> box = Box(t);
+    if (box[2] < 0 || box[3] < 0 || box[0] >= picture.Width() || box[1] >= picture.Height())
+        return 0;
+    const std::int32_t x = box[0] & ~1, y = box[1] & ~1;
+    if (ShapePatterns::Fits(t) && x >= 0 && y >= 0 && box[2] < picture.Width() && box[3] < picture.Height()) {
+        // Between two triangles no shape is held, so that the shapes may be forgotten there.
+        if (m_shapes.Bytes() > MostShapeBytes)
+            m_shapes.Forget();
+        const std::uint32_t shape = m_shapes.Find({t[0] - x, t[1] - y, t[2] - x, t[3] - y, t[4] - x, t[5] - y});
+        const ShapePatterns::Rows rows = m_shapes.PixelsUnder(shape, below);
+        picture.AddRows(x, y, rows.rows, rows.count);
+        return m_shapes.Cap(shape);
+    }
+    // A triangle across the picture's edge, clipped.
+    const bool cut = WithinCut(t);
+    if (cut)
+        below = std::min(below, CutLevels);
+    if (below == 0) {
+        picture.AddLine(t[0], t[1], t[2], t[3]);
+        picture.AddLine(t[2], t[3], t[4], t[5]);
+        picture.AddLine(t[4], t[5], t[0], t[1]);
+        return cut ? std::optional(CutLevels) : std::nullopt;
+    }
+    std::optional<std::int64_t> cap = 0;
+    for (const Triangle& corner : Corners(t)) {
+        const std::optional<std::int64_t> own = Put(corner, below - 1, picture);
+        if (!own)
+            cap.reset();
+        else if (cap)
+            cap = std::max(*cap, *own + 1);
+    }
+    return cut ? std::optional(CutLevels) : cap;
+}
+
+std::optional<std::int64_t> LevelPictures::SettledLevel() const
+{
+    return m_cap ? std::optional(*m_cap + 1) : std::nullopt;
+}
+
+std::size_t LevelPictures::Bytes() const
+{
+    std::size_t bytes = m_shapes.Bytes();
+    for (const auto& [below, picture] : m_pictures)
+        bytes += picture.Words().capacity() * sizeof(gdi::PixelSet::Word);
+    return bytes;
+}
+
+void LevelPictures::Forget()
+{
+    m_pictures.clear();
+    m_cap.reset();
+    m_shapes.Forget();
+}
