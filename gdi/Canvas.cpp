@@ -143,7 +143,7 @@ void Canvas::Blend(const PixelSet& pixels)
     }
 }
 
-void Canvas::Polyline(std::span<const Point> points)
+[[gnu::flatten]] void Canvas::Polyline(std::span<const Point> points)
 {
     if (points.size() < 2)
         return;

@@ -23,6 +23,8 @@ Clearing::Clearing(Bitmap& bitmap, std::optional<Fill> written)
     : m_bitmap(bitmap)
     , m_written(written)
 {
+    // The list's room is taken with the bitmap, so that a first drawing takes no memory of its own.
+    m_lines.reserve(MostListedLines);
 }
 
 std::optional<Clearing::Fill> Clearing::Take()

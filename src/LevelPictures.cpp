@@ -28,7 +28,7 @@ std::optional<LevelPictures::Triangle> LevelPictures::Taken(
     return whole;
 }
 
-bool LevelPictures::DrawsOutlines(int width, int height, std::int64_t level)
+bool LevelPictures::DrawsOutlines(int width, int height, std::int64_t level) const
 {
     assert(level >= 1);
     const std::int64_t most = std::max(FewTriangles, std::int64_t(width) * height / PixelsPerOutline);
@@ -38,33 +38,45 @@ bool LevelPictures::DrawsOutlines(int width, int height, std::int64_t level)
         if (count > most)
             return false;
     }
-    return true;
+    // Fewer than 2^28 pixels: the level is under 20.
+    return count <= FewTriangles || (m_outlined >> level & 1) == 0;
 }
 
 void LevelPictures::Draw(vcl::TCanvas& canvas, const Triangle& outer, std::int64_t level)
 {
     const gdi::Rect bounds = canvas.ClipRect();
+    Reset(outer, bounds.right, bounds.bottom);
     if (!DrawsOutlines(bounds.right, bounds.bottom, level)) {
         canvas.DrawPixels(PictureOf(outer, bounds.right, bounds.bottom, level));
         return;
     }
-    // Each edge lights the pixels DrawSegment lights for it.
-    ForEachTriangle(outer, level - 1, [&canvas](const Triangle& t) {
-        const std::array<gdi::Point, 4> outline {{{t[0], t[1]}, {t[2], t[3]}, {t[4], t[5]}, {t[0], t[1]}}};
+    m_outlined |= std::uint64_t(1) << level;
+    Outlines(canvas, outer[0], outer[1], outer[2], outer[3], outer[4], outer[5], level - 1);
+}
+
+// The outlines of the triangles below levels under a triangle, in the recursion's order, each edge
+// lighting the pixels DrawSegment lights for it. The coordinates are passed one by one, which keeps
+// them in registers.
+void LevelPictures::Outlines(vcl::TCanvas& canvas, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+    std::int32_t y2, std::int32_t x3, std::int32_t y3, std::int64_t below)
+{
+    if (below == 0) {
+        const std::array<gdi::Point, 4> outline {{{x1, y1}, {x2, y2}, {x3, y3}, {x1, y1}}};
         canvas.Polyline(outline);
-    });
+        return;
+    }
+    const std::int32_t ax = Midpoint(x1, x2), ay = Midpoint(y1, y2);
+    const std::int32_t bx = Midpoint(x2, x3), by = Midpoint(y2, y3);
+    const std::int32_t cx = Midpoint(x1, x3), cy = Midpoint(y1, y3);
+    Outlines(canvas, x1, y1, ax, ay, cx, cy, below - 1);
+    Outlines(canvas, ax, ay, x2, y2, bx, by, below - 1);
+    Outlines(canvas, cx, cy, bx, by, x3, y3, below - 1);
 }
 
 const gdi::PixelSet& LevelPictures::PictureOf(const Triangle& outer, int width, int height, std::int64_t level)
 {
     assert(level >= 1);
-    if (outer != m_outer || width != m_width || height != m_height) {
-        m_pictures.clear();
-        m_cap.reset();
-        m_outer = outer;
-        m_width = width;
-        m_height = height;
-    }
+    Reset(outer, width, height);
     std::int64_t below = level - 1;
     if (m_cap)
         below = std::min(below, *m_cap);
@@ -80,6 +92,19 @@ const gdi::PixelSet& LevelPictures::PictureOf(const Triangle& outer, int width, 
     if ((m_pictures.size() + 1) * bytes > MostPictureBytes)
         m_pictures.clear();
     return m_pictures.try_emplace(below, std::move(picture)).first->second;
+}
+
+// What is kept is for one outer triangle on a picture of one size; the shapes are for any.
+void LevelPictures::Reset(const Triangle& outer, int width, int height)
+{
+    if (outer == m_outer && width == m_width && height == m_height)
+        return;
+    m_pictures.clear();
+    m_cap.reset();
+    m_outlined = 0;
+    m_outer = outer;
+    m_width = width;
+    m_height = height;
 }
 
 // Puts in the pixels of the triangles below levels under t, and tells the cap of t: the number of
@@ -137,5 +162,6 @@ void LevelPictures::Forget()
 {
     m_pictures.clear();
     m_cap.reset();
+    m_outlined = 0;
     m_shapes.Forget();
 }

@@ -35,10 +35,12 @@ public:
     // higher than MaxExtent keeps the recursion over the large triangles short.
     static constexpr std::int32_t CoordinateLimit = 1 << 29;
     static constexpr std::int32_t MaxExtent = 4096;
-    // A level is drawn as outlines while it has at most FewTriangles, or one for every
-    // PixelsPerOutline pixels of the picture where that is more.
+    // A level of at most FewTriangles is drawn as outlines. One of at most one triangle for every
+    // PixelsPerOutline pixels of the picture, where that is more, is drawn as outlines the first time,
+    // which takes no new memory, and from its picture once drawn before, which costs less than its
+    // outlines and the clearing they make write whole. Any other is drawn from its picture.
     static constexpr std::int64_t FewTriangles = 243;
-    static constexpr std::int64_t PixelsPerOutline = 200;
+    static constexpr std::int64_t PixelsPerOutline = 160;
     // The kept pictures and shapes take at most about this many bytes each.
     static constexpr std::size_t MostPictureBytes = std::size_t(4) << 20;
     static constexpr std::size_t MostShapeBytes = std::size_t(3) << 20;
@@ -48,7 +50,8 @@ public:
     [[nodiscard]] static std::optional<Triangle> Taken(
         double X1, double Y1, double X2, double Y2, double X3, double Y3);
 
-    [[nodiscard]] static bool DrawsOutlines(int width, int height, std::int64_t level);
+    // Whether the next drawing of a level on a picture of width x height is its outlines.
+    [[nodiscard]] bool DrawsOutlines(int width, int height, std::int64_t level) const;
 
     // Draws a level of the outer triangle on the canvas, its outlines or its picture.
     void Draw(vcl::TCanvas& canvas, const Triangle& outer, std::int64_t level);
@@ -64,6 +67,9 @@ public:
     void Forget();
 
 private:
+    void Reset(const Triangle& outer, int width, int height);
+    static void Outlines(vcl::TCanvas& canvas, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+        std::int32_t x3, std::int32_t y3, std::int64_t below);
     [[nodiscard]] std::optional<std::int64_t> Put(const Triangle& t, std::int64_t below, gdi::PixelSet& picture);
 
     Triangle m_outer {};
@@ -71,6 +77,8 @@ private:
     int m_height = 0;
     // The outer triangle's cap, once found: its pictures at more levels below are that one's.
     std::optional<std::int64_t> m_cap;
+    // Bit l: level l, of more than FewTriangles, has been drawn as outlines.
+    std::uint64_t m_outlined = 0;
     // By the levels under the outer triangle.
     std::map<std::int64_t, gdi::PixelSet> m_pictures;
     subdivision::ShapePatterns m_shapes;

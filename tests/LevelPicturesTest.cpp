@@ -165,30 +165,53 @@ TEST(LevelPictures, TakesWholeCoordinatesWithinItsLimits)
     EXPECT_FALSE(LevelPictures::Taken(5, 5, 325, 554, 645, std::nan("")));
 }
 
-// A level of few triangles is drawn as outlines, one of many as its picture, by the count of
-// triangles the recursion visits there and the picture's size.
-TEST(LevelPictures, FewTrianglesAreDrawnAsOutlines)
+// A level of few triangles is drawn as outlines; one of more, up to a bound by the picture's size, as
+// outlines the first time and from its picture after; any other from its picture. Each way draws the
+// literal recursion's pixels.
+TEST(LevelPictures, EachLevelIsDrawnAsOutlinesOrFromItsPicture)
 {
-    EXPECT_TRUE(LevelPictures::DrawsOutlines(20, 20, 1));
-    EXPECT_TRUE(LevelPictures::DrawsOutlines(20, 20, 6));
-    EXPECT_FALSE(LevelPictures::DrawsOutlines(20, 20, 7));
-    EXPECT_FALSE(LevelPictures::DrawsOutlines(20, 20, INT_MAX));
+    const Triangle form {5, 5, 325, 554, 645, 5};
     const int width = 653, height = 555;
+    const std::int64_t most = std::max(LevelPictures::FewTriangles, width * height / LevelPictures::PixelsPerOutline);
+    vcl::TBitmap bitmap(width, height);
+    LevelPictures pictures;
     std::int64_t triangles = 1;
-    for (std::int64_t level = 1; level <= 20; ++level, triangles *= 3) {
-        const bool few = triangles
-            <= std::max(LevelPictures::FewTriangles, std::int64_t(width) * height / LevelPictures::PixelsPerOutline);
-        EXPECT_EQ(LevelPictures::DrawsOutlines(width, height, level), few) << "level " << level;
+    for (std::int64_t level = 1; level <= 12; ++level, triangles *= 3) {
+        for (int drawing = 1; drawing <= 2; ++drawing) {
+            const bool outlines = triangles <= LevelPictures::FewTriangles || (triangles <= most && drawing == 1);
+            EXPECT_EQ(pictures.DrawsOutlines(width, height, level), outlines)
+                << "level " << level << " drawing " << drawing;
+            bitmap.Canvas()->Brush()->SetColor(vcl::clWhite);
+            bitmap.Canvas()->FillRect(0, 0, width, height);
+            pictures.Draw(*bitmap.Canvas(), form, level);
+            bitmap.Settle();
+            EXPECT_TRUE(SamePicture(bitmap.Pixels(), Expected(form, width, height, level)))
+                << "level " << level << " drawing " << drawing;
+        }
     }
+    EXPECT_TRUE(pictures.DrawsOutlines(20, 20, 6));
+    EXPECT_FALSE(pictures.DrawsOutlines(20, 20, 7));
+    EXPECT_FALSE(pictures.DrawsOutlines(width, height, INT_MAX));
 }
 
 using FormPictures = HeadlessForm;
+
+// Each way a level is drawn, the first drawing and the ones after it, draws the oracle's picture.
+TEST_F(FormPictures, FirstAndLaterDrawingsOfALevelAreTheOraclesPicture)
+{
+    for (int depth : {6, 7, 8, 12}) {
+        for (int drawing = 1; drawing <= 3; ++drawing) {
+            Redraw(std::to_string(depth));
+            EXPECT_TRUE(ShowsPicture(reference::Picture(depth))) << "depth " << depth << " drawing " << drawing;
+        }
+    }
+}
 
 // Forgetting drops every picture and shape; the next drawings find them anew and draw what a first
 // one draws.
 TEST_F(FormPictures, ForgettingForgetsEverything)
 {
-    Redraw("9");
+    Redraw("10");
     Redraw("14");
     EXPECT_GT(Form1->Pictures.Bytes(), 0u);
     const std::optional<std::int64_t> settled = Form1->Pictures.SettledLevel();
@@ -200,8 +223,8 @@ TEST_F(FormPictures, ForgettingForgetsEverything)
     EXPECT_FALSE(Form1->Pictures.SettledLevel());
     Redraw("1");
     EXPECT_EQ(Form1->Pictures.Bytes(), 0u) << "outlines keep nothing";
-    Redraw("9");
-    EXPECT_TRUE(ShowsPicture(reference::Picture(9)));
+    Redraw("10");
+    EXPECT_TRUE(ShowsPicture(reference::Picture(10)));
     Redraw("14");
     EXPECT_TRUE(ShowsPicture(reference::Picture(14)));
     EXPECT_EQ(Form1->Pictures.SettledLevel(), settled);
