@@ -14,22 +14,15 @@ constexpr std::size_t MaxPixels = std::size_t(1) << 28;
 
 }
 
-// A long block is filled with string stores, by which the processor writes whole cache lines without
-// reading them first, as no loop of stores can: on Linux by memset where the colour's four bytes are
-// equal, as white's are; elsewhere, and for other colours, by the instruction itself, since memset may
-// be a plain loop (Wine's is). Starting one costs more than a short block takes.
+// On Linux, where the colour's four bytes are equal, as white's are, memset fills with the processor's
+// fastest stores; elsewhere the compiler's loop does, as a system's memset may be a plain loop (Wine's
+// is).
 void FillPixels(Color* pixels, std::size_t count, Color color)
 {
 #if !defined(_WIN32)
     const auto byte = static_cast<unsigned char>(color);
     if (color == byte * 0x01010101u) {
         std::memset(pixels, byte, count * sizeof(Color));
-        return;
-    }
-#endif
-#if defined(__GNUC__) && (defined(__i386__) || defined(__x86_64__))
-    if (count >= 1024) {
-        asm volatile("rep stosl" : "+D"(pixels), "+c"(count) : "a"(color) : "memory");
         return;
     }
 #endif

@@ -80,9 +80,8 @@ public:
     void MoveTo(int x, int y) { m_position = {x, y}; }
 
     // Draws with the pen from the pen position to (x, y), leaving (x, y) itself unlit and making it the
-    // pen position. The pixels are those of ForEachLinePixel. The line is not listed: listing the first
-    // thousand lines after each clearing slowed a recursion of tens of thousands of LineTo calls by 5
-    // to 9 %.
+    // pen position. The pixels are those of ForEachLinePixel. The line is not listed, which would slow
+    // a recursion of many LineTo calls.
     void LineTo(int x, int y);
 
     // The canvas holds no device context whose selected objects could go stale, so this changes

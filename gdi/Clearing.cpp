@@ -12,8 +12,8 @@ namespace gdi {
 
 namespace {
 
-// Pixel for pixel, writing a line costs twelve to seventeen times what string stores cost (0.4 to 0.6
-// against 0.035 ns here), so lines of up to a sixteenth of the pixels take about a fill's time at most.
+// Pixel for pixel, writing a line costs many times what a fill's stores cost, so the listed lines
+// stop at a sixteenth of the pixels.
 constexpr std::size_t ListedShare = 16;
 constexpr std::size_t MostListedLines = 1024;
 

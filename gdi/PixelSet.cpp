@@ -11,7 +11,6 @@
 #include <cstring>
 
 #if defined(__GNUC__) && (defined(__i386__) || defined(__x86_64__))
-#include <cpuid.h>
 #include <immintrin.h>
 #define SIERPINSKI_X86 1
 #endif
@@ -48,22 +47,6 @@ void ExpandWordsByTable(const PixelSet::Word* words, std::size_t whole, Color* p
 }
 
 #ifdef SIERPINSKI_X86
-// Whether the processor has AVX2 and the system saves the AVX registers, asked once at the first use.
-// __builtin_cpu_supports would link in a constructor that reads every feature at the program's start,
-// dozens of cpuid instructions, each of which traps to the hypervisor in a virtual machine.
-bool HasAvx2()
-{
-    unsigned a = 0, b = 0, c = 0, d = 0;
-    if (__get_cpuid(1, &a, &b, &c, &d) == 0 || (c & bit_OSXSAVE) == 0 || (c & bit_AVX) == 0)
-        return false;
-    unsigned low = 0, high = 0;
-    asm("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
-    // The SSE and AVX halves of the registers.
-    if ((low & 6u) != 6u)
-        return false;
-    return __get_cpuid_count(7, 0, &a, &b, &c, &d) != 0 && (b & bit_AVX2) != 0;
-}
-
 // Each byte's eight pixels: the byte in every lane, a lane lit where its own bit is set, and the pen
 // blended in there. A word with no pixel is stored as it is; looking for runs of such words cost more
 // than it saved, in mispredicted ends of runs.
@@ -111,10 +94,7 @@ bool PixelSet::Runs(Instructions instructions)
     case Instructions::Plain: return true;
     case Instructions::Avx2:
 #ifdef SIERPINSKI_X86
-    {
-        static const bool avx2 = HasAvx2();
-        return avx2;
-    }
+        return __builtin_cpu_supports("avx2");
 #else
         return false;
 #endif

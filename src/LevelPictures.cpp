@@ -54,11 +54,10 @@ void LevelPictures::Draw(vcl::TCanvas& canvas, const Triangle& outer, std::int64
     Outlines(canvas, outer[0], outer[1], outer[2], outer[3], outer[4], outer[5], level - 1);
 }
 
-// The outlines of the triangles below levels under a triangle, in the recursion's order, each edge
-// lighting the pixels DrawSegment lights for it. The coordinates are passed one by one, which keeps
-// them in registers.
-void LevelPictures::Outlines(vcl::TCanvas& canvas, std::int32_t x1, std::int32_t y1, std::int32_t x2,
-    std::int32_t y2, std::int32_t x3, std::int32_t y3, std::int64_t below)
+// The outlines of the triangles below levels under a triangle, each edge lighting the pixels
+// DrawSegment lights for it. The coordinates are passed one by one, which keeps them in registers.
+void LevelPictures::Outlines(vcl::TCanvas& canvas, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+    std::int32_t x3, std::int32_t y3, std::int64_t below)
 {
     if (below == 0) {
         const std::array<gdi::Point, 4> outline {{{x1, y1}, {x2, y2}, {x3, y3}, {x1, y1}}};
@@ -68,6 +67,14 @@ void LevelPictures::Outlines(vcl::TCanvas& canvas, std::int32_t x1, std::int32_t
     const std::int32_t ax = Midpoint(x1, x2), ay = Midpoint(y1, y2);
     const std::int32_t bx = Midpoint(x2, x3), by = Midpoint(y2, y3);
     const std::int32_t cx = Midpoint(x1, x3), cy = Midpoint(y1, y3);
+    if (below == 1) {
+        // The three corners P1 A C, A P2 B and C B P3 in one line that runs along each edge once, the
+        // way its own triangle draws it.
+        const std::array<gdi::Point, 10> corners {
+            {{x1, y1}, {ax, ay}, {x2, y2}, {bx, by}, {ax, ay}, {cx, cy}, {bx, by}, {x3, y3}, {cx, cy}, {x1, y1}}};
+        canvas.Polyline(corners);
+        return;
+    }
     Outlines(canvas, x1, y1, ax, ay, cx, cy, below - 1);
     Outlines(canvas, ax, ay, x2, y2, bx, by, below - 1);
     Outlines(canvas, cx, cy, bx, by, x3, y3, below - 1);

@@ -40,7 +40,7 @@ public:
     // which takes no new memory, and from its picture once drawn before, which costs less than its
     // outlines and the clearing they make write whole. Any other is drawn from its picture.
     static constexpr std::int64_t FewTriangles = 243;
-    static constexpr std::int64_t PixelsPerOutline = 160;
+    static constexpr std::int64_t PixelsPerOutline = 130;
     // The kept pictures and shapes take at most about this many bytes each.
     static constexpr std::size_t MostPictureBytes = std::size_t(4) << 20;
     static constexpr std::size_t MostShapeBytes = std::size_t(3) << 20;

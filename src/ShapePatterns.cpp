@@ -2,7 +2,6 @@
 #include "ShapePatterns.h"
 
 #include "gdi/LinePixels.h"
-#include "gdi/Rect.h"
 
 #include <cassert>
 #include <utility>
@@ -89,11 +88,13 @@ ShapePatterns::Rows ShapePatterns::PixelsUnder(std::uint32_t shape, std::int64_t
     std::array<std::uint32_t, Side> rows {};
     const Triangle t = m_shapes[shape].triangle;
     if (below == 0) {
-        const auto plot = [&rows](int x, int y) { rows[std::size_t(y)] |= std::uint32_t(1) << x; };
-        const gdi::Rect box {0, 0, Side, count};
-        gdi::ForEachLinePixel(t[0], t[1], t[2], t[3], box, plot);
-        gdi::ForEachLinePixel(t[2], t[3], t[4], t[5], box, plot);
-        gdi::ForEachLinePixel(t[4], t[5], t[0], t[1], box, plot);
+        // The rows as a picture Side pixels across, each pixel one bit.
+        const auto plot
+            = [&rows](std::ptrdiff_t bit) { rows[std::size_t(bit / Side)] |= std::uint32_t(1) << bit % Side; };
+        for (std::size_t from = 0; from < 6; from += 2) {
+            const std::size_t to = (from + 2) % 6;
+            gdi::ForEachInsidePixel(t[from], t[from + 1], t[to], t[to + 1], Side, t[from + 1] * Side + t[from], plot);
+        }
     } else {
         FindCorners(shape);
         const std::array<Triangle, 3> corners = Corners(t);
