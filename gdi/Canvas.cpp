@@ -53,11 +53,6 @@ void Canvas::Fill(long long left, long long top, long long right, long long bott
     if (left >= right || top >= bottom)
         return;
     Bitmap& target = Unlisted();
-    // Whole rows lie one after another, so they are filled as one block.
-    if (left == 0 && right == target.Width()) {
-        FillPixels(target.ScanLine(int(top)), std::size_t(bottom - top) * std::size_t(right), color);
-        return;
-    }
     for (long long y = top; y < bottom; ++y)
         FillPixels(target.ScanLine(int(y)) + left, std::size_t(right - left), color);
 }
@@ -84,19 +79,6 @@ void Canvas::Rectangle(int left, int top, int right, int bottom)
         Fill(box.left, box.bottom - 1, box.right, box.bottom, m_pen.color);
         Fill(box.left, box.top, box.left + 1, box.bottom, m_pen.color);
         Fill(box.right - 1, box.top, box.right, box.bottom, m_pen.color);
-    }
-    Changed();
-}
-
-void Canvas::DrawSpan(int y, int x0, int x1)
-{
-    if (y >= 0 && y < m_target.Height()) {
-        const int left = std::max(x0, 0);
-        const int right = std::min(x1, m_target.Width() - 1);
-        if (left <= right) {
-            Color* row = Unlisted().ScanLine(y);
-            std::fill(row + left, row + right + 1, m_pen.color);
-        }
     }
     Changed();
 }
@@ -162,14 +144,9 @@ void Canvas::Blend(const PixelSet& pixels)
 void Canvas::LineTo(int x, int y)
 {
     m_clearing.EndList();
-    DrawLine(m_position.x, m_position.y, x, y);
+    WriteLine(m_target.ScanLine(0), m_target.Width(), m_target.Height(), m_position.x, m_position.y, x, y, m_pen.color);
     m_position = {x, y};
     Changed();
-}
-
-void Canvas::DrawLine(int x0, int y0, int x1, int y1)
-{
-    WriteLine(m_target.ScanLine(0), m_target.Width(), m_target.Height(), x0, y0, x1, y1, m_pen.color);
 }
 
 }

@@ -64,10 +64,6 @@ public:
     // Fills the same box as Rectangle with the brush, without an outline.
     void FillRect(int left, int top, int right, int bottom);
 
-    // Lights the pixels from x0 to x1 of row y, both included, with the pen: the pixels a line along
-    // the row lights from x0 to x1 + 1. The pen position stays where it is.
-    void DrawSpan(int y, int x0, int x1);
-
     // Lights with the pen every pixel of the set, which has the bitmap's size.
     void DrawPixels(const PixelSet& pixels);
 
@@ -90,7 +86,6 @@ public:
 
 private:
     Canvas(Bitmap& target, std::optional<Clearing::Fill> written);
-    void DrawLine(int x0, int y0, int x1, int y1);
     // DrawPixels with an owed fill, writing every pixel once, and on pixels already written.
     void Expand(const PixelSet& pixels, const Clearing::Fill& fill);
     void Blend(const PixelSet& pixels);

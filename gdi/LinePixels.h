@@ -53,20 +53,16 @@ void Walk(Int rest, Int rise, Int length, Step&& step)
     }
 }
 
-// The walk of a line inside a picture, both ends in it: the length of its major axis, how far the
-// minor coordinate moves, its first remainder (Walk), and in pixels of the picture the distance to
-// its end pixel and the step along the major axis alone and together with the minor one.
-struct InsideLine {
-    int length;
-    int rise;
-    int rest;
-    std::ptrdiff_t end;
-    std::ptrdiff_t straight;
-    std::ptrdiff_t diagonal;
-};
+}
 
-inline InsideLine InsideLineOf(int x0, int y0, int x1, int y1, std::ptrdiff_t stride)
+// With both ends in the picture every difference fits in an int, which a 32-bit processor holds in
+// one register: the steps along the major axis alone and together with the minor one are counted in
+// pixels of the picture, and the walk ends at the end pixel's position.
+template <typename Position, typename Plot>
+void ForEachInsidePixel(int x0, int y0, int x1, int y1, std::ptrdiff_t stride, Position start, Plot plot)
 {
+    if (x0 == x1 && y0 == y1)
+        return;
     const int dx = x1 - x0;
     const int dy = y1 - y0;
     const int longX = dx < 0 ? -dx : dx;
@@ -74,27 +70,13 @@ inline InsideLine InsideLineOf(int x0, int y0, int x1, int y1, std::ptrdiff_t st
     const bool flat = longX >= longY;
     const int length = flat ? longX : longY;
     const int minorChange = flat ? dy : dx;
-    const std::ptrdiff_t major = flat ? (dx > 0 ? 1 : -1) : (dy > 0 ? stride : -stride);
-    const std::ptrdiff_t minor = (minorChange < 0 ? -1 : 1) * (flat ? stride : 1);
-    return {length, flat ? longY : longX, minorChange < 0 ? length : length - 1, std::ptrdiff_t(dy) * stride + dx,
-        major, major + minor};
-}
-
-}
-
-// With both ends in the picture every difference fits in an int, which a 32-bit processor holds in
-// one register.
-template <typename Position, typename Plot>
-void ForEachInsidePixel(int x0, int y0, int x1, int y1, std::ptrdiff_t stride, Position start, Plot plot)
-{
-    if (x0 == x1 && y0 == y1)
-        return;
-    const detail::InsideLine line = detail::InsideLineOf(x0, y0, x1, y1, stride);
+    const std::ptrdiff_t straight = flat ? (dx > 0 ? 1 : -1) : (dy > 0 ? stride : -stride);
+    const std::ptrdiff_t diagonal = straight + (minorChange < 0 ? -1 : 1) * (flat ? stride : 1);
     // The plot is copied into the step, so that the compiler keeps what it holds in registers: held by
     // reference, a pixel written might change it.
     Position at = start;
-    detail::Walk(line.rest, line.rise, line.length,
-        [&at, end = start + line.end, straight = line.straight, diagonal = line.diagonal, plot](bool moves) {
+    detail::Walk(minorChange < 0 ? length : length - 1, flat ? longY : longX, length,
+        [&at, end = start + std::ptrdiff_t(dy) * stride + dx, straight, diagonal, plot](bool moves) {
             plot(at);
             at += moves ? diagonal : straight;
             return at != end;

@@ -20,8 +20,8 @@ namespace gdi {
 namespace {
 
 // The whole words of a set as pixels. Without AVX2 each byte's eight are copied from a table of every
-// byte's, and a run of words with no pixel is filled at once; with AVX2 they are made from the byte
-// itself in one 32-byte register, which reads no table and writes them in one store.
+// byte's; with AVX2 they are made from the byte itself in one 32-byte register, which reads no table
+// and writes them in one store.
 void ExpandWordsByTable(const PixelSet::Word* words, std::size_t whole, Color* pixels, Color pen, Color inside)
 {
     std::array<std::array<Color, 8>, 256> bytes;
@@ -29,20 +29,11 @@ void ExpandWordsByTable(const PixelSet::Word* words, std::size_t whole, Color* p
         for (std::size_t bit = 0; bit < 8; ++bit)
             bytes[byte][bit] = (byte >> bit) & 1 ? pen : inside;
     }
-    for (std::size_t i = 0; i < whole;) {
-        std::size_t end = i;
-        while (end < whole && words[end] == 0)
-            ++end;
-        if (end != i) {
-            std::fill(pixels + i * PixelSet::WordBits, pixels + end * PixelSet::WordBits, inside);
-            i = end;
-            continue;
-        }
+    for (std::size_t i = 0; i < whole; ++i) {
         PixelSet::Word word = words[i];
         Color* pixel = pixels + i * PixelSet::WordBits;
         for (std::size_t byte = 0; byte < sizeof(word); ++byte, word >>= 8, pixel += 8)
             std::memcpy(pixel, bytes[word & 0xFF].data(), sizeof(bytes[0]));
-        ++i;
     }
 }
 
@@ -115,11 +106,6 @@ void PixelSet::Expand(Color* pixels, Color pen, Color inside, Instructions instr
         pixels[i] = (m_words[i / WordBits] >> (i % WordBits)) & 1 ? pen : inside;
 }
 
-bool PixelSet::Empty() const
-{
-    return std::all_of(m_words.begin(), m_words.end(), [](Word word) { return word == 0; });
-}
-
 void PixelSet::AddLine(int x0, int y0, int x1, int y1)
 {
     const auto inside = [this](int x, int y) { return x >= 0 && y >= 0 && x < m_width && y < m_height; };
@@ -146,26 +132,6 @@ void PixelSet::AddRows(int x, int y, const std::uint32_t* rows, int count)
         m_words[word] |= row << shift;
         if (word != last)
             m_words[word + 1] |= (row >> 1) >> (WordBits - 1 - shift);
-    }
-}
-
-void PixelSet::AddSpan(int y, int x0, int x1)
-{
-    if (y < 0 || y >= m_height)
-        return;
-    x0 = std::max(x0, 0);
-    x1 = std::min(x1, m_width - 1);
-    if (x0 > x1)
-        return;
-    // The span's bits, whole words at a time.
-    std::size_t first = std::size_t(y) * std::size_t(m_width) + std::size_t(x0);
-    const std::size_t last = std::size_t(y) * std::size_t(m_width) + std::size_t(x1);
-    while (first <= last) {
-        const std::size_t bit = first % WordBits;
-        const std::size_t count = std::min<std::size_t>(WordBits - bit, last - first + 1);
-        const Word ones = count == WordBits ? ~Word(0) : ((Word(1) << count) - 1);
-        m_words[first / WordBits] |= ones << bit;
-        first += count;
     }
 }
 

@@ -30,8 +30,6 @@ public:
         const std::size_t i = std::size_t(y) * std::size_t(m_width) + std::size_t(x);
         return (m_words[i / WordBits] >> (i % WordBits)) & 1;
     }
-    [[nodiscard]] bool Empty() const;
-    bool operator==(const PixelSet& other) const = default;
 
     // Which instructions Expand writes with: the fastest the processor runs, AVX2 where it has them, or
     // one kind alone, so that the tests run each where the processor has it.
@@ -44,8 +42,6 @@ public:
 
     // The pixels a pen line from (x0, y0) to (x1, y1) lights, its end excluded.
     void AddLine(int x0, int y0, int x1, int y1);
-    // The pixels from x0 to x1 of row y, both included.
-    void AddSpan(int y, int x0, int x1);
     // Rows of up to 32 pixels from (x, y) down: bit i of rows[r] is pixel (x + i, y + r). Every pixel
     // must lie inside.
     void AddRows(int x, int y, const std::uint32_t* rows, int count);

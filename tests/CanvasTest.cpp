@@ -167,24 +167,6 @@ TEST(Canvas, RandomLinesLightTheModelsPixels)
 #endif
 }
 
-// A span lights what a line along its row lights, its end pixel included, clipped alike.
-TEST(Canvas, SpanLightsWhatALineAlongTheRowLights)
-{
-    std::mt19937 random(7);
-    const auto within = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    for (int i = 0; i < 500; ++i) {
-        const int y = within(-3, 12);
-        const int x0 = within(-5, 14);
-        const int x1 = x0 + within(0, 12);
-        gdi::Bitmap bitmap(10, 10);
-        gdi::Canvas canvas(bitmap);
-        canvas.MoveTo(-40, -40);
-        canvas.DrawSpan(y, x0, x1);
-        ASSERT_EQ(BlackPixels(bitmap), Line(x0, y, x1 + 1, y)) << "row " << y << " from " << x0 << " to " << x1;
-        ASSERT_EQ(canvas.PenPosition().x, -40) << "the pen stays";
-    }
-}
-
 // A polyline's lines light what MoveTo and LineTo light for each, clipped alike, on a clearing that is
 // owed or on pixels already drawn; it reports one change and leaves the pen where it was.
 TEST(Canvas, PolylineLightsWhatEachOfItsLinesLights)

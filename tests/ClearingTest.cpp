@@ -55,7 +55,6 @@ const std::vector<Drawing>& Drawings()
                 const std::array<gdi::Point, 4> points {{{1, 1}, {9, 5}, {-4, 3}, {1, 1}}};
                 c.Polyline(points);
             }},
-        {"a span", [](gdi::Canvas& c) { c.DrawSpan(2, -1, 4); }},
         {"a part filled", [](gdi::Canvas& c) { c.FillRect(2, 1, 5, 9); }},
         {"a rectangle in part", [](gdi::Canvas& c) { c.Rectangle(2, 1, 6, 5); }},
         {"a set of pixels", [](gdi::Canvas& c) { c.DrawPixels(SomePixels(c.Bounds().right, c.Bounds().bottom)); }},
@@ -264,7 +263,7 @@ TEST(Clearing, AClearingAfterListedLinesLeavesWhatAWholeClearingLeaves)
             const gdi::Pen pen {color()};
             const gdi::Brush brush {color()};
             std::function<void(gdi::Canvas&)> draw;
-            switch (within(0, 9)) {
+            switch (within(0, 8)) {
             case 0:
             case 1:
             case 2: {
@@ -295,12 +294,6 @@ TEST(Clearing, AClearingAfterListedLinesLeavesWhatAWholeClearingLeaves)
                     canvas.LineTo(to.x, to.y);
                 };
                 steps << " line";
-                break;
-            }
-            case 8: {
-                const int y = within(-1, height), x0 = within(-2, width), x1 = within(-2, width + 1);
-                draw = [=](gdi::Canvas& canvas) { canvas.DrawSpan(y, x0, x1); };
-                steps << " span";
                 break;
             }
             default: {

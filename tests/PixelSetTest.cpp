@@ -30,8 +30,8 @@ TEST_P(Expansion, WritesThePenWhereTheSetHoldsAPixelAndTheInsideElsewhere)
         GTEST_SKIP() << "the processor does not run these instructions";
     constexpr int Width = 200, Height = 11;
     gdi::PixelSet pixels = SomePixels(Width, Height);
-    pixels.AddSpan(4, 0, Width - 1);
-    pixels.AddSpan(5, 0, Width - 1);
+    pixels.AddLine(0, 4, Width, 4);
+    pixels.AddLine(0, 5, Width, 5);
     pixels.AddLine(3, 7, 4, 7);
     gdi::Bitmap bitmap(Width, Height, gdi::Rgb(7, 7, 7));
     pixels.Expand(bitmap.ScanLine(0), Pen, Brush, GetParam());
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(PixelSet, Expansion,
         return std::string();
     });
 
-// A set's lines and spans are the pixels the canvas lights, clipped alike, in any part of a word.
+// A set's lines are the pixels the canvas lights, clipped alike, in any part of a word.
 TEST(PixelSet, HoldsThePixelsTheCanvasLights)
 {
     std::mt19937 random(22);
@@ -63,21 +63,18 @@ TEST(PixelSet, HoldsThePixelsTheCanvasLights)
         const int reach = i % 2 == 0 ? 2 : 30;
         const int x0 = within(-3, width + 2), y0 = within(-3, height + 2);
         const int x1 = x0 + within(-reach, reach), y1 = y0 + within(-reach, reach);
-        const int spanY = within(-1, height), spanX0 = within(-3, width), spanX1 = spanX0 + within(0, 25);
 
         gdi::PixelSet pixels(width, height);
         pixels.AddLine(x0, y0, x1, y1);
-        pixels.AddSpan(spanY, spanX0, spanX1);
         gdi::Bitmap bitmap(width, height);
         gdi::Canvas canvas(bitmap);
         canvas.MoveTo(x0, y0);
         canvas.LineTo(x1, y1);
-        canvas.DrawSpan(spanY, spanX0, spanX1);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 ASSERT_EQ(pixels.Contains(x, y), bitmap.Pixel(x, y) == gdi::Black)
-                    << x0 << "," << y0 << " to " << x1 << "," << y1 << ", span " << spanY << ": " << spanX0 << " to "
-                    << spanX1 << " on " << width << " x " << height << ", pixel " << x << "," << y;
+                    << x0 << "," << y0 << " to " << x1 << "," << y1 << " on " << width << " x " << height << ", pixel "
+                    << x << "," << y;
             }
         }
         ASSERT_FALSE(pixels.Contains(-1, 0));

@@ -9,7 +9,7 @@ inline gdi::PixelSet SomePixels(int width, int height)
     gdi::PixelSet pixels(width, height);
     pixels.AddLine(0, 0, width, height);
     pixels.AddLine(width - 1, 0, -1, height);
-    pixels.AddSpan(height - 1, width - 3, width - 1);
-    pixels.AddSpan(height / 2, 1, width / 2);
+    pixels.AddLine(width - 3, height - 1, width, height - 1);
+    pixels.AddLine(1, height / 2, width / 2 + 1, height / 2);
     return pixels;
 }

@@ -27,8 +27,6 @@ public:
     void FillRect(int X1, int Y1, int X2, int Y2) { m_canvas.FillRect(X1, Y1, X2, Y2); }
     void MoveTo(int X, int Y) { m_canvas.MoveTo(X, Y); }
     void LineTo(int X, int Y) { m_canvas.LineTo(X, Y); }
-    // The pixels from X0 to X1 of row Y, both included, as LineTo(X1 + 1, Y) lights them from X0.
-    void DrawSpan(int Y, int X0, int X1) { m_canvas.DrawSpan(Y, X0, X1); }
     // Lights every pixel of the set, which has the bitmap's size, as LineTo lights a line's.
     void DrawPixels(const gdi::PixelSet& Pixels) { m_canvas.DrawPixels(Pixels); }
     // Lines from each point to the next, each lit as LineTo lights it; the pen position stays.
