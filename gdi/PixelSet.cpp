@@ -62,11 +62,6 @@ void ExpandWordsByTable(const PixelSet::Word* words, std::size_t whole, Color* p
         }
     }
 }
-#else
-void ExpandWordsAvx2(const PixelSet::Word*, std::size_t, Color*, Color, Color)
-{
-    assert(false && "only an x86 processor has AVX2");
-}
 #endif
 
 }
@@ -98,22 +93,19 @@ void PixelSet::Expand(Color* pixels, Color pen, Color inside, Instructions instr
     assert(Runs(instructions));
     const std::size_t count = std::size_t(m_width) * std::size_t(m_height);
     const std::size_t whole = count / WordBits;
+#ifdef SIERPINSKI_X86
     if (instructions != Instructions::Plain && Runs(Instructions::Avx2))
         ExpandWordsAvx2(m_words.data(), whole, pixels, pen, inside);
     else
+#endif
         ExpandWordsByTable(m_words.data(), whole, pixels, pen, inside);
     for (std::size_t i = whole * WordBits; i < count; ++i)
         pixels[i] = (m_words[i / WordBits] >> (i % WordBits)) & 1 ? pen : inside;
 }
 
+// Only the large triangles of a picture, few, and those across its edges add lines here.
 void PixelSet::AddLine(int x0, int y0, int x1, int y1)
 {
-    const auto inside = [this](int x, int y) { return x >= 0 && y >= 0 && x < m_width && y < m_height; };
-    if (inside(x0, y0) && inside(x1, y1)) {
-        const std::size_t start = std::size_t(y0) * std::size_t(m_width) + std::size_t(x0);
-        ForEachInsidePixel(x0, y0, x1, y1, m_width, start, [this](std::size_t bit) { Add(bit); });
-        return;
-    }
     ForEachLinePixel(x0, y0, x1, y1, Rect {0, 0, m_width, m_height},
         [this](int x, int y) { Add(std::size_t(y) * std::size_t(m_width) + std::size_t(x)); });
 }
