@@ -104,7 +104,7 @@ ShapePatterns::Rows ShapePatterns::PixelsUnder(std::uint32_t shape, std::int64_t
             // Each corner's rows are taken in before the next corner's are found, which may move them.
             const Rows corner = PixelsUnder(m_shapes[shape].corners[i], below - 1);
             for (int r = 0; r < corner.count; ++r)
-                rows[std::size_t(y + r)] |= corner.rows[r] << x;
+                rows[std::size_t(y) + std::size_t(r)] |= corner.rows[r] << x;
         }
     }
     // The first row is never a start, so that 0 says none.

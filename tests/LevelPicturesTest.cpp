@@ -172,7 +172,8 @@ TEST(LevelPictures, EachLevelIsDrawnAsOutlinesOrFromItsPicture)
 {
     const Triangle form {5, 5, 325, 554, 645, 5};
     const int width = 653, height = 555;
-    const std::int64_t most = std::max(LevelPictures::FewTriangles, width * height / LevelPictures::PixelsPerOutline);
+    const std::int64_t most
+        = std::max(LevelPictures::FewTriangles, std::int64_t(width) * height / LevelPictures::PixelsPerOutline);
     vcl::TBitmap bitmap(width, height);
     LevelPictures pictures;
     std::int64_t triangles = 1;
