@@ -11,16 +11,45 @@
 
 using namespace subdivision;
 
+namespace {
+
+// The outlines of the triangles below levels under a triangle, each edge lighting the pixels
+// DrawSegment lights for it. The coordinates are passed one by one, which keeps them in registers.
+void Outlines(vcl::TCanvas& canvas, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t x3,
+    std::int32_t y3, std::int64_t below)
+{
+    if (below == 0) {
+        const std::array<gdi::Point, 4> outline {{{x1, y1}, {x2, y2}, {x3, y3}, {x1, y1}}};
+        canvas.Polyline(outline);
+        return;
+    }
+    const std::int32_t ax = Midpoint(x1, x2), ay = Midpoint(y1, y2);
+    const std::int32_t bx = Midpoint(x2, x3), by = Midpoint(y2, y3);
+    const std::int32_t cx = Midpoint(x1, x3), cy = Midpoint(y1, y3);
+    if (below == 1) {
+        // The three corners P1 A C, A P2 B and C B P3 in one line that runs along each edge once, the
+        // way its own triangle draws it.
+        const std::array<gdi::Point, 10> corners {
+            {{x1, y1}, {ax, ay}, {x2, y2}, {bx, by}, {ax, ay}, {cx, cy}, {bx, by}, {x3, y3}, {cx, cy}, {x1, y1}}};
+        canvas.Polyline(corners);
+        return;
+    }
+    Outlines(canvas, x1, y1, ax, ay, cx, cy, below - 1);
+    Outlines(canvas, ax, ay, x2, y2, bx, by, below - 1);
+    Outlines(canvas, cx, cy, bx, by, x3, y3, below - 1);
+}
+
+}
+
 std::optional<LevelPictures::Triangle> LevelPictures::Taken(
     double X1, double Y1, double X2, double Y2, double X3, double Y3)
 {
     Triangle whole {};
     const std::array<double, 6> coordinates {X1, Y1, X2, Y2, X3, Y3};
-    for (std::size_t i = 0; i < coordinates.size(); ++i) {
-        const double c = coordinates[i];
-        if (!(std::fabs(c) <= CoordinateLimit) || c != std::floor(c))
+    for (std::size_t i = 0; i < 6; ++i) {
+        if (!(std::fabs(coordinates[i]) <= CoordinateLimit) || coordinates[i] != std::floor(coordinates[i]))
             return std::nullopt;
-        whole[i] = static_cast<std::int32_t>(c);
+        whole[i] = static_cast<std::int32_t>(coordinates[i]);
     }
     const std::array<std::int32_t, 4> box = Box(whole);
     if (std::int64_t(box[2]) - box[0] > MaxExtent || std::int64_t(box[3]) - box[1] > MaxExtent)
@@ -52,32 +81,6 @@ void LevelPictures::Draw(vcl::TCanvas& canvas, const Triangle& outer, std::int64
     }
     m_outlined |= std::uint64_t(1) << level;
     Outlines(canvas, outer[0], outer[1], outer[2], outer[3], outer[4], outer[5], level - 1);
-}
-
-// The outlines of the triangles below levels under a triangle, each edge lighting the pixels
-// DrawSegment lights for it. The coordinates are passed one by one, which keeps them in registers.
-void LevelPictures::Outlines(vcl::TCanvas& canvas, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-    std::int32_t x3, std::int32_t y3, std::int64_t below)
-{
-    if (below == 0) {
-        const std::array<gdi::Point, 4> outline {{{x1, y1}, {x2, y2}, {x3, y3}, {x1, y1}}};
-        canvas.Polyline(outline);
-        return;
-    }
-    const std::int32_t ax = Midpoint(x1, x2), ay = Midpoint(y1, y2);
-    const std::int32_t bx = Midpoint(x2, x3), by = Midpoint(y2, y3);
-    const std::int32_t cx = Midpoint(x1, x3), cy = Midpoint(y1, y3);
-    if (below == 1) {
-        // The three corners P1 A C, A P2 B and C B P3 in one line that runs along each edge once, the
-        // way its own triangle draws it.
-        const std::array<gdi::Point, 10> corners {
-            {{x1, y1}, {ax, ay}, {x2, y2}, {bx, by}, {ax, ay}, {cx, cy}, {bx, by}, {x3, y3}, {cx, cy}, {x1, y1}}};
-        canvas.Polyline(corners);
-        return;
-    }
-    Outlines(canvas, x1, y1, ax, ay, cx, cy, below - 1);
-    Outlines(canvas, ax, ay, x2, y2, bx, by, below - 1);
-    Outlines(canvas, cx, cy, bx, by, x3, y3, below - 1);
 }
 
 const gdi::PixelSet& LevelPictures::PictureOf(const Triangle& outer, int width, int height, std::int64_t level)
@@ -121,24 +124,22 @@ std::optional<std::int64_t> LevelPictures::Put(const Triangle& t, std::int64_t b
     const std::array<std::int32_t, 4> box = Box(t);
     if (box[2] < 0 || box[3] < 0 || box[0] >= picture.Width() || box[1] >= picture.Height())
         return 0;
-    const std::int32_t x = box[0] & ~1, y = box[1] & ~1;
-    if (ShapePatterns::Fits(t) && x >= 0 && y >= 0 && box[2] < picture.Width() && box[3] < picture.Height()) {
+    if (ShapePatterns::Fits(t) && box[0] >= 0 && box[1] >= 0 && box[2] < picture.Width() && box[3] < picture.Height()) {
         // Between two triangles no shape is held, so that the shapes may be forgotten there.
         if (m_shapes.Bytes() > MostShapeBytes)
             m_shapes.Forget();
-        const std::uint32_t shape = m_shapes.Find({t[0] - x, t[1] - y, t[2] - x, t[3] - y, t[4] - x, t[5] - y});
-        const ShapePatterns::Rows rows = m_shapes.PixelsUnder(shape, below);
-        picture.AddRows(x, y, rows.rows, rows.count);
-        return m_shapes.Cap(shape);
+        const ShapePatterns::Found found = m_shapes.Find(t);
+        const ShapePatterns::Rows rows = m_shapes.PixelsUnder(found.shape, below);
+        picture.AddRows(found.x, found.y, rows.rows, rows.count);
+        return m_shapes.Cap(found.shape);
     }
     // A triangle across the picture's edge, clipped.
     const bool cut = WithinCut(t);
     if (cut)
         below = std::min(below, CutLevels);
     if (below == 0) {
-        picture.AddLine(t[0], t[1], t[2], t[3]);
-        picture.AddLine(t[2], t[3], t[4], t[5]);
-        picture.AddLine(t[4], t[5], t[0], t[1]);
+        for (std::size_t i = 0; i < 6; i += 2)
+            picture.AddLine(t[i], t[i + 1], t[(i + 2) % 6], t[(i + 3) % 6]);
         return cut ? std::optional(CutLevels) : std::nullopt;
     }
     std::optional<std::int64_t> cap = 0;
@@ -150,11 +151,6 @@ std::optional<std::int64_t> LevelPictures::Put(const Triangle& t, std::int64_t b
             cap = std::max(*cap, *own + 1);
     }
     return cut ? std::optional(CutLevels) : cap;
-}
-
-std::optional<std::int64_t> LevelPictures::SettledLevel() const
-{
-    return m_cap ? std::optional(*m_cap + 1) : std::nullopt;
 }
 
 std::size_t LevelPictures::Bytes() const

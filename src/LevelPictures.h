@@ -60,7 +60,10 @@ public:
     [[nodiscard]] const gdi::PixelSet& PictureOf(const Triangle& outer, int width, int height, std::int64_t level);
 
     // The settled level of the triangle last drawn, once a picture has found it.
-    [[nodiscard]] std::optional<std::int64_t> SettledLevel() const;
+    [[nodiscard]] std::optional<std::int64_t> SettledLevel() const
+    {
+        return m_cap ? std::optional(*m_cap + 1) : std::nullopt;
+    }
     // What the kept pictures and shapes take.
     [[nodiscard]] std::size_t Bytes() const;
     // Drops every picture and shape kept, so that the next drawing finds them anew.
@@ -68,8 +71,6 @@ public:
 
 private:
     void Reset(const Triangle& outer, int width, int height);
-    static void Outlines(vcl::TCanvas& canvas, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-        std::int32_t x3, std::int32_t y3, std::int64_t below);
     [[nodiscard]] std::optional<std::int64_t> Put(const Triangle& t, std::int64_t below, gdi::PixelSet& picture);
 
     Triangle m_outer {};

@@ -24,8 +24,11 @@ std::size_t ShapePatterns::Slot(std::uint32_t key) const
     return slot;
 }
 
-std::uint32_t ShapePatterns::Find(const Triangle& shape)
+ShapePatterns::Found ShapePatterns::Find(const Triangle& t)
 {
+    const std::array<std::int32_t, 4> box = Box(t);
+    const std::int32_t x = box[0] & ~1, y = box[1] & ~1;
+    const Triangle shape {t[0] - x, t[1] - y, t[2] - x, t[3] - y, t[4] - x, t[5] - y};
     std::uint32_t key = 0;
     for (std::int32_t c : shape) {
         assert(c >= 0 && c < Side && "a shape lies in its box");
@@ -34,14 +37,10 @@ std::uint32_t ShapePatterns::Find(const Triangle& shape)
     if (m_slots.empty())
         m_slots.assign(1024, {None, None});
     if (const std::size_t slot = Slot(key); m_slots[slot][0] == key)
-        return m_slots[slot][1];
+        return {m_slots[slot][1], x, y};
 
     const auto index = std::uint32_t(m_shapes.size());
-    Shape added;
-    added.triangle = shape;
-    added.height = std::uint8_t(Box(shape)[3] + 1);
-    added.cap = std::uint8_t(CutLevels);
-    m_shapes.push_back(added);
+    m_shapes.push_back({shape, std::uint8_t(box[3] - y + 1), std::uint8_t(CutLevels), {}});
     if (m_shapes.size() * 2 > m_slots.size()) {
         std::vector<std::array<std::uint32_t, 2>> slots(m_slots.size() * 2, {None, None});
         std::swap(m_slots, slots);
@@ -51,39 +50,24 @@ std::uint32_t ShapePatterns::Find(const Triangle& shape)
         }
     }
     m_slots[Slot(key)] = {key, index};
+    // The corners of a shape within the cut's box, which may be the shape itself, are found only when
+    // their pixels are asked for.
     if (!WithinCut(shape)) {
-        FindCorners(index);
         std::int64_t cap = 0;
-        for (std::uint32_t corner : m_shapes[index].corners)
-            cap = std::max(cap, Cap(corner));
+        for (const Triangle& corner : Corners(shape))
+            cap = std::max(cap, Cap(Find(corner).shape));
         m_shapes[index].cap = std::uint8_t(cap + 1);
         assert(cap + 1 <= MostCap);
     }
-    return index;
-}
-
-// The corners of a shape within the cut's box are found only when their pixels are asked for: the
-// corners of such a shape may be the shape itself.
-void ShapePatterns::FindCorners(std::uint32_t shape)
-{
-    if (m_shapes[shape].corners[0] != None)
-        return;
-    const std::array<Triangle, 3> corners = Corners(m_shapes[shape].triangle);
-    for (std::size_t i = 0; i < 3; ++i) {
-        const std::array<std::int32_t, 4> box = Box(corners[i]);
-        const std::int32_t x = box[0] & ~1, y = box[1] & ~1;
-        const Triangle& c = corners[i];
-        const std::uint32_t found = Find({c[0] - x, c[1] - y, c[2] - x, c[3] - y, c[4] - x, c[5] - y});
-        m_shapes[shape].corners[i] = found;
-    }
+    return {index, x, y};
 }
 
 ShapePatterns::Rows ShapePatterns::PixelsUnder(std::uint32_t shape, std::int64_t below)
 {
     below = std::min(below, Cap(shape));
     const int count = m_shapes[shape].height;
-    if (const std::uint32_t start = m_shapes[shape].found[std::size_t(below)])
-        return {&m_rows[start], count};
+    if (const std::uint32_t found = m_shapes[shape].found[std::size_t(below)])
+        return {&m_rows[found - 1], count};
 
     std::array<std::uint32_t, Side> rows {};
     const Triangle t = m_shapes[shape].triangle;
@@ -96,23 +80,17 @@ ShapePatterns::Rows ShapePatterns::PixelsUnder(std::uint32_t shape, std::int64_t
             gdi::ForEachInsidePixel(t[from], t[from + 1], t[to], t[to + 1], Side, t[from + 1] * Side + t[from], plot);
         }
     } else {
-        FindCorners(shape);
-        const std::array<Triangle, 3> corners = Corners(t);
-        for (std::size_t i = 0; i < 3; ++i) {
-            const std::array<std::int32_t, 4> box = Box(corners[i]);
-            const std::int32_t x = box[0] & ~1, y = box[1] & ~1;
+        for (const Triangle& corner : Corners(t)) {
+            const Found found = Find(corner);
             // Each corner's rows are taken in before the next corner's are found, which may move them.
-            const Rows corner = PixelsUnder(m_shapes[shape].corners[i], below - 1);
-            for (int r = 0; r < corner.count; ++r)
-                rows[std::size_t(y) + std::size_t(r)] |= corner.rows[r] << x;
+            const Rows under = PixelsUnder(found.shape, below - 1);
+            for (int r = 0; r < under.count; ++r)
+                rows[std::size_t(found.y) + std::size_t(r)] |= under.rows[r] << found.x;
         }
     }
-    // The first row is never a start, so that 0 says none.
-    if (m_rows.empty())
-        m_rows.push_back(0);
     const auto start = std::uint32_t(m_rows.size());
     m_rows.insert(m_rows.end(), rows.begin(), rows.begin() + count);
-    m_shapes[shape].found[std::size_t(below)] = start;
+    m_shapes[shape].found[std::size_t(below)] = start + 1;
     return {&m_rows[start], count};
 }
 

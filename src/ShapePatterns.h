@@ -27,11 +27,15 @@ public:
         const std::uint32_t* rows;
         int count;
     };
+    // A triangle's shape and its even corner.
+    struct Found {
+        std::uint32_t shape;
+        std::int32_t x, y;
+    };
 
     // Whether a triangle's box from its even corner is small enough for a shape.
     [[nodiscard]] static bool Fits(const Triangle& t);
-    // The shape of a triangle that fits, with its vertices less (x, y), both even.
-    [[nodiscard]] std::uint32_t Find(const Triangle& shape);
+    [[nodiscard]] Found Find(const Triangle& t);
     [[nodiscard]] std::int64_t Cap(std::uint32_t shape) const { return m_shapes[shape].cap; }
     // The pixels below levels under the shape, below at most its cap; valid until the next call.
     [[nodiscard]] Rows PixelsUnder(std::uint32_t shape, std::int64_t below);
@@ -44,14 +48,12 @@ private:
 
     struct Shape {
         Triangle triangle;
-        std::array<std::uint32_t, 3> corners {None, None, None};
         std::uint8_t height = 0;
         std::uint8_t cap = 0;
-        // Where each number of levels' rows start in m_rows, 0 before they are found.
+        // One more than where each number of levels' rows start in m_rows, 0 before they are found.
         std::array<std::uint32_t, MostCap + 1> found {};
     };
 
-    void FindCorners(std::uint32_t shape);
     [[nodiscard]] std::size_t Slot(std::uint32_t key) const;
 
     std::vector<Shape> m_shapes;

@@ -47,16 +47,4 @@ constexpr std::int64_t CutLevels = 2;
     return box[2] - box[0] <= 2 && box[3] - box[1] <= 2;
 }
 
-// Visits the triangles levelsBelow levels under t, in the recursion's order.
-template <typename Visit>
-void ForEachTriangle(const Triangle& t, std::int64_t levelsBelow, Visit&& visit)
-{
-    if (levelsBelow == 0) {
-        visit(t);
-        return;
-    }
-    for (const Triangle& corner : Corners(t))
-        ForEachTriangle(corner, levelsBelow - 1, visit);
-}
-
 }
