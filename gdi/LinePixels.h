@@ -11,24 +11,6 @@
 
 namespace gdi {
 
-// Calls plot(x, y) for each pixel of the one-pixel line from (x0, y0) to (x1, y1) that lies in clip.
-// A line lights one pixel per column when |dx| >= |dy| and one per row otherwise, each the pixel nearest
-// the ideal line; where the line passes exactly halfway, the pixel with the smaller coordinate wins.
-// The start pixel is lit and the end pixel is not, so B to A lights A to B's pixels but for the ends.
-template <typename Plot>
-void ForEachLinePixel(int x0, int y0, int x1, int y1, Rect clip, Plot&& plot);
-
-// Calls plot(position) for each pixel ForEachLinePixel gives the line from (x0, y0) to (x1, y1), both
-// ends inside a picture whose rows are stride pixels apart, position being start moved by the pixel's
-// distance from the start pixel in pixels of that picture. Nothing is clipped, so such a line costs
-// less.
-template <typename Position, typename Plot>
-void ForEachInsidePixel(int x0, int y0, int x1, int y1, std::ptrdiff_t stride, Position start, Plot plot);
-
-// Writes color to the pixels ForEachLinePixel gives the line from (x0, y0) to (x1, y1) that lie in a
-// width x height bitmap whose first pixel is bits, row after row with no padding.
-inline void WriteLine(Color* bits, int width, int height, int x0, int y0, int x1, int y1, Color color);
-
 namespace detail {
 
 // The walk of every line, t steps along its major axis, the minor coordinate having moved by
@@ -52,56 +34,6 @@ void Walk(Int rest, Int rise, Int length, Step&& step)
         more = step(moves);
     }
 }
-
-}
-
-// With both ends in the picture every difference fits in an int, which a 32-bit processor holds in
-// one register: the steps along the major axis alone and together with the minor one are counted in
-// pixels of the picture, and the walk ends at the end pixel's position.
-template <typename Position, typename Plot>
-void ForEachInsidePixel(int x0, int y0, int x1, int y1, std::ptrdiff_t stride, Position start, Plot plot)
-{
-    if (x0 == x1 && y0 == y1)
-        return;
-    const int dx = x1 - x0;
-    const int dy = y1 - y0;
-    const int longX = dx < 0 ? -dx : dx;
-    const int longY = dy < 0 ? -dy : dy;
-    const bool flat = longX >= longY;
-    const int length = flat ? longX : longY;
-    const int minorChange = flat ? dy : dx;
-    const std::ptrdiff_t straight = flat ? (dx > 0 ? 1 : -1) : (dy > 0 ? stride : -stride);
-    const std::ptrdiff_t diagonal = straight + (minorChange < 0 ? -1 : 1) * (flat ? stride : 1);
-    // The plot is copied into the step, so that the compiler keeps what it holds in registers: held by
-    // reference, a pixel written might change it.
-    Position at = start;
-    detail::Walk(minorChange < 0 ? length : length - 1, flat ? longY : longX, length,
-        [&at, end = start + std::ptrdiff_t(dy) * stride + dx, straight, diagonal, plot](bool moves) {
-            plot(at);
-            at += moves ? diagonal : straight;
-            return at != end;
-        });
-}
-
-inline void WriteLine(Color* bits, int width, int height, int x0, int y0, int x1, int y1, Color color)
-{
-    const auto inside = [width, height](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height; };
-    const auto stride = std::size_t(width);
-    if (inside(x0, y0) && inside(x1, y1)) {
-        Color* start = bits + std::size_t(y0) * stride + std::size_t(x0);
-        // A line along a row is filled, as the triangle's horizontal edges are.
-        if (y0 == y1) {
-            std::fill(x1 > x0 ? start : start - (x0 - x1 - 1), x1 > x0 ? start + (x1 - x0) : start + 1, color);
-            return;
-        }
-        ForEachInsidePixel(x0, y0, x1, y1, std::ptrdiff_t(stride), start, [color](Color* pixel) { *pixel = color; });
-        return;
-    }
-    ForEachLinePixel(x0, y0, x1, y1, Rect {0, 0, width, height},
-        [bits, stride, color](int x, int y) { bits[std::size_t(y) * stride + std::size_t(x)] = color; });
-}
-
-namespace detail {
 
 // Steps the major coordinate a from a0 towards a0 + da (excluded), only over [majorLow, majorHigh), and
 // emits the minor coordinate Walk gives it for a change of db in all. Requires da != 0 and
@@ -140,6 +72,10 @@ void WalkMajorAxis(std::int64_t a0, std::int64_t b0, std::int64_t da, std::int64
 
 }
 
+// Calls plot(x, y) for each pixel of the one-pixel line from (x0, y0) to (x1, y1) that lies in clip.
+// A line lights one pixel per column when |dx| >= |dy| and one per row otherwise, each the pixel nearest
+// the ideal line; where the line passes exactly halfway, the pixel with the smaller coordinate wins.
+// The start pixel is lit and the end pixel is not, so B to A lights A to B's pixels but for the ends.
 template <typename Plot>
 void ForEachLinePixel(int x0, int y0, int x1, int y1, Rect clip, Plot&& plot)
 {
@@ -158,6 +94,55 @@ void ForEachLinePixel(int x0, int y0, int x1, int y1, Rect clip, Plot&& plot)
                 plot(int(x), int(y));
         });
     }
+}
+
+// Calls plot(position) for each pixel ForEachLinePixel gives the line from (x0, y0) to (x1, y1), both
+// ends inside a picture whose rows are stride pixels apart, position being start moved by the pixel's
+// distance from the start pixel in pixels of that picture. Nothing is clipped, and every difference
+// fits in an int, which a 32-bit processor holds in one register, so such a line costs less.
+template <typename Position, typename Plot>
+void ForEachInsidePixel(int x0, int y0, int x1, int y1, std::ptrdiff_t stride, Position start, Plot plot)
+{
+    if (x0 == x1 && y0 == y1)
+        return;
+    const int dx = x1 - x0;
+    const int dy = y1 - y0;
+    const int longX = dx < 0 ? -dx : dx;
+    const int longY = dy < 0 ? -dy : dy;
+    const bool flat = longX >= longY;
+    const int length = flat ? longX : longY;
+    const int minorChange = flat ? dy : dx;
+    const std::ptrdiff_t straight = flat ? (dx > 0 ? 1 : -1) : (dy > 0 ? stride : -stride);
+    const std::ptrdiff_t diagonal = straight + (minorChange < 0 ? -1 : 1) * (flat ? stride : 1);
+    // The plot is copied into the step, so that the compiler keeps what it holds in registers: held by
+    // reference, a pixel written might change it.
+    Position at = start;
+    detail::Walk(minorChange < 0 ? length : length - 1, flat ? longY : longX, length,
+        [&at, end = start + std::ptrdiff_t(dy) * stride + dx, straight, diagonal, plot](bool moves) {
+            plot(at);
+            at += moves ? diagonal : straight;
+            return at != end;
+        });
+}
+
+// Writes color to the pixels ForEachLinePixel gives the line from (x0, y0) to (x1, y1) that lie in a
+// width x height bitmap whose first pixel is bits, row after row with no padding.
+inline void WriteLine(Color* bits, int width, int height, int x0, int y0, int x1, int y1, Color color)
+{
+    const auto inside = [width, height](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height; };
+    const auto stride = std::size_t(width);
+    if (inside(x0, y0) && inside(x1, y1)) {
+        Color* start = bits + std::size_t(y0) * stride + std::size_t(x0);
+        // A line along a row is filled, as the triangle's horizontal edges are.
+        if (y0 == y1) {
+            std::fill(x1 > x0 ? start : start - (x0 - x1 - 1), x1 > x0 ? start + (x1 - x0) : start + 1, color);
+            return;
+        }
+        ForEachInsidePixel(x0, y0, x1, y1, std::ptrdiff_t(stride), start, [color](Color* pixel) { *pixel = color; });
+        return;
+    }
+    ForEachLinePixel(x0, y0, x1, y1, Rect {0, 0, width, height},
+        [bits, stride, color](int x, int y) { bits[std::size_t(y) * stride + std::size_t(x)] = color; });
 }
 
 }
