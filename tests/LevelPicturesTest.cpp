@@ -232,36 +232,38 @@ TEST_F(FormPictures, ForgettingForgetsEverything)
     EXPECT_EQ(Form1->Pictures.Bytes(), bytes);
 }
 
-// Whatever is drawn, at any scale and for any outer triangle, what is kept stays within its bound.
-TEST(LevelPictures, KeepsNoMoreThanItsBound)
+// Whatever is drawn, what is kept stays within its bounds: the pictures' for one outer triangle on a
+// picture of 2 MB drawn at many levels, the shapes' for many outer triangles. A vector kept may take
+// up to twice what it holds, and the shapes are forgotten only between two triangles.
+TEST(LevelPictures, KeepsNoMoreThanItsBounds)
 {
-    const std::size_t bound = LevelPictures::MostPictureBytes + LevelPictures::MostShapeBytes + (std::size_t(1) << 20);
-    std::mt19937 random(22);
-    LevelPictures pictures;
-    std::size_t most = 0;
-    const auto draw = [&](const Triangle& t, int width, int height, std::int64_t level) {
-        (void)pictures.PictureOf(t, width, height, level);
-        most = std::max(most, pictures.Bytes());
+    const auto most = [](const auto& drawAll) {
+        LevelPictures pictures;
+        std::size_t bytes = 0;
+        drawAll([&](const Triangle& t, int width, int height, std::int64_t level) {
+            (void)pictures.PictureOf(t, width, height, level);
+            bytes = std::max(bytes, pictures.Bytes());
+        });
+        return bytes;
     };
-    for (int textHeight : {13, 39}) {
-        const auto scaled = [&](int v) { return vcl::MulDiv(v, textHeight, 13); };
-        const Triangle form {scaled(5), scaled(5), scaled(325), scaled(554), scaled(645), scaled(5)};
+    const std::size_t pictures = most([](const auto& draw) {
         for (std::int64_t level = 7; level <= 30; ++level)
-            draw(form, scaled(653), scaled(555), level);
-        for (int i = 0; i < 200; ++i)
-            draw(form, scaled(653), scaled(555), std::uniform_int_distribution<std::int64_t>(7, INT_MAX)(random));
-    }
-    EXPECT_LE(most, bound);
-    // Many outer triangles, each with shapes of its own.
-    std::uniform_int_distribution<int> coordinate(-100, 1100);
-    for (int i = 0; i < 300; ++i) {
-        Triangle t {};
-        for (std::int32_t& c : t)
-            c = coordinate(random);
-        draw(t, 1000, 1000, INT_MAX);
-    }
-    EXPECT_LE(most, bound);
-    EXPECT_GT(most, bound / 4) << "the bound is reached, so that forgetting past it is tried";
+            draw(Triangle {30, 30, 1950, 3324, 3870, 30}, 4000, 4000, level);
+        draw(Triangle {30, 30, 1950, 3324, 3870, 30}, 4000, 4000, INT_MAX);
+    });
+    EXPECT_LE(pictures, LevelPictures::MostPictureBytes + (std::size_t(1) << 20));
+    std::mt19937 random(22);
+    const std::size_t shapes = most([&](const auto& draw) {
+        std::uniform_int_distribution<int> coordinate(-100, 2100);
+        for (int i = 0; i < 1000; ++i) {
+            Triangle t {};
+            for (std::int32_t& c : t)
+                c = coordinate(random);
+            draw(t, 2000, 2000, INT_MAX);
+        }
+    });
+    EXPECT_LE(shapes, 2 * LevelPictures::MostShapeBytes + std::size_t(2000) * 2000 / 8);
+    EXPECT_GT(shapes, LevelPictures::MostShapeBytes / 2) << "the shapes come near their bound, so that it is tried";
 }
 
 }
