@@ -75,17 +75,11 @@ PixelSet::PixelSet(int width, int height)
 
 bool PixelSet::Runs(Instructions instructions)
 {
-    switch (instructions) {
-    case Instructions::Fastest:
-    case Instructions::Plain: return true;
-    case Instructions::Avx2:
 #ifdef SIERPINSKI_X86
-        return __builtin_cpu_supports("avx2");
+    return instructions != Instructions::Avx2 || __builtin_cpu_supports("avx2");
 #else
-        return false;
+    return instructions != Instructions::Avx2;
 #endif
-    }
-    return false;
 }
 
 void PixelSet::Expand(Color* pixels, Color pen, Color inside, Instructions instructions) const
