@@ -143,14 +143,18 @@ windows() {
     fi
     local title="Треугольник Серпинского" description="Рисует треугольник Серпинского любой глубины"
     # The upgrade takes the installed version up to this one's, this one included, whichever its
-    # architecture; its own product Windows Installer leaves alone.
+    # architecture (attributes 513: its features migrated, the highest version included); its own
+    # product Windows Installer leaves alone. The row's attributes are part of its key, which SQL
+    # cannot change.
     run "${at_commit[@]}" msibuild "$msi" -i "$work/_ForceCodepage.idt" \
         -q "UPDATE \`Property\` SET \`Value\` = '$title' WHERE \`Property\` = 'ProductName'" \
         -q "UPDATE \`Shortcut\` SET \`Name\` = 'SIERPI~1|$title', \`Description\` = '$description',
             \`Target\` = '[#sierpinski.exe]' WHERE \`Shortcut\` = 'StartMenuShortcut'" \
         -q "UPDATE \`LaunchCondition\` SET \`Description\` = 'Уже установлена более новая версия программы «$title».'
             WHERE \`Condition\` = 'NOT WIX_DOWNGRADE_DETECTED'" \
-        -q "UPDATE \`Upgrade\` SET \`Attributes\` = 513 WHERE \`ActionProperty\` = 'WIX_UPGRADE_DETECTED'" \
+        -q "DELETE FROM \`Upgrade\` WHERE \`ActionProperty\` = 'WIX_UPGRADE_DETECTED'" \
+        -q "INSERT INTO \`Upgrade\` (\`UpgradeCode\`, \`VersionMax\`, \`Attributes\`, \`ActionProperty\`)
+            VALUES ('{$upgrade_code}', '$version', 513, 'WIX_UPGRADE_DETECTED')" \
         "${components[@]}"
     local summary=("$title $version" "The Sierpinski Triangle developers" "$platform;1049")
     run "${at_commit[@]}" msibuild "$msi" -s "${summary[@]}" "{00000000-0000-0000-0000-000000000000}"
