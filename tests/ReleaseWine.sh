@@ -91,12 +91,16 @@ msiexec() {
 
 # uninstall_entries: "CODE|NAME|VERSION|PUBLISHER|ICON" of each entry in Programs and Features of this
 # program's publisher, ICON being the file that Windows Installer keeps its icon in.
+# Programs and Features lists the entries of 64-bit programs and, a 64-bit Windows keeping those of
+# 32-bit programs apart, theirs.
 uninstall_entries() {
     local key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' products='HKLM\Software\Classes\Installer\Products'
-    rm -f "$work/entries.reg" "$work/products.reg"
+    local key32='HKLM\Software\Wow6432Node\Microsoft\Windows\CurrentVersion\Uninstall'
+    rm -f "$work/entries.reg" "$work/entries32.reg" "$work/products.reg"
     "${wine[@]}" reg export "$key" "$work/entries.reg" /y >/dev/null 2>&1 || fail "reg export $key"
+    "${wine[@]}" reg export "$key32" "$work/entries32.reg" /y >/dev/null 2>&1 || true
     "${wine[@]}" reg export "$products" "$work/products.reg" /y >/dev/null 2>&1 || true
-    python3 - "$work/entries.reg" "$work/products.reg" "$publisher" <<'EOF'
+    python3 - "$work/entries.reg" "$work/products.reg" "$publisher" "$work/entries32.reg" <<'EOF'
 import os, re, sys
 def sections(path):
     if not os.path.exists(path):
@@ -113,7 +117,9 @@ def sections(path):
                 current[value.group(1)] = value.group(2).replace('\\\\', '\\')
     return found
 products = sections(sys.argv[2])
-for code, values in sorted(sections(sys.argv[1]).items()):
+entries = sections(sys.argv[4])
+entries.update(sections(sys.argv[1]))
+for code, values in sorted(entries.items()):
     if values.get('Publisher') != sys.argv[3]:
         continue
     # Windows Installer keys its products by the code's digits, each group reversed in its own way.
