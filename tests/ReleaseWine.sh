@@ -47,10 +47,10 @@ windows_path() {
 wineserver -w
 drive_c="$WINEPREFIX/drive_c"
 # program_files_of ARCHITECTURE: the program's folder as Windows Installer makes it for a package of
-# that architecture. A 64-bit Windows keeps its 32-bit programs in Program Files (x86); Wine's 32-bit
-# Windows Installer, as on a 32-bit Windows, has one Program Files.
+# that architecture. A 64-bit Windows keeps its 32-bit programs in Program Files (x86), a 32-bit one
+# in its only Program Files.
 program_files_of() {
-    if [ "$1" = x86 ] && [[ "$(basename "$runner")" == wine64* ]]; then
+    if [ "$1" = x86 ] && grep -q '^#arch=win64' "$WINEPREFIX/system.reg"; then
         echo "$drive_c/Program Files (x86)/Sierpinski Triangle"
     else
         echo "$drive_c/Program Files/Sierpinski Triangle"
@@ -91,15 +91,14 @@ msiexec() {
 
 # uninstall_entries: "CODE|NAME|VERSION|PUBLISHER|ICON" of each entry in Programs and Features of this
 # program's publisher, ICON being the file that Windows Installer keeps its icon in.
-# Programs and Features lists the entries of 64-bit programs and, a 64-bit Windows keeping those of
-# 32-bit programs apart, theirs.
+# Programs and Features lists the entries of both views of the registry, which a 64-bit Windows keeps
+# apart for its 64-bit and 32-bit programs, whichever program asks.
 uninstall_entries() {
     local key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' products='HKLM\Software\Classes\Installer\Products'
-    local key32='HKLM\Software\Wow6432Node\Microsoft\Windows\CurrentVersion\Uninstall'
     rm -f "$work/entries.reg" "$work/entries32.reg" "$work/products.reg"
-    "${wine[@]}" reg export "$key" "$work/entries.reg" /y >/dev/null 2>&1 || fail "reg export $key"
-    "${wine[@]}" reg export "$key32" "$work/entries32.reg" /y >/dev/null 2>&1 || true
-    "${wine[@]}" reg export "$products" "$work/products.reg" /y >/dev/null 2>&1 || true
+    "${wine[@]}" reg export "$key" "$work/entries.reg" /y /reg:64 >/dev/null 2>&1 || fail "reg export $key"
+    "${wine[@]}" reg export "$key" "$work/entries32.reg" /y /reg:32 >/dev/null 2>&1 || fail "reg export $key"
+    "${wine[@]}" reg export "$products" "$work/products.reg" /y /reg:64 >/dev/null 2>&1 || true
     python3 - "$work/entries.reg" "$work/products.reg" "$publisher" "$work/entries32.reg" <<'EOF'
 import os, re, sys
 def sections(path):
