@@ -78,15 +78,16 @@ copyright_of() {
 code() { python3 -c 'import sys, uuid; print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), sys.argv[2])).upper())' "$@"; }
 printf '\r\n\r\n1251\t_ForceCodepage\r\n' >"$work/_ForceCodepage.idt"
 
-# windows ARCHITECTURE TOOLCHAIN TARGET: the Windows program built by TARGET's MinGW-w64 compiler, in a
-# zip archive and a Windows Installer package for ARCHITECTURE (x86 or x64), in Program Files as
-# Windows keeps its programs of that architecture. The two architectures' packages share the upgrade
-# code and the features, so that either replaces the other, even of the same version: a Windows has
-# this program once, in one folder, with one entry in the Start menu and in Programs and Features.
+# windows ARCHITECTURE TARGET: the Windows program built by TARGET's MinGW-w64 compiler
+# (cmake/TARGET.cmake), in a zip archive and a Windows Installer package for ARCHITECTURE (x86 or
+# x64), which installs it in the Program Files of that architecture's programs. The two packages
+# share the upgrade code and the features, so that either replaces the other, even of the same
+# version: a Windows has this program once, in one folder, with one entry in the Start menu and in
+# Programs and Features.
 windows() {
-    local architecture=$1 toolchain=$2 target=$3
+    local architecture=$1 target=$2
     local windows=$name-windows-$architecture build="$work/build-$architecture"
-    run cmake -S "$source_tree" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="cmake/$toolchain" \
+    run cmake -S "$source_tree" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="cmake/$target.cmake" \
         -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
     run cmake --build "$build" --target sierpinski
 
@@ -161,8 +162,8 @@ windows() {
     package_code=$(code "$upgrade_code" "$(sha256sum "$msi" | cut -d' ' -f1)")
     run "${at_commit[@]}" msibuild "$msi" -s "${summary[@]}" "{$package_code}"
 }
-windows x86 i686-w64-mingw32.cmake i686-w64-mingw32
-windows x64 x86_64-w64-mingw32.cmake x86_64-w64-mingw32
+windows x86 i686-w64-mingw32
+windows x64 x86_64-w64-mingw32
 
 (cd "$partial" && sha256sum -- *.deb *.msi *.zip *.tar.gz >SHA256SUMS)
 chmod 644 "$partial"/*
