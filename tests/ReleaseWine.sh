@@ -4,9 +4,9 @@
 # prefix on a Russian Windows, through the runner given as the third argument, those of ARCHITECTURE
 # (x86 or x64). Takes DIST ORACLE_PICTURE RUNNER ARCHITECTURE MODE [SOURCE]:
 # - install: the installer, run quietly, puts the program, its licence and the notices under the
-#   Program Files of its architecture, a shortcut in the Start menu that points at the program and starts it, and an entry in
-#   Programs and Features with the icon, name, version and publisher; the uninstall removes every file,
-#   shortcut and registry value of it, leaving the prefix as it was before.
+#   Program Files of its architecture, a shortcut in the Start menu that points at the program and
+#   starts it, and an entry in Programs and Features with the icon, name, version and publisher; the
+#   uninstall removes every file, shortcut and registry value of it, leaving the prefix as it was.
 # - upgrade: an installer of SOURCE's last commit built with a lower version, installed first, is
 #   replaced by the release's: one entry, the new version, the new program; the older one then refuses
 #   to install over it.
@@ -90,9 +90,9 @@ msiexec() {
 }
 
 # uninstall_entries: "CODE|NAME|VERSION|PUBLISHER|ICON" of each entry in Programs and Features of this
-# program's publisher, ICON being the file that Windows Installer keeps its icon in.
-# Programs and Features lists the entries of both views of the registry, which a 64-bit Windows keeps
-# apart for its 64-bit and 32-bit programs, whichever program asks.
+# program's publisher, ICON being the file that Windows Installer keeps its icon in. Programs and
+# Features lists the entries of both views of the registry, which a 64-bit Windows keeps apart for
+# its 64-bit and 32-bit programs.
 uninstall_entries() {
     local key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' products='HKLM\Software\Classes\Installer\Products'
     rm -f "$work/entries.reg" "$work/entries32.reg" "$work/products.reg"
