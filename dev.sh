@@ -15,14 +15,17 @@ test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth xdotool openbox imag
     weston sway grim wtype qt6-wayland qt6-gtk-platformtheme qt6-translations-l10n dbus at-spi2-core python3-pyatspi xclip
     orca speech-dispatcher lintian man-db groff-base git clang-format clang-tidy libbenchmark-dev libx11-dev)
 bench_packages=("${run_packages[@]}" libbenchmark-dev libx11-dev xvfb python3)
-windows_packages=(cmake ninja-build g++-mingw-w64-i686)
-# The release: both builds, wixl (and msitools' msibuild) for the Windows Installer package, faketime
-# to date it by the commit, zip for the Windows archive.
-release_packages=("${run_packages[@]}" g++-mingw-w64-i686 git python3 wixl msitools faketime zip)
-# Wine runs the 32-bit Windows build; its own packages need the i386 architecture. The release's tests
-# make a release and install it.
-wine_packages=("${windows_packages[@]}" googletest wine wine32 locales xvfb xauth xdotool imagemagick x11-utils
-    python3 xclip "${release_packages[@]}" unzip)
+windows_packages=(cmake ninja-build g++-mingw-w64-i686 g++-mingw-w64-x86-64)
+# The release: the builds, wixl (and msitools' msibuild) for the Windows Installer packages, faketime
+# to date them by the commit, zip for the Windows archives; base-files has the licence texts that the
+# Windows notices give in full.
+release_packages=("${run_packages[@]}" g++-mingw-w64-i686 g++-mingw-w64-x86-64 git python3 wixl msitools faketime
+    zip base-files)
+# Wine runs the Windows builds, wine32 the 32-bit one, which needs dpkg's i386 architecture, and wine64
+# the 64-bit one. The release's tests make a release and install it; as root, they make it again as a
+# user of its own, whom passwd's useradd adds, and check the Debian package with lintian.
+wine_packages=("${windows_packages[@]}" googletest wine wine32 wine64 locales xvfb xauth xdotool imagemagick x11-utils
+    python3 xclip "${release_packages[@]}" unzip passwd util-linux lintian)
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
@@ -48,9 +51,11 @@ build() {
     cmake --build "$directory"
 }
 
-# The Windows build in build-win32/; the tests compare its window with build/'s drawing core.
+# The Windows builds, 32-bit in build-win32/ and 64-bit in build-win64/; the tests compare their
+# windows with build/'s drawing core.
 build_windows() {
     build build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake -DCMAKE_BUILD_TYPE=Release "$@"
+    build build-win64 -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake -DCMAKE_BUILD_TYPE=Release "$@"
 }
 
 # The tests run in a Russian locale and in one with a decimal comma; the one under Wine plays a
@@ -193,11 +198,12 @@ test)
     install_missing "${wine_packages[@]}"
     build_windows -DBUILD_TESTING=ON -DSIERPINSKI_REFERENCE_DRAWER="$PWD/build/tests/oracle_picture" -DSIERPINSKI_WERROR=ON
     ctest --test-dir build-win32 --output-on-failure
+    ctest --test-dir build-win64 --output-on-failure
     ;;
 windows)
     install_missing "${windows_packages[@]}"
     build_windows -DBUILD_TESTING=OFF
-    echo "built build-win32/sierpinski.exe"
+    echo "built build-win32/sierpinski.exe (32-bit) and build-win64/sierpinski.exe (64-bit)"
     ;;
 release)
     # The release of the last commit into dist/: the Windows Installer package and zip archive, the

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the release of the checkout's last commit into DIST (dist/ beside this folder unless given):
-# the Windows Installer package, the Windows zip archive, the Debian package, the source archive and
-# SHA256SUMS over them. Everything is built from the commit's own source archive in a folder of its
+# for 32- and 64-bit Windows each a Windows Installer package and a zip archive, the Debian package,
+# the source archive and SHA256SUMS over them. Everything is built from the commit's own source archive in a folder of its
 # own, dated by the commit, so that two releases of one commit are bit-identical wherever they are
 # made. DIST is then this commit's whole release or absent: it is removed first and put in place
 # whole at the end, and any error leaves none of it.
@@ -25,8 +25,8 @@ cleanup() {
 trap cleanup EXIT
 rm -rf "$dist" "$partial"
 
-required=(git cmake ninja cpack dpkg-deb dpkg-query i686-w64-mingw32-g++-posix wixl msibuild faketime zip python3
-    sha256sum)
+required=(git cmake ninja cpack dpkg-deb dpkg-query i686-w64-mingw32-g++-posix x86_64-w64-mingw32-g++-posix wixl msibuild
+    msiinfo faketime zip python3 sha256sum)
 missing=()
 for tool in "${required[@]}"; do
     command -v "$tool" >/dev/null || missing+=("$tool")
@@ -41,7 +41,6 @@ epoch=$(git -C "$root" log -1 --format=%ct "$commit")
 version=$(git -C "$root" show "$commit:CMakeLists.txt" | sed -n 's/^project(sierpinski VERSION \([0-9.]*\) .*/\1/p')
 [[ "$version" =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "no version in CMakeLists.txt's project()"
 name=sierpinski-$version
-windows=$name-windows-x86
 # Every date written is the commit's; the tools that read the clock see it stand still there.
 export SOURCE_DATE_EPOCH=$epoch
 at_commit=(faketime -f "$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')")
@@ -50,8 +49,9 @@ work=$(mktemp -d)
 mkdir "$partial"
 echo "release: $name of commit $commit into $dist"
 
-# The source archive, and the tree the builds are made from.
-git -C "$root" archive --format=tar.gz --prefix="$name/" -o "$partial/$name.tar.gz" "$commit"
+# The source archive, and the tree the builds are made from. Its files have the modes of a checkout
+# made with the usual umask, whoever makes it: tar run by root keeps them when it unpacks.
+git -C "$root" -c tar.umask=0022 archive --format=tar.gz --prefix="$name/" -o "$partial/$name.tar.gz" "$commit"
 tar -xzf "$partial/$name.tar.gz" -C "$work"
 source_tree="$work/$name"
 log="$work/build.log"
@@ -64,89 +64,106 @@ debs=("$work"/deb/sierpinski_"$version"_*.deb)
 [ -f "${debs[0]}" ] || fail "cpack made no Debian package"
 cp "${debs[0]}" "$partial/"
 
-run cmake -S "$source_tree" -B "$work/build-win32" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-run cmake --build "$work/build-win32" --target sierpinski
-
 # crlf FILE...: the files' lines ended as Windows ends them.
 crlf() { sed 's/\r*$/\r/' "$@"; }
-# The copyright files of the packages whose libraries are linked into the program, as Debian lists them.
-copyright_of() {
-    local package
-    package=$(dpkg-query -S "$(readlink -f "$1")" 2>/dev/null | cut -d: -f1 | head -n 1) \
-        || fail "no package owns $1"
-    [ -s "/usr/share/doc/$package/copyright" ] || fail "no copyright file for $package"
-    echo "/usr/share/doc/$package/copyright"
+# The package whose file FILE is, and its copyright file.
+package_of() {
+    dpkg-query -S "$(readlink -f "$1")" 2>/dev/null | cut -d: -f1 | head -n 1 | grep . || fail "no package owns $1"
 }
-gcc_runtime=$(copyright_of "$(i686-w64-mingw32-g++-posix -print-libgcc-file-name)")
-mingw_runtime=$(copyright_of "$(i686-w64-mingw32-g++-posix -print-file-name=libwinpthread.a)")
-
-files="$work/$windows"
-mkdir "$files"
-cp "$work/build-win32/sierpinski.exe" "$files/"
-crlf "$source_tree/LICENSE" >"$files/LICENSE.txt"
-{
-    printf '\xef\xbb\xbf'
-    crlf <<EOF
-sierpinski.exe is linked statically with GCC's runtime (libgcc, libstdc++), which is under the GPL,
-version 3 or later, with the GCC Runtime Library Exception, and with MinGW-w64's runtime and its
-winpthreads, under the ZPL 2.1, the MIT licence and others. Their copyright notices and licences
-follow, as Debian's packages of them list them.
-
-======================================================================================================
-GCC's runtime: $gcc_runtime
-======================================================================================================
-
-EOF
-    crlf "$gcc_runtime"
-    crlf <<EOF
-
-======================================================================================================
-MinGW-w64's runtime and winpthreads: $mingw_runtime
-======================================================================================================
-
-EOF
-    crlf "$mingw_runtime"
-} >"$files/THIRD-PARTY-NOTICES.txt"
-{
-    printf '\xef\xbb\xbf'
-    sed "s/@VERSION@/$version/g" "$source_tree/data/windows/README.txt" | crlf
-} >"$files/README.txt"
-
-# The zip archive: its folder and files in a fixed order, with the commit's time (as UTC) and fixed
-# permissions, and no owners or extra times.
-chmod 755 "$files" "$files/sierpinski.exe"
-chmod 644 "$files"/*.txt
-touch -h -d "@$epoch" "$files"/* "$files"
-(cd "$work" && run zip -X -9 -q "$partial/$windows.zip" "$windows/" "$windows/sierpinski.exe" \
-    "$windows/LICENSE.txt" "$windows/THIRD-PARTY-NOTICES.txt" "$windows/README.txt")
-
-# The Windows Installer package. Its product code is derived from its upgrade code and version; its
-# package code, which wixl draws at random, from its contents.
-msi="$partial/$windows.msi"
-stage="$work/msi"
-mkdir "$stage"
-cp "$files/sierpinski.exe" "$files/LICENSE.txt" "$files/THIRD-PARTY-NOTICES.txt" "$source_tree/data/icons/sierpinski.ico" \
-    "$source_tree/data/windows/sierpinski.wxs" "$stage/"
-touch -d "@$epoch" "$stage"/*
-upgrade_code=$(sed -n 's/.*UpgradeCode="\([0-9A-F-]*\)".*/\1/p' "$stage/sierpinski.wxs")
+copyright_of() {
+    [ -s "/usr/share/doc/$1/copyright" ] || fail "no copyright file for $1"
+    echo "/usr/share/doc/$1/copyright"
+}
+# code NAMESPACE NAME: a code of Windows Installer's, the same for the same NAME in one NAMESPACE.
 code() { python3 -c 'import sys, uuid; print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), sys.argv[2])).upper())' "$@"; }
-product_code=$(code "$upgrade_code" "$version")
-(cd "$stage" && run "${at_commit[@]}" wixl -a x86 -D Version="$version" -D ProductCode="$product_code" \
-    -o "$msi" sierpinski.wxs)
 printf '\r\n\r\n1251\t_ForceCodepage\r\n' >"$work/_ForceCodepage.idt"
-title="Треугольник Серпинского"
-description="Рисует треугольник Серпинского любой глубины"
-run "${at_commit[@]}" msibuild "$msi" -i "$work/_ForceCodepage.idt" \
-    -q "UPDATE \`Property\` SET \`Value\` = '$title' WHERE \`Property\` = 'ProductName'" \
-    -q "UPDATE \`Shortcut\` SET \`Name\` = 'SIERPI~1|$title', \`Description\` = '$description',
-        \`Target\` = '[#sierpinski.exe]' WHERE \`Shortcut\` = 'StartMenuShortcut'" \
-    -q "UPDATE \`LaunchCondition\` SET \`Description\` = 'Уже установлена более новая версия программы «$title».'
-        WHERE \`Condition\` = 'NOT WIX_DOWNGRADE_DETECTED'"
-summary=("$title $version" "The Sierpinski Triangle developers" "Intel;1049")
-run "${at_commit[@]}" msibuild "$msi" -s "${summary[@]}" "{00000000-0000-0000-0000-000000000000}"
-package_code=$(code "$upgrade_code" "$(sha256sum "$msi" | cut -d' ' -f1)")
-run "${at_commit[@]}" msibuild "$msi" -s "${summary[@]}" "{$package_code}"
+
+# windows ARCHITECTURE TARGET: the Windows program built by TARGET's MinGW-w64 compiler
+# (cmake/TARGET.cmake), in a zip archive and a Windows Installer package for ARCHITECTURE (x86 or
+# x64), which installs it in the Program Files of that architecture's programs. The two packages
+# share the upgrade code and the features, so that either replaces the other, even of the same
+# version: a Windows has this program once, in one folder, with one entry in the Start menu and in
+# Programs and Features.
+windows() {
+    local architecture=$1 target=$2
+    local windows=$name-windows-$architecture build="$work/build-$architecture"
+    run cmake -S "$source_tree" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="cmake/$target.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    run cmake --build "$build" --target sierpinski
+
+    local files="$work/$windows" gcc_runtime mingw_runtime
+    mkdir "$files"
+    cp "$build/sierpinski.exe" "$files/"
+    crlf "$source_tree/LICENSE" >"$files/LICENSE.txt"
+    # The copyright files of the packages whose libraries are linked into the program, with the
+    # licence texts they name.
+    gcc_runtime=$(package_of "$("$target-g++-posix" -print-libgcc-file-name)")
+    mingw_runtime=$(package_of "$("$target-g++-posix" -print-file-name=libwinpthread.a)")
+    python3 "$source_tree/cmake/ThirdPartyNotices.py" /usr/share/common-licenses \
+        "GCC's runtime" "$(dpkg-query -W -f '${source:Package}' "$gcc_runtime")" "$(copyright_of "$gcc_runtime")" \
+        "MinGW-w64's runtime and winpthreads" "$(dpkg-query -W -f '${source:Package}' "$mingw_runtime")" \
+        "$(copyright_of "$mingw_runtime")" >"$work/notices.txt" || fail "the notices could not be written"
+    { printf '\xef\xbb\xbf' && crlf "$work/notices.txt"; } >"$files/THIRD-PARTY-NOTICES.txt"
+    {
+        printf '\xef\xbb\xbf'
+        sed "s/@VERSION@/$version/g" "$source_tree/data/windows/README.txt" | crlf
+    } >"$files/README.txt"
+
+    # The zip archive: its folder and files in a fixed order, with the commit's time (as UTC) and fixed
+    # permissions, and no owners or extra times.
+    chmod 755 "$files" "$files/sierpinski.exe"
+    chmod 644 "$files"/*.txt
+    touch -h -d "@$epoch" "$files"/* "$files"
+    (cd "$work" && run zip -X -9 -q "$partial/$windows.zip" "$windows/" "$windows/sierpinski.exe" \
+        "$windows/LICENSE.txt" "$windows/THIRD-PARTY-NOTICES.txt" "$windows/README.txt")
+
+    # The Windows Installer package. Its product code is derived from its upgrade code, version and
+    # architecture; its package code, which wixl draws at random, from its contents. A 64-bit package's
+    # components are 64-bit ones, with codes of their own: a component code names one file in one place.
+    local msi="$partial/$windows.msi" stage="$work/msi-$architecture" upgrade_code product_code package_code
+    local program_files=ProgramFilesFolder platform=Intel components=()
+    mkdir "$stage"
+    cp "$files/sierpinski.exe" "$files/LICENSE.txt" "$files/THIRD-PARTY-NOTICES.txt" \
+        "$source_tree/data/icons/sierpinski.ico" "$source_tree/data/windows/sierpinski.wxs" "$stage/"
+    touch -d "@$epoch" "$stage"/*
+    upgrade_code=$(sed -n 's/.*UpgradeCode="\([0-9A-F-]*\)".*/\1/p' "$stage/sierpinski.wxs")
+    product_code=$(code "$upgrade_code" "$version")
+    if [ "$architecture" = x64 ]; then
+        program_files=ProgramFiles64Folder
+        platform=x64
+        product_code=$(code "$upgrade_code" "$version $architecture")
+    fi
+    (cd "$stage" && run "${at_commit[@]}" wixl -a "$architecture" -D Version="$version" -D ProductCode="$product_code" \
+        -D ProgramFilesFolder="$program_files" -o "$msi" sierpinski.wxs)
+    if [ "$architecture" = x64 ]; then
+        local component id attributes
+        while IFS=$'\t' read -r component id attributes; do
+            components+=(-q "UPDATE \`Component\` SET \`ComponentId\` = '{$(code "${id//[\{\}]/}" x64)}',
+                \`Attributes\` = $((attributes | 256)) WHERE \`Component\` = '$component'")
+        done < <(msiinfo export "$msi" Component | tr -d '\r' | tail -n +4 | cut -f1,2,4)
+    fi
+    local title="Треугольник Серпинского" description="Рисует треугольник Серпинского любой глубины"
+    # The upgrade takes the installed version up to this one's, this one included, whichever its
+    # architecture (attributes 513: its features migrated, the highest version included); its own
+    # product Windows Installer leaves alone. The row's attributes are part of its key, which SQL
+    # cannot change.
+    run "${at_commit[@]}" msibuild "$msi" -i "$work/_ForceCodepage.idt" \
+        -q "UPDATE \`Property\` SET \`Value\` = '$title' WHERE \`Property\` = 'ProductName'" \
+        -q "UPDATE \`Shortcut\` SET \`Name\` = 'SIERPI~1|$title', \`Description\` = '$description',
+            \`Target\` = '[#sierpinski.exe]' WHERE \`Shortcut\` = 'StartMenuShortcut'" \
+        -q "UPDATE \`LaunchCondition\` SET \`Description\` = 'Уже установлена более новая версия программы «$title».'
+            WHERE \`Condition\` = 'NOT WIX_DOWNGRADE_DETECTED'" \
+        -q "DELETE FROM \`Upgrade\` WHERE \`ActionProperty\` = 'WIX_UPGRADE_DETECTED'" \
+        -q "INSERT INTO \`Upgrade\` (\`UpgradeCode\`, \`VersionMax\`, \`Attributes\`, \`ActionProperty\`)
+            VALUES ('{$upgrade_code}', '$version', 513, 'WIX_UPGRADE_DETECTED')" \
+        "${components[@]}"
+    local summary=("$title $version" "The Sierpinski Triangle developers" "$platform;1049")
+    run "${at_commit[@]}" msibuild "$msi" -s "${summary[@]}" "{00000000-0000-0000-0000-000000000000}"
+    package_code=$(code "$upgrade_code" "$(sha256sum "$msi" | cut -d' ' -f1)")
+    run "${at_commit[@]}" msibuild "$msi" -s "${summary[@]}" "{$package_code}"
+}
+windows x86 i686-w64-mingw32
+windows x64 x86_64-w64-mingw32
 
 (cd "$partial" && sha256sum -- *.deb *.msi *.zip *.tar.gz >SHA256SUMS)
 chmod 644 "$partial"/*

@@ -11,5 +11,8 @@ else()
     set(entry "${CMAKE_INSTALL_PREFIX}/${SIERPINSKI_DATADIR}/applications/sierpinski.desktop")
 endif()
 message(STATUS "Installing: $ENV{DESTDIR}${entry}")
-configure_file("${SIERPINSKI_ENTRY_TEMPLATE}" "$ENV{DESTDIR}${entry}" @ONLY)
+# Its mode is a data file's, not the template's, which a checkout or an archive unpacked by root may
+# have left writable by the group.
+configure_file("${SIERPINSKI_ENTRY_TEMPLATE}" "$ENV{DESTDIR}${entry}" @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${entry}")

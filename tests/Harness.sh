@@ -181,3 +181,39 @@ last_commit() {
         || echo "note: the checkout has uncommitted changes, which are not $2 here" >&2
     echo "$commit"
 }
+
+# check_lintian DEB: lintian --pedantic -I -E on the package reports no error or warning, and every
+# other tag it reports is in tests/LintianAllowed.txt, which says why it stays.
+check_lintian() {
+    local tag allow found allowed
+    lintian --pedantic -I -E --tag-display-limit 0 "$1" >"$work/lintian.txt" 2>"$work/lintian.err" || true
+    grep -v "running with root privileges" "$work/lintian.err" | grep . && fail "lintian did not run"
+    grep -E "^[EW]: " "$work/lintian.txt" && fail "lintian reports errors or warnings: $(cat "$work/lintian.txt")"
+    allowed=$(sed -n 's/^\([a-z0-9-][^:]*\):.*/\1/p' "$tests/LintianAllowed.txt")
+    while read -r tag; do
+        found=""
+        while read -r allow; do
+            [ -n "$allow" ] && [[ "$tag" == "$allow"* ]] && found=yes
+        done <<<"$allowed"
+        [ -n "$found" ] || fail "lintian reports a tag not in tests/LintianAllowed.txt: $tag"
+    done < <(sed -n 's/^[A-Z]: sierpinski[^:]*: //p' "$work/lintian.txt")
+    echo "ok: lintian reports $(wc -l <"$work/lintian.txt") tags of $(basename "$1"), all in the allow-list"
+}
+
+# A user of no privilege, for the builds that must not differ from root's: as root, builder is that
+# user, made on first use, and as_builder COMMAND... runs COMMAND as that user, with a home of its own
+# in the work folder; run by anyone else, as_builder runs COMMAND as the caller.
+builder=sierpinski-builder
+as_builder() {
+    if [ "$(id -u)" != 0 ]; then
+        "$@"
+        return
+    fi
+    # Tests may make the user at once; the one that loses finds it made.
+    id -u "$builder" >/dev/null 2>&1 || useradd --system --user-group --no-create-home --shell /usr/sbin/nologin \
+        "$builder" 2>/dev/null || id -u "$builder" >/dev/null || fail "could not add the user $builder"
+    chmod 711 "$work"
+    mkdir -p "$work/builder-home"
+    chown "$builder:" "$work/builder-home"
+    env HOME="$work/builder-home" setpriv --reuid="$builder" --regid="$builder" --init-groups -- "$@"
+}

@@ -108,18 +108,7 @@ echo "ok: package $(basename "$deb"), Depends: $depends"
 if [ "${LINTIAN:-}" = skip ]; then
     echo "skipped: lintian, for a build not made as Debian builds"
 else
-    lintian --pedantic -I -E --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>"$work/lintian.err" || true
-    grep -v "running with root privileges" "$work/lintian.err" | grep . && fail "lintian did not run"
-    grep -E "^[EW]: " "$work/lintian.txt" && fail "lintian reports errors or warnings: $(cat "$work/lintian.txt")"
-    allowed=$(sed -n 's/^\([a-z0-9-][^:]*\):.*/\1/p' "$(dirname "$0")/LintianAllowed.txt")
-    while read -r tag; do
-        found=""
-        while read -r allow; do
-            [ -n "$allow" ] && [[ "$tag" == "$allow"* ]] && found=yes
-        done <<<"$allowed"
-        [ -n "$found" ] || fail "lintian reports a tag not in tests/LintianAllowed.txt: $tag"
-    done < <(sed -n 's/^[A-Z]: sierpinski[^:]*: //p' "$work/lintian.txt")
-    echo "ok: lintian reports $(wc -l <"$work/lintian.txt") tags, all in the allow-list"
+    check_lintian "$deb"
 fi
 
 if [ "$(id -u)" -ne 0 ] || dpkg-query -W sierpinski >/dev/null 2>&1; then

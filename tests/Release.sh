@@ -3,9 +3,11 @@
 # The release (cmake/release.sh) of the checkout's last commit, made in a clone as a release is made.
 # Takes SOURCE OUT MODE:
 # - build: the release in OUT/tree/dist, which the Windows tests then install: its files, their sums,
-#   and what the zip archive and the installer hold and say.
-# - reproducible: a second release in a folder of another name, with spaces and Cyrillic letters,
-#   compared file by file with OUT's; made after that one, it would show any time read from the clock.
+#   their modes, what lintian says of the Debian package, and what each architecture's zip archive and
+#   installer hold and say, the notices standing alone.
+# - reproducible: a second release in a folder of another name, with spaces and Cyrillic letters, and,
+#   where the first was made by root, by a user of no privilege, compared file by file with OUT's;
+#   made after that one, it would show any time read from the clock.
 # - errors: a checkout with changes not committed and a machine without one of the tools each give a
 #   clear error, and no dist/ at all, not even the one an earlier release left.
 set -euo pipefail
@@ -35,43 +37,52 @@ crlf_only() {
     [ -s "$1" ] && ! LC_ALL=C grep -q -v $'\r$' "$1" || fail "$(basename "$1") has lines not ended by CR LF"
 }
 
-case "$part" in
-build)
-    tree="$out/tree"
-    clone "$tree"
-    release "$tree"
-    dist="$tree/dist"
-    version=$(sed -n 's/^project(sierpinski VERSION \([0-9.]*\) .*/\1/p' "$tree/CMakeLists.txt")
-    windows=sierpinski-$version-windows-x86
-    deb=sierpinski_${version}_$(dpkg --print-architecture).deb
-    expected=$(printf '%s\n' SHA256SUMS "$windows.msi" "$windows.zip" "sierpinski-$version.tar.gz" "$deb" | LC_ALL=C sort)
-    [ "$(cd "$dist" && ls | LC_ALL=C sort)" = "$expected" ] || fail "dist/ holds: $(ls "$dist")"
-    [ "$(wc -l <"$dist/SHA256SUMS")" = 4 ] && (cd "$dist" && sha256sum --quiet -c SHA256SUMS) \
-        || fail "SHA256SUMS does not sum the other four files: $(cat "$dist/SHA256SUMS")"
-    [ "$(tar -xOzf "$dist/sierpinski-$version.tar.gz" "sierpinski-$version/CMakeLists.txt" | sha256sum)" \
-        = "$(git -C "$source_tree" show "$commit:CMakeLists.txt" | sha256sum)" ] || fail "the source archive is not the commit's"
-    echo "ok (release): dist/ holds $(cd "$dist" && ls | tr '\n' ' ')and SHA256SUMS sums them"
+# modes WHAT LISTING EXECUTABLES: each entry of LISTING (tar -tv, dpkg-deb -c or zipinfo -l) is a
+# folder of mode 0755 or a file of 0644, but for the programs named in EXECUTABLES (one a line),
+# which are of 0755, whoever made the archive.
+modes() {
+    local what=$1 listing=$2 executables=$3 wrong found
+    wrong=$(awk '$1 ~ /^[-dl]/ && $1 != "drwxr-xr-x" && $1 != "-rw-r--r--" && $1 != "-rwxr-xr-x"' <<<"$listing")
+    [ -z "$wrong" ] || fail "$what has entries of other modes: $(head -n 5 <<<"$wrong")"
+    found=$(awk '$1 == "-rwxr-xr-x" { print $NF }' <<<"$listing" | LC_ALL=C sort)
+    [ "$found" = "$(LC_ALL=C sort <<<"$executables")" ] || fail "$what's programs of mode 0755: $found"
+}
 
-    # The zip archive: one folder, the program and its texts in a fixed order, dated by the commit.
+# check_windows ARCHITECTURE: the zip archive and the installer of that architecture, its program
+# built for its processor.
+check_windows() {
+    local architecture=$1 windows=sierpinski-$version-windows-$1 names times notices msi properties
+    local shortcut summary machine platform program_files components
+    # The zip archive: one folder, the program and its texts in a fixed order, dated by the commit,
+    # its modes fixed.
     names=$(zipinfo -1 "$dist/$windows.zip")
     [ "$names" = "$(printf '%s\n' "$windows/" "$windows/sierpinski.exe" "$windows/LICENSE.txt" \
         "$windows/THIRD-PARTY-NOTICES.txt" "$windows/README.txt")" ] || fail "the zip archive holds: $names"
-    commit_time=$(date -u -d "@$(git -C "$source_tree" log -1 --format=%ct "$commit")" +%Y%m%d.%H%M)
     times=$(zipinfo -T -l "$dist/$windows.zip" | awk '$1 ~ /^[-d]/ { print substr($8, 1, 13) }' | sort -u)
     [ "$times" = "$commit_time" ] || fail "the zip's files are dated $times, not the commit's $commit_time"
+    modes "$windows.zip" "$(zipinfo -l "$dist/$windows.zip")" "$windows/sierpinski.exe"
     unzip -q "$dist/$windows.zip" -d "$work/zip"
     for text in LICENSE.txt THIRD-PARTY-NOTICES.txt README.txt; do crlf_only "$work/zip/$windows/$text"; done
     tr -d '\r' <"$work/zip/$windows/LICENSE.txt" | cmp -s - "$tree/LICENSE" || fail "LICENSE.txt is not LICENSE"
+    # The processor of the program's PE header.
+    machine=$(python3 -c 'import struct, sys
+data = open(sys.argv[1], "rb").read()
+header = struct.unpack_from("<I", data, 0x3c)[0]
+print({0x14c: "x86", 0x8664: "x64"}.get(struct.unpack_from("<H", data, header + 4)[0], "another"))' \
+        "$work/zip/$windows/sierpinski.exe")
+    [ "$machine" = "$architecture" ] || fail "$windows's sierpinski.exe is a program for $machine"
     notices="$work/zip/$windows/THIRD-PARTY-NOTICES.txt"
     for notice in "GCC RUNTIME LIBRARY EXCEPTION" "winpthreads" "ZPL-2.1" "mingw-w64"; do
         grep -q -F "$notice" "$notices" || fail "THIRD-PARTY-NOTICES.txt lacks $notice"
     done
+    python3 "$tests/Notices.py" "$notices" /usr/share/common-licenses >&2 || fail "$windows's notices do not stand alone"
     grep -q -F "$version" "$work/zip/$windows/README.txt" && grep -q "not signed" "$work/zip/$windows/README.txt" \
         || fail "README.txt names neither the version nor that the files are not signed"
-    echo "ok (release): the zip archive holds $windows/ with the program, LICENSE.txt, the notices and README.txt"
+    echo "ok (release): the zip archive holds $windows/ with the $architecture program, LICENSE.txt, the notices and README.txt"
 
     # The installer: for all users, the program's name, version and publisher, its upgrade code, and
-    # a package code of its own, not wixl's draw.
+    # a package code of its own, not wixl's draw; a 64-bit one has 64-bit components in the Program
+    # Files of 64-bit programs.
     msi="$dist/$windows.msi"
     properties=$(msiinfo export "$msi" Property | tr -d '\r')
     for property in "ALLUSERS	1" "ProductName	Треугольник Серпинского" "ProductVersion	$version" \
@@ -87,18 +98,94 @@ build)
     summary=$(TZ=UTC msiinfo suminfo "$msi")
     grep -q "^Created: $(date -u -d "@$(git -C "$source_tree" log -1 --format=%ct "$commit")" '+%a %b %e %H:%M:%S %Y')\$" \
         <<<"$summary" || fail "the installer is not dated by the commit: $summary"
-    echo "ok (release): the installer is $(grep -F ProductName <<<"$properties" | cut -f2) $version, for all users"
+    platform=Intel program_files=ProgramFilesFolder
+    [ "$architecture" = x64 ] && platform=x64 program_files=ProgramFiles64Folder
+    grep -qx "Template: $platform;1049" <<<"$summary" || fail "the installer is not for $platform: $summary"
+    [ "$(msiinfo export "$msi" Directory | tr -d '\r' | awk -F '\t' '$1 == "INSTALLDIR" { print $2 }')" = "$program_files" ] \
+        || fail "the installer's folder is not in $program_files: $(msiinfo export "$msi" Directory)"
+    components=$(msiinfo export "$msi" Component | tr -d '\r' | tail -n +4)
+    [ -n "$components" ] || fail "the installer has no components"
+    # Windows Installer's msidbComponentAttributes64bit, 256, marks a 64-bit component.
+    local bits=0 component attributes
+    [ "$architecture" = x64 ] && bits=256
+    while IFS=$'\t' read -r component _ _ attributes _; do
+        [ $((attributes & 256)) = "$bits" ] || fail "the $architecture installer's component $component has attributes $attributes"
+    done <<<"$components"
+    cut -f2 <<<"$components" >>"$work/component-codes"
+    sed -n 's/^ProductCode\t//p' <<<"$properties" >>"$work/product-codes"
+    # The upgrade replaces the installed program up to this version, this one included, whichever its
+    # architecture.
+    [ "$(msiinfo export "$msi" Upgrade | tr -d '\r' | awk -F '\t' '$7 == "WIX_UPGRADE_DETECTED" { print $3 "|" $5 }')" \
+        = "$version|513" ] || fail "the installer's upgrade: $(msiinfo export "$msi" Upgrade)"
+    echo "ok (release): the installer is $(grep -F ProductName <<<"$properties" | cut -f2) $version for $platform, for all users"
+}
+
+case "$part" in
+build)
+    tree="$out/tree"
+    clone "$tree"
+    release "$tree"
+    dist="$tree/dist"
+    version=$(sed -n 's/^project(sierpinski VERSION \([0-9.]*\) .*/\1/p' "$tree/CMakeLists.txt")
+    deb=sierpinski_${version}_$(dpkg --print-architecture).deb
+    source_archive=sierpinski-$version.tar.gz
+    expected=$(printf '%s\n' SHA256SUMS "$source_archive" "$deb" "sierpinski-$version-windows-"{x86,x64}.{msi,zip} | LC_ALL=C sort)
+    [ "$(cd "$dist" && ls | LC_ALL=C sort)" = "$expected" ] || fail "dist/ holds: $(ls "$dist")"
+    [ "$(wc -l <"$dist/SHA256SUMS")" = 6 ] && (cd "$dist" && sha256sum --quiet -c SHA256SUMS) \
+        || fail "SHA256SUMS does not sum the other six files: $(cat "$dist/SHA256SUMS")"
+    [ "$(tar -xOzf "$dist/$source_archive" "sierpinski-$version/CMakeLists.txt" | sha256sum)" \
+        = "$(git -C "$source_tree" show "$commit:CMakeLists.txt" | sha256sum)" ] || fail "the source archive is not the commit's"
+    echo "ok (release): dist/ holds $(cd "$dist" && ls | tr '\n' ' ')and SHA256SUMS sums them"
+
+    # The source archive and the Debian package: modes fixed whoever made them, the programs those
+    # of the commit and the package's one; lintian finds nothing in the package.
+    modes "$source_archive" "$(tar -tvzf "$dist/$source_archive")" \
+        "$(git -C "$source_tree" ls-tree -r "$commit" | awk -v folder="sierpinski-$version/" '$1 == "100755" { print folder $4 }')"
+    modes "$deb" "$(dpkg-deb -c "$dist/$deb")" ./usr/bin/sierpinski
+    check_lintian "$dist/$deb"
+    echo "ok (release): the source archive's and the package's files are of modes 0644 and 0755"
+
+    commit_time=$(date -u -d "@$(git -C "$source_tree" log -1 --format=%ct "$commit")" +%Y%m%d.%H%M)
+    for architecture in x86 x64; do check_windows "$architecture"; done
+    # The two installers are two products of one upgrade code, whose components are their own.
+    [ "$(sort -u "$work/product-codes" | wc -l)" = 2 ] || fail "the installers' product codes: $(cat "$work/product-codes")"
+    [ -z "$(sort "$work/component-codes" | uniq -d)" ] || fail "the installers share component codes"
+    echo "ok (release): the x86 and x64 installers have product and component codes of their own"
+
+    # The notices test fails on a notice that names a path, or that leaves out a text it refers to.
+    notices="$work/zip/sierpinski-$version-windows-x86/THIRD-PARTY-NOTICES.txt"
+    { cat "$notices" && printf 'See /usr/share/common-licenses/GPL-3.\r\n'; } >"$work/naming-a-path.txt"
+    python3 -c 'import sys
+notice = open(sys.argv[1], encoding="utf-8-sig", newline="").read()
+rule = "=" * 102 + "\r\n"
+start = notice.index(rule + "Full text: GPL-2\r\n")
+end = notice.index(rule + "Full text: ", start + len(rule))
+open(sys.argv[2], "w", encoding="utf-8", newline="").write(notice[:start] + notice[end:])' \
+        "$notices" "$work/without-GPL-2.txt"
+    for faulty in naming-a-path without-GPL-2; do
+        if python3 "$tests/Notices.py" "$work/$faulty.txt" /usr/share/common-licenses >"$work/$faulty.log"; then
+            fail "the notices test passes a notice $faulty"
+        fi
+        echo "ok (release): a notice $faulty fails the notices test: $(head -n 1 "$work/$faulty.log")"
+    done
     ;;
 reproducible)
     [ -d "$out/tree/dist" ] || fail "no first release in $out/tree/dist"
+    # Made by root, the first is made again by a user of no privilege, whose umask and tar differ.
     tree="$work/the other place/Треугольник"
     clone "$tree"
-    release "$tree"
+    who=$(id -un)
+    if [ "$(id -u)" = 0 ]; then
+        as_builder true
+        chown -R "$builder:" "$work/the other place"
+        who="$who and $builder"
+    fi
+    as_builder "$tree/cmake/release.sh" >"$tree.log" 2>&1 || fail "the release in $tree failed: $(tail -n 20 "$tree.log")"
     [ "$(cd "$out/tree/dist" && ls)" = "$(cd "$tree/dist" && ls)" ] || fail "the two releases hold other files"
     for file in "$out/tree/dist"/*; do
         cmp "$file" "$tree/dist/$(basename "$file")" || fail "the two releases' $(basename "$file") differ"
     done
-    echo "ok (release): commit $commit released twice gives the same $(cd "$tree/dist" && ls | tr '\n' ' ')"
+    echo "ok (release): commit $commit released twice, by $who, gives the same $(cd "$tree/dist" && ls | tr '\n' ' ')"
     ;;
 errors)
     tree="$work/tree"

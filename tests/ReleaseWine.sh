@@ -1,31 +1,34 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The Windows files of a release (cmake/release.sh) as a Windows user gets them, under Wine in a fresh
-# prefix on a Russian Windows, through the runner given as the third argument. Takes DIST
-# ORACLE_PICTURE RUNNER MODE [SOURCE]:
-# - install: the installer, run quietly, puts the program, its licence and the notices under Program
-#   Files, a shortcut in the Start menu that points at the program and starts it, and an entry in
-#   Programs and Features with the icon, name, version and publisher; the uninstall removes every file,
-#   shortcut and registry value of it, leaving the prefix as it was before.
+# prefix on a Russian Windows, through the runner given as the third argument, those of ARCHITECTURE
+# (x86 or x64). Takes DIST ORACLE_PICTURE RUNNER ARCHITECTURE MODE [SOURCE]:
+# - install: the installer, run quietly, puts the program, its licence and the notices under the
+#   Program Files of its architecture, a shortcut in the Start menu that points at the program and
+#   starts it, and an entry in Programs and Features with the icon, name, version and publisher; the
+#   uninstall removes every file, shortcut and registry value of it, leaving the prefix as it was.
 # - upgrade: an installer of SOURCE's last commit built with a lower version, installed first, is
 #   replaced by the release's: one entry, the new version, the new program; the older one then refuses
 #   to install over it.
 # - zip: the zip archive's program starts from a folder whose path has spaces and Cyrillic letters.
+# - other: the other architecture's installer, installed first, is replaced by this one's, of the same
+#   version: one program in one folder, one entry, one shortcut, which starts this one's program.
 set -euo pipefail
 dist=$(cd "$1" && pwd)
 # The steps of the end-to-end tests run here as they run for the Windows build under Wine.
 mode=wine
-part=$4
-source_tree=${5:-}
+architecture=$4
+part=$5
+source_tree=${6:-}
 source "$(dirname "$0")/EndToEndSteps.sh" "" "$2" "$3"
 # The zip's program is started from its own folder.
 [[ "$runner" == */* ]] && runner=$(readlink -f "$runner")
 
 version=$(sed -n 's/^sierpinski-\([0-9.]*\)\.tar\.gz$/\1/p' < <(ls "$dist"))
 [ -n "$version" ] || fail "no source archive in $dist"
-windows=sierpinski-$version-windows-x86
+windows=sierpinski-$version-windows-$architecture
 msi="$dist/$windows.msi"
-[ -f "$msi" ] && [ -f "$dist/$windows.zip" ] || fail "$dist lacks the Windows files of $version"
+[ -f "$msi" ] && [ -f "$dist/$windows.zip" ] || fail "$dist lacks the Windows files of $version for $architecture"
 name="Треугольник Серпинского"
 publisher="The Sierpinski Triangle developers"
 
@@ -43,7 +46,17 @@ windows_path() {
     || fail "could not set up Wine"
 wineserver -w
 drive_c="$WINEPREFIX/drive_c"
-program_files="$drive_c/Program Files/Sierpinski Triangle"
+# program_files_of ARCHITECTURE: the program's folder as Windows Installer makes it for a package of
+# that architecture. A 64-bit Windows keeps its 32-bit programs in Program Files (x86), a 32-bit one
+# in its only Program Files.
+program_files_of() {
+    if [ "$1" = x86 ] && grep -q '^#arch=win64' "$WINEPREFIX/system.reg"; then
+        echo "$drive_c/Program Files (x86)/Sierpinski Triangle"
+    else
+        echo "$drive_c/Program Files/Sierpinski Triangle"
+    fi
+}
+program_files=$(program_files_of "$architecture")
 
 # The prefix's files and folders but Windows Installer's own folder, which it keeps its packages in
 # while they are installed.
@@ -77,13 +90,16 @@ msiexec() {
 }
 
 # uninstall_entries: "CODE|NAME|VERSION|PUBLISHER|ICON" of each entry in Programs and Features of this
-# program's publisher, ICON being the file that Windows Installer keeps its icon in.
+# program's publisher, ICON being the file that Windows Installer keeps its icon in. Programs and
+# Features lists the entries of both views of the registry, which a 64-bit Windows keeps apart for
+# its 64-bit and 32-bit programs.
 uninstall_entries() {
     local key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' products='HKLM\Software\Classes\Installer\Products'
-    rm -f "$work/entries.reg" "$work/products.reg"
-    "${wine[@]}" reg export "$key" "$work/entries.reg" /y >/dev/null 2>&1 || fail "reg export $key"
-    "${wine[@]}" reg export "$products" "$work/products.reg" /y >/dev/null 2>&1 || true
-    python3 - "$work/entries.reg" "$work/products.reg" "$publisher" <<'EOF'
+    rm -f "$work/entries.reg" "$work/entries32.reg" "$work/products.reg"
+    "${wine[@]}" reg export "$key" "$work/entries.reg" /y /reg:64 >/dev/null 2>&1 || fail "reg export $key"
+    "${wine[@]}" reg export "$key" "$work/entries32.reg" /y /reg:32 >/dev/null 2>&1 || fail "reg export $key"
+    "${wine[@]}" reg export "$products" "$work/products.reg" /y /reg:64 >/dev/null 2>&1 || true
+    python3 - "$work/entries.reg" "$work/products.reg" "$publisher" "$work/entries32.reg" <<'EOF'
 import os, re, sys
 def sections(path):
     if not os.path.exists(path):
@@ -100,7 +116,9 @@ def sections(path):
                 current[value.group(1)] = value.group(2).replace('\\\\', '\\')
     return found
 products = sections(sys.argv[2])
-for code, values in sorted(sections(sys.argv[1]).items()):
+entries = sections(sys.argv[4])
+entries.update(sections(sys.argv[1]))
+for code, values in sorted(entries.items()):
     if values.get('Publisher') != sys.argv[3]:
         continue
     # Windows Installer keys its products by the code's digits, each group reversed in its own way.
@@ -133,12 +151,33 @@ check_installed() {
     entries=$(uninstall_entries)
     [ "$(wc -l <<<"$entries")" = 1 ] && [ -n "$entries" ] || fail "the entries in Programs and Features: $entries"
     IFS='|' read -r code entry_name entry_version entry_publisher icon <<<"$entries"
+    [ "$code" = "{$product_code}" ] || fail "the entry is $code's, not the $architecture installer's {$product_code}"
     [ "$entry_name" = "$name" ] || fail "the entry's name is $entry_name"
     [ "$entry_version" = "$1" ] || fail "the entry's version is $entry_version, not $1"
     [ "$entry_publisher" = "$publisher" ] || fail "the entry's publisher is $entry_publisher"
     [ -n "$icon" ] && cmp -s "$(unix_path "$icon")" "$tests/../data/icons/sierpinski.ico" \
         || fail "the entry's icon is not the program's: '$icon'"
     echo "ok (release $part): installed $1, one entry: $code, $entry_name, $entry_version, $entry_publisher"
+}
+
+# check_shortcut: the Start menu has one shortcut, the program's, which points at the installed
+# program; sets shortcut to it.
+check_shortcut() {
+    local shortcuts targets target directory icon
+    # The shortcut is in the Start menu that Windows Installer's ProgramMenuFolder names: on Windows the
+    # one of all users, under Wine the user's.
+    mapfile -t shortcuts < <(find "$drive_c/ProgramData/Microsoft/Windows/Start Menu" \
+        "$drive_c/users"/*/AppData/Roaming/Microsoft/Windows/"Start Menu" -name '*.lnk' 2>/dev/null)
+    [ ${#shortcuts[@]} = 1 ] || fail "the Start menu has ${#shortcuts[@]} shortcuts: ${shortcuts[*]}"
+    shortcut=${shortcuts[0]}
+    [ "$(basename "$shortcut")" = "$name.lnk" ] && [ "$(basename "$(dirname "$shortcut")")" = Programs ] \
+        || fail "the shortcut is $shortcut"
+    targets=$(python3 "$tests/ShortcutTarget.py" "$shortcut") || fail "the shortcut cannot be read"
+    IFS=$'\t' read -r target directory icon <<<"$targets"
+    [ "$(unix_path "$target")" = "$program_files/sierpinski.exe" ] || fail "the shortcut points at $target"
+    [ "$(unix_path "${directory%\\}")" = "$program_files" ] || fail "the shortcut starts in $directory"
+    cmp -s "$(unix_path "$icon")" "$tests/../data/icons/sierpinski.ico" || fail "the shortcut's icon is $icon"
+    echo "ok (release $part): the shortcut $name in the Start menu points at $target, its icon the program's"
 }
 
 # expect_program_window: the program's window, with its title and icon, shows the oracle's picture.
@@ -159,20 +198,7 @@ install)
     msiexec /i "$(windows_path "$msi")" || fail "msiexec /i failed: $(tail -n 5 "$work/msiexec.log")"
     check_installed "$version"
     [ -n "$(registry_of_program)" ] || fail "the registry does not name the installed program"
-    # The shortcut is in the Start menu that Windows Installer's ProgramMenuFolder names: on Windows the
-    # one of all users, under Wine the user's.
-    mapfile -t shortcuts < <(find "$drive_c/ProgramData/Microsoft/Windows/Start Menu" \
-        "$drive_c/users"/*/AppData/Roaming/Microsoft/Windows/"Start Menu" -name '*.lnk' 2>/dev/null)
-    [ ${#shortcuts[@]} = 1 ] || fail "the Start menu has ${#shortcuts[@]} shortcuts: ${shortcuts[*]}"
-    shortcut=${shortcuts[0]}
-    [ "$(basename "$shortcut")" = "$name.lnk" ] && [ "$(basename "$(dirname "$shortcut")")" = Programs ] \
-        || fail "the shortcut is $shortcut"
-    targets=$(python3 "$tests/ShortcutTarget.py" "$shortcut") || fail "the shortcut cannot be read"
-    IFS=$'\t' read -r target directory icon <<<"$targets"
-    [ "$(unix_path "$target")" = "$program_files/sierpinski.exe" ] || fail "the shortcut points at $target"
-    [ "$(unix_path "${directory%\\}")" = "$program_files" ] || fail "the shortcut starts in $directory"
-    cmp -s "$(unix_path "$icon")" "$tests/../data/icons/sierpinski.ico" || fail "the shortcut's icon is $icon"
-    echo "ok (release $part): the shortcut $name in the Start menu points at $target, its icon the program's"
+    check_shortcut
     "${wine[@]}" start /unix "$shortcut" >"$work/program.log" 2>&1 || fail "the shortcut does not start"
     expect_program_window
     echo "ok (release $part): started from the shortcut"
@@ -193,14 +219,14 @@ upgrade)
     git -C "$work/older" -c user.name=test -c user.email=test@invalid commit -q -am "Version $older_version"
     "$work/older/cmake/release.sh" "$work/older-dist" >"$work/older.log" 2>&1 \
         || fail "the older release failed: $(tail -n 20 "$work/older.log")"
-    older="$work/older-dist/sierpinski-$older_version-windows-x86.msi"
+    older="$work/older-dist/sierpinski-$older_version-windows-$architecture.msi"
     msiexec /i "$(windows_path "$older")" || fail "msiexec /i of $older_version failed"
     check_installed_older() {
         local entries
         entries=$(uninstall_entries)
         [ "$(wc -l <<<"$entries")" = 1 ] && [[ "$entries" == *"|$older_version|"* ]] || fail "after $older_version: $entries"
-        unzip -p "$work/older-dist/sierpinski-$older_version-windows-x86.zip" \
-            "sierpinski-$older_version-windows-x86/sierpinski.exe" | cmp -s - "$program_files/sierpinski.exe" \
+        unzip -p "$work/older-dist/sierpinski-$older_version-windows-$architecture.zip" \
+            "sierpinski-$older_version-windows-$architecture/sierpinski.exe" | cmp -s - "$program_files/sierpinski.exe" \
             || fail "the installed program is not $older_version's"
         echo "ok (release $part): $older_version installed"
     }
@@ -222,6 +248,33 @@ zip)
     (cd "$folder/$windows" && "${wine[@]}" "$windows_folder\\sierpinski.exe" >"$work/program.log" 2>&1 &)
     expect_program_window
     echo "ok (release $part): started from $windows_folder"
+    ;;
+other)
+    other=x64
+    [ "$architecture" = x64 ] && other=x86
+    other_windows=sierpinski-$version-windows-$other
+    other_files=$(program_files_of "$other")
+    before=$(prefix_files)
+    msiexec /i "$(windows_path "$dist/$other_windows.msi")" || fail "msiexec /i of the $other installer failed"
+    unzip -p "$dist/$other_windows.zip" "$other_windows/sierpinski.exe" | cmp -s - "$other_files/sierpinski.exe" \
+        || fail "the $other installer did not install its program in $other_files"
+    [ "$(uninstall_entries | wc -l)" = 1 ] || fail "after the $other installer: $(uninstall_entries)"
+    echo "ok (release $part): $version for $other installed in $(windows_path "$other_files")"
+    msiexec /i "$(windows_path "$msi")" || fail "msiexec /i of the $architecture installer over the $other one failed"
+    check_installed "$version"
+    if [ "$other_files" != "$program_files" ]; then
+        [ ! -e "$other_files" ] || fail "the $other program's folder is left: $(ls "$other_files")"
+    fi
+    check_shortcut
+    "${wine[@]}" start /unix "$shortcut" >"$work/program.log" 2>&1 || fail "the shortcut does not start"
+    expect_program_window
+    echo "ok (release $part): the $architecture installer replaced the $other one; started from the shortcut"
+    msiexec /x "$(windows_path "$msi")" || fail "msiexec /x failed: $(tail -n 5 "$work/msiexec.log")"
+    [ -z "$(uninstall_entries)" ] || fail "an entry is left in Programs and Features: $(uninstall_entries)"
+    left=$(diff <(echo "$before") <(prefix_files) | grep '^>' || true)
+    [ -z "$left" ] || fail "the uninstall left files in the prefix: $(head -n 20 <<<"$left")"
+    [ -z "$(registry_of_program)" ] || fail "the uninstall left in the registry: $(registry_of_program | head -n 20)"
+    echo "ok (release $part): removed: no file of either left, no registry value naming it"
     ;;
 *) fail "no mode $part" ;;
 esac
