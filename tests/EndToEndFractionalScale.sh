@@ -4,7 +4,8 @@
 # at the output's scale rounded up, so at 1.5 the compositor shrinks the window: the program says so
 # once on its standard error, and once only while the output's scale changes to another fraction
 # and back; at a whole scale it says nothing, also when the scale changes to the other whole one and
-# back. Takes PROGRAM; skipped where sway cannot start.
+# back, and where Qt's own QT_SCALE_FACTOR scales the window on it. Takes PROGRAM; skipped where sway
+# cannot start.
 set -euo pipefail
 program=$1
 mode=fractional_scale
@@ -29,11 +30,11 @@ shown() {
     sleep 2
 }
 
-# run START THEN: the program started on the output at scale START, which is set to THEN and back
-# while the window is shown; leaves its standard error in $work/err.
+# run START THEN [VARIABLE=VALUE...]: the program started on the output at scale START, which is set
+# to THEN and back while the window is shown; leaves its standard error in $work/err.
 run() {
     scale "$1"
-    env QT_QPA_PLATFORM=wayland "$program" >"$work/program.log" 2>"$work/err" &
+    env QT_QPA_PLATFORM=wayland "${@:3}" "$program" >"$work/program.log" 2>"$work/err" &
     pids+=($!)
     shown
     scale "$2"
@@ -45,11 +46,11 @@ run() {
 }
 
 said='sierpinski: у экрана HEADLESS-1 дробный масштаб'
-for row in "1 2" "2 1"; do
-    read -r start then <<<"$row"
-    run "$start" "$then"
-    ! grep -qF "$said" "$work/err" || fail "at scale $start, then $then: $(cat "$work/err")"
-    echo "ok: at scale $start, then $then and back: nothing said"
+for row in "1 2" "2 1" "1 2 QT_SCALE_FACTOR=1.5"; do
+    read -r start then factor <<<"$row"
+    run "$start" "$then" ${factor:+"$factor"}
+    ! grep -qF "$said" "$work/err" || fail "at scale $start, then $then${factor:+, $factor}: $(cat "$work/err")"
+    echo "ok: at scale $start, then $then and back${factor:+, $factor}: nothing said"
 done
 
 run 1.5 1.25

@@ -11,8 +11,9 @@ TOutputFit FitOf(const TOutputScale& Output, double DrawnAt)
     if (Output.DeviceWidth <= 0 || Output.DeviceHeight <= 0 || Output.LogicalWidth <= 0 || Output.LogicalHeight <= 0
         || !(DrawnAt > 0))
         return TOutputFit::Unknown;
-    // Both products are whole numbers of pixels wherever the window is drawn pixel for pixel.
-    if (Output.DeviceWidth == DrawnAt * Output.LogicalWidth && Output.DeviceHeight == DrawnAt * Output.LogicalHeight)
+    // A logical size is rounded to whole pixels: it matches the device's to within one of them.
+    if (std::abs(Output.DeviceWidth - DrawnAt * Output.LogicalWidth) <= DrawnAt
+        && std::abs(Output.DeviceHeight - DrawnAt * Output.LogicalHeight) <= DrawnAt)
         return TOutputFit::PixelForPixel;
     return TOutputFit::Resampled;
 }

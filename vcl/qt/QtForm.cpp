@@ -106,7 +106,7 @@ void QtForm::FollowScreen()
     TakeScreenScale(*window, *screen);
     const double ratio = window->devicePixelRatio();
     if (QtDevicePixels::CompositorPlacesWindows())
-        QtWaylandOutputs::SayWhereResampled(*screen, ratio);
+        QtWaylandOutputs::SayWhereResampled(*screen);
     if (screen == m_screen && ratio == m_ratio && screen->availableGeometry() == m_workArea)
         return;
     WatchScreen(screen);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/qt/QtWaylandOutputs.h"
 
+#include "vcl/TOutputScale.h"
+
 #include <QScreen>
 
 #include <wayland-client.h>
@@ -19,14 +21,15 @@ namespace {
 // The name the program's messages begin with.
 constexpr char ApplicationName[] = VCL_APPLICATION_NAME;
 
-// An output as the compositor describes it: its name (from version 4 of wl_output), its current mode
-// and how it is turned.
+// An output as the compositor describes it: its name (from version 4 of wl_output), its current mode,
+// how it is turned, and its scale, the buffers' that Qt draws.
 struct Output {
     wl_output* Proxy = nullptr;
     std::string Name;
     int Width = 0;
     int Height = 0;
     int Transform = WL_OUTPUT_TRANSFORM_NORMAL;
+    int Scale = 1;
 };
 
 void Geometry(
@@ -46,8 +49,10 @@ void Mode(void* Data, wl_output*, uint32_t Flags, int32_t Width, int32_t Height,
 void Done(void*, wl_output*)
 {
 }
-void Scale(void*, wl_output*, int32_t)
+
+void Scale(void* Data, wl_output*, int32_t Factor)
 {
+    static_cast<Output*>(Data)->Scale = Factor;
 }
 
 void Name(void* Data, wl_output*, const char* Name)
@@ -105,42 +110,41 @@ std::vector<Output> ReadOutputs()
 
 }
 
-std::optional<TOutputScale> QtWaylandOutputs::ScaleOf(const QScreen& Screen)
-{
-    const std::string name = Screen.name().toStdString();
-    for (const Output& output : ReadOutputs()) {
-        if (output.Name != name || output.Name.empty())
-            continue;
-        // Turned a quarter, the mode's width runs down the output.
-        const bool quarter = output.Transform % 2 == 1;
-        return TOutputScale {quarter ? output.Height : output.Width, quarter ? output.Width : output.Height,
-            Screen.geometry().width(), Screen.geometry().height()};
-    }
-    return std::nullopt;
-}
-
-void QtWaylandOutputs::SayWhereResampled(const QScreen& Screen, double Ratio)
+void QtWaylandOutputs::SayWhereResampled(const QScreen& Screen)
 {
     static bool said = false;
     static std::string asked;
-    const std::string question = Screen.name().toStdString() + " " + std::to_string(Ratio) + " "
-        + std::to_string(Screen.geometry().width()) + "x" + std::to_string(Screen.geometry().height());
-    if (said || question == asked)
+    const QRect logical = Screen.geometry();
+    const std::string name = Screen.name().toStdString();
+    const std::string question = name + " " + std::to_string(Screen.devicePixelRatio()) + " "
+        + std::to_string(logical.width()) + "x" + std::to_string(logical.height());
+    if (said || question == asked || name.empty())
         return;
     asked = question;
-    const std::optional<TOutputScale> output = ScaleOf(Screen);
-    if (!output || FitOf(*output, Ratio) != TOutputFit::Resampled)
+    for (const Output& output : ReadOutputs()) {
+        if (output.Name != name || output.Scale <= 0)
+            continue;
+        // Qt draws at the output's whole scale, its own factor (QT_SCALE_FACTOR) set apart: the
+        // screen's logical pixels are the compositor's divided by that factor.
+        const double factor = Screen.devicePixelRatio() / output.Scale;
+        // Turned a quarter, the mode's width runs down the output.
+        const bool quarter = output.Transform % 2 == 1;
+        const TOutputScale scale {quarter ? output.Height : output.Width, quarter ? output.Width : output.Height,
+            int(std::lround(logical.width() * factor)), int(std::lround(logical.height() * factor))};
+        if (FitOf(scale, output.Scale) != TOutputFit::Resampled)
+            return;
+        said = true;
+        const TOutputScale drawn {output.Scale, 1, 1, 1};
+        const bool shrunk = scale.DeviceWidth < output.Scale * scale.LogicalWidth;
+        const std::string line = std::string(ApplicationName) + ": у экрана " + name + " дробный масштаб "
+            + RatioText(scale, ',') + ": Qt рисует окно в масштабе " + RatioText(drawn, ',') + ", а композитор Wayland "
+            + (shrunk ? "уменьшает" : "увеличивает")
+            + " его, и рисунок теряет чёткость: наклонные линии выходят пунктиром, рамка пропадает. Чёткий "
+              "рисунок даёт целый масштаб экрана.\n";
+        std::fputs(line.c_str(), stderr);
+        std::fflush(stderr);
         return;
-    said = true;
-    const TOutputScale drawn {int(std::lround(Ratio * output->LogicalWidth)), 0, output->LogicalWidth, 0};
-    const bool shrunk = output->DeviceWidth < drawn.DeviceWidth;
-    const std::string line = std::string(ApplicationName) + ": у экрана " + Screen.name().toStdString()
-        + " дробный масштаб " + RatioText(*output, ',') + ": Qt рисует окно в масштабе " + RatioText(drawn, ',')
-        + ", а композитор Wayland " + (shrunk ? "уменьшает" : "увеличивает")
-        + " его, и рисунок теряет чёткость: наклонные линии выходят пунктиром, рамка пропадает. Чёткий "
-          "рисунок даёт целый масштаб экрана.\n";
-    std::fputs(line.c_str(), stderr);
-    std::fflush(stderr);
+    }
 }
 
 }
