@@ -134,11 +134,10 @@ void QtWaylandOutputs::SayWhereResampled(const QScreen& Screen)
         if (FitOf(scale, output.Scale) != TOutputFit::Resampled)
             return;
         said = true;
-        const TOutputScale drawn {output.Scale, 1, 1, 1};
         const bool shrunk = scale.DeviceWidth < output.Scale * scale.LogicalWidth;
         const std::string line = std::string(ApplicationName) + ": у экрана " + name + " дробный масштаб "
-            + RatioText(scale, ',') + ": Qt рисует окно в масштабе " + RatioText(drawn, ',') + ", а композитор Wayland "
-            + (shrunk ? "уменьшает" : "увеличивает")
+            + RatioText(scale, ',') + ": Qt рисует окно в масштабе " + std::to_string(output.Scale)
+            + ", а композитор Wayland " + (shrunk ? "уменьшает" : "увеличивает")
             + " его, и рисунок теряет чёткость: наклонные линии выходят пунктиром, рамка пропадает. Чёткий "
               "рисунок даёт целый масштаб экрана.\n";
         std::fputs(line.c_str(), stderr);
