@@ -60,6 +60,8 @@ unknown() {
 unknown --depth --depth 5
 unknown stray stray --version
 unknown -version -version
+# Named as typed, whatever the system's code page.
+unknown глубина глубина
 if [ ${#emulator[@]} = 0 ]; then
     answers "Qt's options before --version" 0 "$work/version" "$work/none" "${qt_options[@]}" --version
     unknown -style -reverse -style

@@ -14,7 +14,9 @@
 
 #include <commctrl.h>
 #include <objbase.h>
+#include <shellapi.h>
 
+#include <string>
 #include <vector>
 
 namespace vcl {
@@ -52,12 +54,27 @@ void ShowAnswer(const TCommandLineAnswer& Answer, const std::string& Title)
     }
 }
 
+// The arguments after the program's name as UTF-8: the narrow ones main() is given are in the
+// system's code page, which may not hold what the user typed.
+std::vector<std::string> WideArguments()
+{
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; wide && i < count; ++i)
+        arguments.push_back(Narrow(wide[i]));
+    LocalFree(wide);
+    return arguments;
 }
 
-std::optional<int> AnswerCommandLine(int argc, char** argv, const TCommandLineTexts& Texts)
+}
+
+std::optional<int> AnswerCommandLine(int, char**, const TCommandLineTexts& Texts)
 {
     // Win32 takes no options of its own.
-    const std::optional<TCommandLineAnswer> answer = AnswerTo(argc, argv, Texts, TWindowSystemOptions {});
+    const TWindowSystemOptions options;
+    const std::optional<TCommandLineAnswer> answer
+        = AnswerTo(ReadCommandLine(WideArguments(), options), Texts, options);
     if (!answer)
         return std::nullopt;
     ShowAnswer(*answer, Texts.Title);
