@@ -6,8 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# dpkg-dev gives the build Debian's hardening flags and the package its computed dependencies.
-run_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core dpkg-dev)
+# dpkg-dev gives the build Debian's hardening flags and the package its computed dependencies;
+# Wayland's client library tells the program the device pixels of a compositor's outputs.
+run_packages=(cmake ninja-build g++ qt6-base-dev libwayland-dev pkg-config fonts-dejavu-core dpkg-dev)
 # The unit and window tests: no X server, no Wine.
 check_packages=("${run_packages[@]}" libgtest-dev qt6-translations-l10n locales clang-format clang-tidy python3)
 test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth xdotool openbox imagemagick x11-utils

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "vcl/TCommandLine.h"
+
 #include <string>
+#include <vector>
 
 // The program's words beyond those of its stored form description: what a screen reader is told of
-// the form, the picture's menu item and the error box's title, in the window's language.
+// the form, the picture's menu item, the error box's title and the answers to the command line, in the
+// window's language.
 namespace Texts {
 
 // The depth box and its arrows, as a screen reader names them.
@@ -21,6 +25,14 @@ inline constexpr const char* CopyPicture = "Копировать рисунок"
 
 // The program's name, which titles its error box.
 inline constexpr const char* ProgramName = "sierpinski";
+
+// The usage, which names the window system's options it is given where there are any; the version,
+// the project's; and the line that names an argument not known.
+[[nodiscard]] std::string Usage(const std::vector<std::string>& WindowSystemOptions);
+[[nodiscard]] std::string Version();
+[[nodiscard]] std::string UnknownArgument(const std::string& Argument);
+// These, with the program's name, as the command line is answered with them.
+[[nodiscard]] vcl::TCommandLineTexts CommandLine();
 
 // What the picture shows, in words, once it is drawn for this depth as the handler reads it from the
 // depth box: "глубина 5", or "пусто" for a depth of zero or less. It describes the picture and the

@@ -4,8 +4,12 @@
 #include "vcl/TApplication.h"
 #include "vcl/TWidgetSet.h"
 
+#include <optional>
+
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> answered = vcl::AnswerCommandLine(argc, argv, Texts::CommandLine()))
+        return *answered;
     vcl::TApplication application(vcl::CreateWidgetSet(argc, argv));
     application.Initialize();
     application.SetTitle(Texts::ProgramName);

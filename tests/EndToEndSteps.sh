@@ -43,9 +43,12 @@ draw() {
     esac
 }
 
-# Arguments other than the toolkit's own are ignored.
+# Started with an option of Qt's own, which Qt takes out of the command line; the Windows build takes
+# none (tests/CommandLine.sh checks the arguments that are refused).
 launch_program() {
-    "${launch[@]}" "$program" --depth 5 extra >"$work/program.log" 2>&1 &
+    local options=(-session end-to-end)
+    [[ "$program" != *.exe ]] || options=()
+    "${launch[@]}" "$program" "${options[@]}" >"$work/program.log" 2>&1 &
     program_pid=$!
     pids+=($program_pid)
 }

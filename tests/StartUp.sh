@@ -3,8 +3,8 @@
 # The program's start as a user meets it. Where the window system cannot be opened it exits with 1
 # and says in one line what Qt tried and why it failed, whichever of the display it was given and the
 # environment names the dead one; asked for Qt's diagnostics, it shows them too. Its window's X class
-# and Wayland app id are "sierpinski" whatever name it was started as, and arguments that are not
-# Qt's are ignored.
+# and Wayland app id are "sierpinski" whatever name it was started as, with Qt's options too
+# (tests/CommandLine.sh checks those that are not Qt's).
 set -euo pipefail
 program=$1
 
@@ -90,7 +90,7 @@ opens() {
     echo "ok: $row: the window opens, of class sierpinski"
 }
 opens "DISPLAY dead, -display alive" DISPLAY="$dead" "$program" -display "$alive"
-opens "started as fancy, with arguments not Qt's" DISPLAY="$alive" bash -c 'exec -a fancy "$0" --depth 5 stray' "$program"
+opens "started as fancy, with Qt's options" DISPLAY="$alive" bash -c 'exec -a fancy "$0" -style Fusion --reverse' "$program"
 
 # On Wayland the window's app id, which compositors match with the desktop entry, is the program's too.
 start_wayland_compositor

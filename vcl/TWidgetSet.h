@@ -7,12 +7,14 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vcl {
 
+struct TCommandLineTexts;
 class TFont;
 class TFormInput;
 class TFormPeer;
@@ -63,5 +65,11 @@ public:
 
 // The window system linked into the program; it may take its own options out of the command line.
 std::unique_ptr<TWidgetSet> CreateWidgetSet(int& argc, char** argv);
+
+// Answers the command line before any window opens, where it asks for the usage or the version or
+// holds an argument that neither the program nor the linked window system knows (vcl/TCommandLine.h),
+// where the user started the program; returns the exit status then, nothing where the program is to
+// run.
+[[nodiscard]] std::optional<int> AnswerCommandLine(int argc, char** argv, const TCommandLineTexts& Texts);
 
 }

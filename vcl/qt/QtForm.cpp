@@ -6,6 +6,7 @@
 #include "vcl/TFormLayout.h"
 #include "vcl/TScreen.h"
 #include "vcl/qt/QtDevicePixels.h"
+#include "vcl/qt/QtWaylandOutputs.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -104,6 +105,8 @@ void QtForm::FollowScreen()
         return;
     TakeScreenScale(*window, *screen);
     const double ratio = window->devicePixelRatio();
+    if (QtDevicePixels::CompositorPlacesWindows())
+        QtWaylandOutputs::SayWhereResampled(*screen);
     if (screen == m_screen && ratio == m_ratio && screen->availableGeometry() == m_workArea)
         return;
     WatchScreen(screen);

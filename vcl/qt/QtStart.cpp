@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/qt/QtStart.h"
 
+#include "vcl/TCommandLine.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 
@@ -76,6 +78,15 @@ QtStart::QtStart(int argc, char** argv)
     const std::string debugPlugins = Variable("QT_DEBUG_PLUGINS");
     m_diagnostics = (!debugPlugins.empty() && debugPlugins != "0") || !Variable("QT_LOGGING_RULES").empty()
         || !Variable("QT_LOGGING_CONF").empty();
+}
+
+TWindowSystemOptions QtStart::Options()
+{
+    return {{"-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowicon",
+                "-qwindowtitle", "-session", "-style", "-stylesheet", "-display", "-geometry", "-icon", "-title",
+                "-name", "-visual"},
+        {"-reverse", "-testability", "-widgetcount", "-qdevel", "-nograb", "-dograb"},
+        {"-style", "-stylesheet", "-qmljsdebugger"}, {"-platform", "-display", "-style"}};
 }
 
 std::unique_ptr<QApplication> QtStart::Open(int& argc, char** argv)

@@ -13,6 +13,8 @@ class QString;
 
 namespace vcl {
 
+struct TWindowSystemOptions;
+
 // Starts Qt's application under the program's own name, whatever name it was started as, so that its
 // windows match its desktop entry. While Qt opens its window system, Qt's messages are held back and
 // shown once it has opened. Where it cannot, one line names what Qt tried and why it failed (the X
@@ -24,6 +26,10 @@ public:
     QtStart(int argc, char** argv);
     QtStart(const QtStart&) = delete;
     QtStart& operator=(const QtStart&) = delete;
+
+    // The options Qt 6 takes out of the command line, QApplication's and its X11 plugin's, whichever
+    // platform it then opens.
+    [[nodiscard]] static TWindowSystemOptions Options();
 
     // Makes the application from the command line, whose Qt options Qt takes out.
     [[nodiscard]] std::unique_ptr<QApplication> Open(int& argc, char** argv);

@@ -4,6 +4,7 @@
 #include "gdi/Rect.h"
 #include "vcl/FormatSettings.h"
 #include "vcl/Round.h"
+#include "vcl/TCommandLine.h"
 #include "vcl/TFont.h"
 #include "vcl/TForm.h"
 #include "vcl/TScreen.h"
@@ -32,6 +33,7 @@
 #include <QTranslator>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -83,6 +85,17 @@ protected:
 std::unique_ptr<TWidgetSet> CreateWidgetSet(int& argc, char** argv)
 {
     return std::make_unique<QtWidgetSet>(argc, argv);
+}
+
+std::optional<int> AnswerCommandLine(int argc, char** argv, const TCommandLineTexts& Texts)
+{
+    const std::optional<TCommandLineAnswer> answer = AnswerTo(argc, argv, Texts, QtStart::Options());
+    if (!answer)
+        return std::nullopt;
+    std::FILE* stream = answer->Stream == TOutputStream::Output ? stdout : stderr;
+    std::fputs(answer->Text.c_str(), stream);
+    std::fflush(stream);
+    return answer->ExitStatus;
 }
 
 QtWidgetSet::QtWidgetSet(int& argc, char** argv)

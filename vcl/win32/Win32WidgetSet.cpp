@@ -3,6 +3,7 @@
 
 #include "gdi/Rect.h"
 #include "vcl/FormatSettings.h"
+#include "vcl/TCommandLine.h"
 #include "vcl/TFont.h"
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Font.h"
@@ -13,7 +14,9 @@
 
 #include <commctrl.h>
 #include <objbase.h>
+#include <shellapi.h>
 
+#include <string>
 #include <vector>
 
 namespace vcl {
@@ -21,6 +24,61 @@ namespace vcl {
 std::unique_ptr<TWidgetSet> CreateWidgetSet(int&, char**)
 {
     return std::make_unique<Win32WidgetSet>();
+}
+
+namespace {
+
+// Writes the answer to the standard stream it was started with where that is a file or a pipe; else
+// to the console of the program that started it, where there is one; else shows it in a message box.
+void ShowAnswer(const TCommandLineAnswer& Answer, const std::string& Title)
+{
+    HANDLE stream = GetStdHandle(Answer.Stream == TOutputStream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (stream == INVALID_HANDLE_VALUE || !stream || GetFileType(stream) == FILE_TYPE_UNKNOWN) {
+        stream = nullptr;
+        if (AttachConsole(ATTACH_PARENT_PROCESS))
+            stream = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                OPEN_EXISTING, 0, nullptr);
+        if (stream == INVALID_HANDLE_VALUE)
+            stream = nullptr;
+    }
+    DWORD written = 0;
+    if (stream && GetConsoleMode(stream, &mode)) {
+        const std::wstring text = Widen(Answer.Text);
+        WriteConsoleW(stream, text.c_str(), DWORD(text.size()), &written, nullptr);
+    } else if (stream) {
+        WriteFile(stream, Answer.Text.data(), DWORD(Answer.Text.size()), &written, nullptr);
+    } else {
+        const UINT icon = Answer.Stream == TOutputStream::Output ? MB_ICONINFORMATION : MB_ICONERROR;
+        MessageBoxW(nullptr, Widen(Answer.Text).c_str(), Widen(Title).c_str(), MB_OK | MB_SETFOREGROUND | icon);
+    }
+}
+
+// The arguments after the program's name as UTF-8: the narrow ones main() is given are in the
+// system's code page, which may not hold what the user typed.
+std::vector<std::string> WideArguments()
+{
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; wide && i < count; ++i)
+        arguments.push_back(Narrow(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
+
+}
+
+std::optional<int> AnswerCommandLine(int, char**, const TCommandLineTexts& Texts)
+{
+    // Win32 takes no options of its own.
+    const TWindowSystemOptions options;
+    const std::optional<TCommandLineAnswer> answer
+        = AnswerTo(ReadCommandLine(WideArguments(), options), Texts, options);
+    if (!answer)
+        return std::nullopt;
+    ShowAnswer(*answer, Texts.Title);
+    return answer->ExitStatus;
 }
 
 Win32WidgetSet::Win32WidgetSet()
