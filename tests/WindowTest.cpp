@@ -936,6 +936,21 @@ private slots:
         VERIFY_SAME(ShowsPicture(copied(), 5, 653, 555));
     }
 
+    // A copy made right after a change, before the window has painted it, holds the settled picture
+    // and not the one last painted.
+    void copyBeforeARepaintHoldsTheNewPicture()
+    {
+        CreateForm();
+        ShowForm();
+        VERIFY_SAME(ShowsDepth(1));
+        QApplication::clipboard()->clear();
+        Editor()->setText(QStringLiteral("0"));
+        Form1->Image1->CopyToClipboard();
+        const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!copied.isNull());
+        VERIFY_SAME(ShowsPicture(copied, 0, 653, 555));
+    }
+
     // A screen reader finds the box, its edit and its arrows by the names the program gave them, and
     // one given once the window is shown.
     void spinBoxPartsCarryTheNamesTheirOwnerGave()
