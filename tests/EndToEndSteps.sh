@@ -344,7 +344,7 @@ heard() {
 }
 
 # What a screen reader is told while the depth steps: the spin button's new value, and the picture's
-# new description, each as its own kind of event.
+# and the spin button's new descriptions, each as its own kind of event.
 check_screen_reader_events() {
     start_listening 4
     xdotool key Up
@@ -358,10 +358,14 @@ check_screen_reader_events() {
             || fail "no value change to $step: $(tr '\n' ' ' <"$work/events.log")"
         grep -q "^object:property-change:accessible-description|$picture|глубина $step\$" "$work/events.log" \
             || fail "no description change to 'глубина $step': $(tr '\n' ' ' <"$work/events.log")"
+        # The box that has the focus tells its own description's change, which is what a screen
+        # reader following the focus speaks.
+        grep -q "^object:property-change:accessible-description|$spin|глубина $step\$" "$work/events.log" \
+            || fail "no change of the box's description to 'глубина $step': $(tr '\n' ' ' <"$work/events.log")"
     done
     ! grep -q "^object:property-change:accessible-name|$picture|" "$work/events.log" \
         || fail "the picture's name changed: $(tr '\n' ' ' <"$work/events.log")"
-    echo "ok ($mode): a screen reader hears each step's value and each redraw's description"
+    echo "ok ($mode): a screen reader hears each step's value and each redraw's descriptions"
 }
 
 # A pasted line, the wheel, a held arrow and the picture's context menu, from a depth of 3.
