@@ -460,6 +460,40 @@ run_qt_program_on_x() {
     paste_wheel_hold_and_copy
 }
 
+# shrink_and_restore TEXT: the window, made as small as the window manager allows, keeps its picture
+# and its controls: at the stored layout exactly the form's least client area, its outer size less
+# the form's frame of 8 x 34; sized back, it shows the picture for the spin box's TEXT as before.
+shrink_and_restore() {
+    local geometry shrunk_width shrunk_height stored_width stored_height
+    read -r _ _ stored_width stored_height < <(stored_bounds Form1)
+    xdotool windowsize "$window" 1 1
+    for _ in $(seq 50); do
+        geometry=$(xwininfo -id "$window")
+        shrunk_width=$(sed -n 's/^ *Width: *//p' <<<"$geometry")
+        shrunk_height=$(sed -n 's/^ *Height: *//p' <<<"$geometry")
+        [ "$shrunk_width" -lt "$width" ] || [ "$shrunk_height" -lt "$height" ] && break
+        sleep 0.1
+    done
+    sleep 0.5
+    geometry=$(xwininfo -id "$window")
+    shrunk_width=$(sed -n 's/^ *Width: *//p' <<<"$geometry")
+    shrunk_height=$(sed -n 's/^ *Height: *//p' <<<"$geometry")
+    if [ -z "$scaled" ]; then
+        [ "${shrunk_width}x$shrunk_height" = "$((stored_width - 8))x$((stored_height - 34))" ] \
+            || fail "made as small as it goes, the client area is ${shrunk_width}x$shrunk_height"
+    fi
+    expect_controls_shown shoot_whole_window "shrunk to ${shrunk_width}x$shrunk_height,"
+    expect_picture "$1"
+    xdotool windowsize "$window" "$width" "$height"
+    for _ in $(seq 50); do
+        geometry=$(xwininfo -id "$window")
+        [ "$(sed -n 's/^ *Width: *//p' <<<"$geometry")x$(sed -n 's/^ *Height: *//p' <<<"$geometry")" = "${width}x$height" ] && break
+        sleep 0.1
+    done
+    expect_picture "$1"
+    echo "ok ($mode): shrunk to a client area of ${shrunk_width}x$shrunk_height, the picture and the controls kept"
+}
+
 # Alt+F4, which a window manager or Windows turns into closing the window, ends the program with 0.
 close_with_alt_f4() {
     xdotool key alt+F4 2>/dev/null || true

@@ -146,6 +146,7 @@ void QtForm::FollowFrame()
         int(std::ceil((frame.height() - client.height()) * m_ratio)));
     if (!m_screen)
         return;
+    KeepLeastSize();
     const int width = int(std::ceil(frame.width() * m_ratio));
     const int height = int(std::ceil(frame.height() * m_ratio));
     if (LayoutOnceFramed(width, height, m_screenOf(*m_screen, m_ratio).WorkArea) == TFramedLayout::LaidOutAgain)
@@ -204,8 +205,23 @@ void QtForm::SetFont(const TFont& Font)
 void QtForm::SetMinimumClientSize(int Width, int Height)
 {
     // Never a device pixel short of what the controls need.
+    m_minimumDevice = QSize(Width, Height);
     m_minimumClient = QSize(int(std::ceil(Width / m_ratio)), int(std::ceil(Height / m_ratio)));
     FitClientToFrame();
+    KeepLeastSize();
+}
+
+void QtForm::KeepLeastSize()
+{
+    if (!m_screen) {
+        setMinimumSize(m_minimumClient);
+        return;
+    }
+    TScreen screen = m_screenOf(*m_screen, m_ratio);
+    screen.FrameWidth = m_frame.width();
+    screen.FrameHeight = m_frame.height();
+    const TClientSize least = LeastClientSize(m_minimumDevice.width(), m_minimumDevice.height(), screen);
+    setMinimumSize(int(std::ceil(least.Width / m_ratio)), int(std::ceil(least.Height / m_ratio)));
 }
 
 void QtForm::Show()
