@@ -460,38 +460,41 @@ run_qt_program_on_x() {
     paste_wheel_hold_and_copy
 }
 
-# shrink_and_restore TEXT: the window, made as small as the window manager allows, keeps its picture
-# and its controls: at the stored layout exactly the form's least client area, its outer size less
-# the form's frame of 8 x 34; sized back, it shows the picture for the spin box's TEXT as before.
+# x_window_size: "WIDTHxHEIGHT" of the program's X window.
+x_window_size() {
+    local geometry
+    geometry=$(xwininfo -id "$window")
+    echo "$(sed -n 's/^ *Width: *//p' <<<"$geometry")x$(sed -n 's/^ *Height: *//p' <<<"$geometry")"
+}
+
+# shrink_and_restore TEXT: the window, sized to 1 x 1 from outside, keeps its picture and its
+# controls: at the stored layout, a client area of exactly the form's least, its outer size less the
+# form's frame of 8 x 34 (inside the X window from client_x, client_y, in a frame as wide at its other
+# sides where Windows draws one); sized back, it shows the picture for the spin box's TEXT as before.
 shrink_and_restore() {
-    local geometry shrunk_width shrunk_height stored_width stored_height
+    local shrunk previous="" stored_width stored_height least
     read -r _ _ stored_width stored_height < <(stored_bounds Form1)
     xdotool windowsize "$window" 1 1
     for _ in $(seq 50); do
-        geometry=$(xwininfo -id "$window")
-        shrunk_width=$(sed -n 's/^ *Width: *//p' <<<"$geometry")
-        shrunk_height=$(sed -n 's/^ *Height: *//p' <<<"$geometry")
-        [ "$shrunk_width" -lt "$width" ] || [ "$shrunk_height" -lt "$height" ] && break
-        sleep 0.1
+        sleep 0.2
+        shrunk=$(x_window_size)
+        [ "$shrunk" != "${width}x$height" ] && [ "$shrunk" = "$previous" ] && break
+        previous=$shrunk
     done
-    sleep 0.5
-    geometry=$(xwininfo -id "$window")
-    shrunk_width=$(sed -n 's/^ *Width: *//p' <<<"$geometry")
-    shrunk_height=$(sed -n 's/^ *Height: *//p' <<<"$geometry")
     if [ -z "$scaled" ]; then
-        [ "${shrunk_width}x$shrunk_height" = "$((stored_width - 8))x$((stored_height - 34))" ] \
-            || fail "made as small as it goes, the client area is ${shrunk_width}x$shrunk_height"
+        least="$((stored_width - 8 + 2 * client_x))x$((stored_height - 34 + client_y + client_x))"
+        [ "$shrunk" = "$least" ] || fail "sized to 1 x 1, the window is $shrunk, not $least"
     fi
-    expect_controls_shown shoot_whole_window "shrunk to ${shrunk_width}x$shrunk_height,"
+    expect_controls_shown shoot_whole_window "sized to 1 x 1, the window is $shrunk:"
     expect_picture "$1"
     xdotool windowsize "$window" "$width" "$height"
     for _ in $(seq 50); do
-        geometry=$(xwininfo -id "$window")
-        [ "$(sed -n 's/^ *Width: *//p' <<<"$geometry")x$(sed -n 's/^ *Height: *//p' <<<"$geometry")" = "${width}x$height" ] && break
+        [ "$(x_window_size)" = "${width}x$height" ] && break
         sleep 0.1
     done
+    [ "$(x_window_size)" = "${width}x$height" ] || fail "sized back, the window is $(x_window_size)"
     expect_picture "$1"
-    echo "ok ($mode): shrunk to a client area of ${shrunk_width}x$shrunk_height, the picture and the controls kept"
+    echo "ok ($mode): sized to 1 x 1, the window keeps $shrunk with the picture and the controls; sized back, the picture"
 }
 
 # Alt+F4, which a window manager or Windows turns into closing the window, ends the program with 0.
