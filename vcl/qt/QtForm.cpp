@@ -165,9 +165,15 @@ void QtForm::LayOutFor(const QScreen& Screen)
 
 void QtForm::FitClientToFrame()
 {
-    // Before the window manager has framed the window, the frame counts as nothing.
+    // Before the window manager has framed the window, the frame counts as nothing. A compositor that
+    // draws the frame itself tells the window nothing of it: the window takes the form's client area,
+    // as it was laid out, and the compositor's frame goes round it.
     const QRect frame = frameGeometry();
     const QRect client = geometry();
+    if (frame == client && QtDevicePixels::CompositorPlacesWindows()) {
+        resize(m_minimumClient);
+        return;
+    }
     const int frameWidth = frame.width() - client.width();
     const int frameHeight = frame.height() - client.height();
     resize(std::max(m_outer.width() - frameWidth, m_minimumClient.width()),
