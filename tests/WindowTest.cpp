@@ -37,6 +37,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -297,9 +298,11 @@ private slots:
         QCOMPARE(up.top(), 0);
         QCOMPARE(down.bottom(), 21);
 
-        for (QSize size : {QSize(300, 200), QSize(1200, 900)}) {
+        // Made smaller than its picture and controls, the window keeps its least client area.
+        for (const auto& [size, kept] :
+            {std::pair(QSize(300, 200), QSize(654, 584)), std::pair(QSize(1200, 900), QSize(1200, 900))}) {
             Window()->resize(size);
-            QTRY_COMPARE(Window()->size(), size);
+            QTRY_COMPARE(Window()->size(), kept);
             QCOMPARE(imageWidget->geometry(), image);
             QCOMPARE(Editor()->parentWidget()->geometry(), spin);
             QCOMPARE(Button()->geometry(), button);

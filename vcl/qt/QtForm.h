@@ -54,6 +54,9 @@ protected:
 private:
     void SetPaletteColor(QPalette::ColorRole Role, gdi::Color Color);
     void FitClientToFrame();
+    // The frame's width and height in device pixels, as thick as Qt's logical frame may be; none
+    // before the window is framed.
+    [[nodiscard]] QSize DeviceFrame() const;
     // The user may make the window no smaller than its least client size (LeastClientSize) for its
     // screen and frame.
     void KeepLeastSize();
@@ -79,10 +82,11 @@ private:
     double m_ratio = 1.0;
     double m_remadeFor = 0.0;
     QRect m_workArea;
-    QSize m_frame;
+    QSize m_frame {0, 0};
     bool m_following = false;
     QTimer m_followLater;
     QRect m_outer;
+    QSize m_outerDevice;
     QSize m_minimumClient;
     QSize m_minimumDevice;
     bool m_frameFitted = false;
