@@ -178,12 +178,12 @@ void QtForm::LayOutFor(const QScreen& Screen)
 
 void QtForm::FitClientToFrame()
 {
+    // The least size the user may give the window is the last layout's, maybe at another ratio: it
+    // holds back no size of the new one, and whoever lays the window out sets it again.
+    setMinimumSize(0, 0);
     // Before the window manager has framed the window, the frame counts as nothing. A compositor that
     // draws the frame itself tells the window nothing of it: the window takes the form's client area,
     // as it was laid out, and the compositor's frame goes round it.
-    // The least size the user may give the window is of the layout before, maybe at another ratio:
-    // it holds back no size of the new one, and whoever lays the window out tells it again.
-    setMinimumSize(0, 0);
     const QRect frame = frameGeometry();
     const QRect client = geometry();
     if (frame == client && QtDevicePixels::CompositorPlacesWindows()) {

@@ -22,12 +22,12 @@ struct TScreen;
 // A form's top-level window. Its outer size is the form's where the window system reports a frame,
 // and its client size where there is none; a Wayland compositor that draws the frame but reports none
 // gets the form's client area as laid out. It is never smaller than the form's minimum client size,
-// and the user may make it no smaller than its least client size (LeastClientSize) either. It is made on the screen
-// that its place lies on, and whenever it comes to a screen it was not laid out for, or its screen's
-// scale or work area changes, the form is laid out again for that screen, the window staying where it
-// is unless it grows past that screen's work area. Once the window is framed, the layout counts the
-// frame where the window would not fit its screen's work area without. A change of the application's
-// palette or style tells the form that the system's colours may have changed.
+// and the user may make it no smaller than its least client size (LeastClientSize) either. It is made
+// on the screen that its place lies on, and whenever it comes to a screen it was not laid out for, or
+// its screen's scale or work area changes, the form is laid out again for that screen, the window
+// staying where it is unless it grows past that screen's work area. Once the window is framed, the
+// layout counts the frame where the window would not fit its screen's work area without. A change of
+// the application's palette or style tells the form that the system's colours may have changed.
 class QtForm final : public QWidget, public TFormPeer {
 public:
     // How the window system describes a screen for a window of this device pixel ratio.
