@@ -347,7 +347,7 @@ heard() {
 }
 
 # What a screen reader is told while the depth steps: the spin button's new value, and the picture's
-# new description, each as its own kind of event.
+# and the spin button's new descriptions, each as its own kind of event.
 check_screen_reader_events() {
     start_listening 4
     xdotool key Up
@@ -361,10 +361,14 @@ check_screen_reader_events() {
             || fail "no value change to $step: $(tr '\n' ' ' <"$work/events.log")"
         grep -q "^object:property-change:accessible-description|$picture|глубина $step\$" "$work/events.log" \
             || fail "no description change to 'глубина $step': $(tr '\n' ' ' <"$work/events.log")"
+        # The box that has the focus tells its own description's change, which is what a screen
+        # reader following the focus speaks.
+        grep -q "^object:property-change:accessible-description|$spin|глубина $step\$" "$work/events.log" \
+            || fail "no change of the box's description to 'глубина $step': $(tr '\n' ' ' <"$work/events.log")"
     done
     ! grep -q "^object:property-change:accessible-name|$picture|" "$work/events.log" \
         || fail "the picture's name changed: $(tr '\n' ' ' <"$work/events.log")"
-    echo "ok ($mode): a screen reader hears each step's value and each redraw's description"
+    echo "ok ($mode): a screen reader hears each step's value and each redraw's descriptions"
 }
 
 # A pasted line, the wheel, a held arrow and the picture's context menu, from a depth of 3.
@@ -457,6 +461,43 @@ run_qt_program_on_x() {
     check_screen_reader
     check_screen_reader_events
     paste_wheel_hold_and_copy
+}
+
+# x_window_size: "WIDTHxHEIGHT" of the program's X window.
+x_window_size() {
+    local geometry
+    geometry=$(xwininfo -id "$window")
+    echo "$(sed -n 's/^ *Width: *//p' <<<"$geometry")x$(sed -n 's/^ *Height: *//p' <<<"$geometry")"
+}
+
+# shrink_and_restore TEXT: the window, sized to 1 x 1 from outside, keeps its picture and its
+# controls: at the stored layout, a client area of exactly the form's least, its outer size less the
+# form's frame of 8 x 34 (inside the X window from client_x, client_y, in a frame as wide at its other
+# sides where Windows draws one); sized back, it shows the picture for the spin box's TEXT as before.
+shrink_and_restore() {
+    local shrunk previous="" stored_width stored_height least
+    read -r _ _ stored_width stored_height < <(stored_bounds Form1)
+    xdotool windowsize "$window" 1 1
+    for _ in $(seq 50); do
+        sleep 0.2
+        shrunk=$(x_window_size)
+        [ "$shrunk" != "${width}x$height" ] && [ "$shrunk" = "$previous" ] && break
+        previous=$shrunk
+    done
+    if [ -z "$scaled" ]; then
+        least="$((stored_width - 8 + 2 * client_x))x$((stored_height - 34 + client_y + client_x))"
+        [ "$shrunk" = "$least" ] || fail "sized to 1 x 1, the window is $shrunk, not $least"
+    fi
+    expect_controls_shown shoot_whole_window "sized to 1 x 1, the window is $shrunk:"
+    expect_picture "$1"
+    xdotool windowsize "$window" "$width" "$height"
+    for _ in $(seq 50); do
+        [ "$(x_window_size)" = "${width}x$height" ] && break
+        sleep 0.1
+    done
+    [ "$(x_window_size)" = "${width}x$height" ] || fail "sized back, the window is $(x_window_size)"
+    expect_picture "$1"
+    echo "ok ($mode): sized to 1 x 1, the window keeps $shrunk with the picture and the controls; sized back, the picture"
 }
 
 # Alt+F4, which a window manager or Windows turns into closing the window, ends the program with 0.

@@ -3,7 +3,8 @@
 # The real program in a headless sway with two outputs side by side, each of its own scale; sway
 # floats the window and draws its frame. The window starts on the first output, whose scale is then
 # changed while the window is shown, and changed back; then sway moves it to the other output and
-# back. Each time it is laid out again for its output, its picture the oracle's at that size, its
+# back. At the start its client area is the form's, and sized to 1 x 1 and back it keeps its picture
+# and its controls. Each time it is laid out again for its output, its picture the oracle's at that size, its
 # controls inside it, and a depth typed on a virtual keyboard draws again. Takes PROGRAM
 # ORACLE_PICTURE; OUTPUTS is "NAME:WIDTHxHEIGHT+X+Y:SCALE ..." (sway names its outputs HEADLESS-1,
 # HEADLESS-2), places in logical pixels, the window starting on the first one listed; the stored place
@@ -85,7 +86,52 @@ settled() {
     type_depth "$shown"
 }
 
+# sway_size WIDTH HEIGHT: sway sizes the window, its frame included, in its logical pixels, and puts
+# it back in the middle of its output, which sway's resizing around the window's centre may have left
+# it partly off; sets size to the client area's once it has settled.
+sway_size() {
+    local previous=""
+    swaymsg "[app_id=sierpinski] resize set $1 $2" >/dev/null || fail "could not size the window to $1 x $2"
+    sleep 0.5
+    swaymsg "[app_id=sierpinski] move position center" >/dev/null || fail "could not move the window"
+    for _ in $(seq 50); do
+        sleep 0.2
+        read -r _ _ _ size < <(window_place) || continue
+        [ "$size" = "$previous" ] && break
+        previous=$size
+    done
+}
+
+# The window sway draws the frame of has the form's client area, the picture and the controls with no
+# band below them; sized to 1 x 1 it keeps them, and sized back it shows its picture as before. Sway
+# keeps a client's least size as the client answers with it; a window already at its least size does
+# not answer, so that the user first makes it larger here.
+shrink_and_restore_on_sway() {
+    local factor started least
+    read -r _ factor _ started < <(window_place)
+    read -r _ _ stored_width stored_height < <(stored_bounds Form1)
+    least="$((stored_width - 8))x$((stored_height - 34))"
+    if [ "$factor" = 1 ]; then
+        [ "$started" = "$least" ] || fail "the client area is $started, not the form's $least"
+    fi
+    # Sway's size is of the window with its frame: the frame is what it leaves short of the client's.
+    sway_size $((${started%x*} + 100)) $((${started#*x} + 100))
+    local frame_width=$((${started%x*} + 100 - ${size%x*})) frame_height=$((${started#*x} + 100 - ${size#*x}))
+    sway_size 1 1
+    if [ "$factor" = 1 ]; then
+        [ "$size" = "$least" ] || fail "sized to 1 x 1, the client area is $size, not $least"
+    fi
+    expect_controls_shown shoot_window "sized to 1 x 1, the client area is $size:"
+    expect_picture_in shoot_picture "$shown"
+    local shrunk=$size
+    sway_size $((${started%x*} + frame_width)) $((${started#*x} + frame_height))
+    [ "$size" = "$started" ] || fail "sized back, the client area is $size, not $started"
+    expect_picture_in shoot_picture "$shown"
+    echo "ok ($mode): a client area of $started; sized to 1 x 1, $shrunk with the picture and the controls; sized back, the picture"
+}
+
 on_output "$first"
+shrink_and_restore_on_sway
 settled start
 
 # The scale of the output changed while the window is on it, before the window has been anywhere

@@ -10,5 +10,6 @@ start_x_screen
 start_window_manager
 
 run_qt_program_on_x
+shrink_and_restore 2
 close_with_alt_f4
 echo "passed ($mode)"

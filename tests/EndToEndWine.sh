@@ -44,6 +44,9 @@ shrunk="$(sed -n 's/^ *Width: *//p' <<<"$geometry")x$(sed -n 's/^ *Height: *//p'
 [ "$shrunk" != "${width}x$height" ] || fail "the window's frame could not be dragged"
 echo "ok ($mode): dragged smaller, the window keeps $shrunk"
 
+# Sized by the X server's client, as a window manager sizes it, it keeps the same room.
+shrink_and_restore 1
+
 # Wine with no window manager leaves the X server's keyboard to follow the pointer; that the keys
 # typed below reach the spin box shows its focus there.
 xdotool mousemove --window "$window" $(centre_of Image1)

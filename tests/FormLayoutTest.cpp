@@ -23,6 +23,11 @@ void PrintTo(const gdi::Rect& r, std::ostream* out)
     *out << "[" << r.left << ", " << r.right << ") x [" << r.top << ", " << r.bottom << ")";
 }
 
+void PrintTo(const TClientSize& size, std::ostream* out)
+{
+    *out << size.Width << " x " << size.Height;
+}
+
 void PrintTo(const TFormLayout& layout, std::ostream* out)
 {
     *out << layout.PixelsPerInch << " dpi, text " << layout.TextHeight << ", window ";
@@ -170,6 +175,44 @@ INSTANTIATE_TEST_SUITE_P(Form, FramedLayoutRule,
         // The area's size counts, not where the screen is.
         FramedCase {"ScreenOfItsOwnOrigin", {1280, 40, 3840, 1600}, 2560, 1560, Kept},
         FramedCase {"TooHighForAScreenOfItsOwnOrigin", {1280, 40, 3840, 1600}, 2560, 1561, LaidOutAgain}),
+    table::RowName());
+
+struct LeastCase {
+    const char* name;
+    int minimumWidth;
+    int minimumHeight;
+    gdi::Rect area;
+    int frameWidth;
+    int frameHeight;
+    vcl::TClientSize least;
+};
+
+class LeastClientRule : public testing::TestWithParam<LeastCase> { };
+
+// A user shrinks the window down to its picture and controls, or to what its screen's work area holds.
+TEST_P(LeastClientRule, HoldsTheContentOrFitsTheArea)
+{
+    const LeastCase& c = GetParam();
+    vcl::TScreen screen;
+    screen.WorkArea = c.area;
+    screen.FrameWidth = c.frameWidth;
+    screen.FrameHeight = c.frameHeight;
+    EXPECT_EQ(vcl::LeastClientSize(c.minimumWidth, c.minimumHeight, screen), c.least);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, LeastClientRule,
+    testing::Values(LeastCase {"NoContent", 0, 0, {0, 0, 1280, 1024}, 8, 34, {0, 0}},
+        LeastCase {"NoArea", 654, 584, {}, 0, 0, {0, 0}},
+        LeastCase {"FrameWiderThanTheArea", 654, 584, {0, 0, 4, 20}, 8, 34, {0, 0}},
+        LeastCase {"TheContentBeforeFraming", 654, 584, {0, 0, 1280, 1024}, 0, 0, {654, 584}},
+        LeastCase {"TheContentInAFrame", 654, 584, {0, 0, 1280, 1024}, 2, 25, {654, 584}},
+        // The frame and the content fill the area to the last pixel.
+        LeastCase {"FillsTheAreaExactly", 1308, 1168, {0, 40, 1316, 1242}, 8, 34, {1308, 1168}},
+        LeastCase {"OnePixelTooWide", 1308, 1168, {0, 0, 1315, 1242}, 8, 34, {1307, 1168}},
+        LeastCase {"OnePixelTooHigh", 1308, 1168, {0, 0, 1316, 1201}, 8, 34, {1308, 1167}},
+        LeastCase {"AreaSmallerBothWays", 654, 584, {0, 0, 640, 480}, 8, 34, {632, 446}},
+        // The area's size counts, not where the screen is.
+        LeastCase {"ScreenOfItsOwnOrigin", 654, 584, {1280, 32, 1920, 512}, 2, 25, {638, 455}}),
     table::RowName());
 
 // Laid out again for another screen, the form gets that screen's layout, not a rescaling of the last.

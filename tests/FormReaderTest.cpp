@@ -6,7 +6,9 @@
 #include "Unit1.h"
 #include "vcl/Exceptions.h"
 #include "vcl/TFont.h"
+#include "vcl/TImage.h"
 #include "vcl/TReader.h"
+#include "vcl/TSpeedButton.h"
 #include "vcl/TSpinEdit.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +65,63 @@ INSTANTIATE_TEST_SUITE_P(Reader, IntegerValue,
             "object Form1: TForm1\n  object SpinEdit1: TSpinEdit\n    MinValue = -5\n  end\nend\n", MinValue, -5}),
     table::RowName());
 
+// Every integer property the reader knows, on the form or on a control of each class, read negative:
+// a value of the description whose sign is dropped gives another place, limit or step.
+struct PropertyCase {
+    const char* name;
+    // The control's "Name: Class", or none for the form's own property.
+    const char* control;
+    const char* property;
+    int (*read)(TForm1& form);
+};
+
+class NegativeProperty : public testing::TestWithParam<PropertyCase> { };
+
+TEST_P(NegativeProperty, IsReadWithItsSign)
+{
+    const PropertyCase& c = GetParam();
+    const std::string property = std::string(c.property) + " = -37\n";
+    const std::string description = "object Form1: TForm1\n"
+        + (c.control ? "  object " + std::string(c.control) + "\n  " + property + "  end\n" : "  " + property)
+        + "end\n";
+    TForm1 form(nullptr);
+    vcl::TReader(description).ReadForm(form, TForm1::Published);
+    EXPECT_EQ(c.read(form), -37) << description;
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, NegativeProperty,
+    testing::Values(PropertyCase {"FormLeft", nullptr, "Left", [](TForm1& f) { return f.Left(); }},
+        PropertyCase {"FormTop", nullptr, "Top", [](TForm1& f) { return f.Top(); }},
+        PropertyCase {"FormWidth", nullptr, "Width", [](TForm1& f) { return f.Width(); }},
+        PropertyCase {"FormHeight", nullptr, "Height", [](TForm1& f) { return f.Height(); }},
+        PropertyCase {"FontHeight", nullptr, "Font.Height", [](TForm1& f) { return f.Font()->Height; }},
+        PropertyCase {"ImageLeft", "Image1: TImage", "Left", [](TForm1& f) { return f.Image1->Left(); }},
+        PropertyCase {"ImageTop", "Image1: TImage", "Top", [](TForm1& f) { return f.Image1->Top(); }},
+        PropertyCase {"ImageWidth", "Image1: TImage", "Width", [](TForm1& f) { return f.Image1->Width(); }},
+        PropertyCase {"ImageHeight", "Image1: TImage", "Height", [](TForm1& f) { return f.Image1->Height(); }},
+        PropertyCase {
+            "ButtonLeft", "SpeedButton1: TSpeedButton", "Left", [](TForm1& f) { return f.SpeedButton1->Left(); }},
+        PropertyCase {
+            "ButtonTop", "SpeedButton1: TSpeedButton", "Top", [](TForm1& f) { return f.SpeedButton1->Top(); }},
+        PropertyCase {
+            "ButtonWidth", "SpeedButton1: TSpeedButton", "Width", [](TForm1& f) { return f.SpeedButton1->Width(); }},
+        PropertyCase {
+            "ButtonHeight", "SpeedButton1: TSpeedButton", "Height", [](TForm1& f) { return f.SpeedButton1->Height(); }},
+        PropertyCase {"SpinLeft", "SpinEdit1: TSpinEdit", "Left", [](TForm1& f) { return f.SpinEdit1->Left(); }},
+        PropertyCase {"SpinTop", "SpinEdit1: TSpinEdit", "Top", [](TForm1& f) { return f.SpinEdit1->Top(); }},
+        PropertyCase {"SpinWidth", "SpinEdit1: TSpinEdit", "Width", [](TForm1& f) { return f.SpinEdit1->Width(); }},
+        PropertyCase {"SpinHeight", "SpinEdit1: TSpinEdit", "Height", [](TForm1& f) { return f.SpinEdit1->Height(); }},
+        PropertyCase {"Value", "SpinEdit1: TSpinEdit", "Value", [](TForm1& f) { return f.SpinEdit1->Value(); }},
+        PropertyCase {
+            "MinValue", "SpinEdit1: TSpinEdit", "MinValue", [](TForm1& f) { return f.SpinEdit1->MinValue(); }},
+        PropertyCase {
+            "MaxValue", "SpinEdit1: TSpinEdit", "MaxValue", [](TForm1& f) { return f.SpinEdit1->MaxValue(); }},
+        PropertyCase {
+            "Increment", "SpinEdit1: TSpinEdit", "Increment", [](TForm1& f) { return f.SpinEdit1->Increment(); }},
+        PropertyCase {
+            "TabOrder", "SpinEdit1: TSpinEdit", "TabOrder", [](TForm1& f) { return f.SpinEdit1->TabOrder(); }}),
+    table::RowName());
+
 struct MalformedCase {
     const char* name;
     const char* description;
@@ -113,6 +172,12 @@ INSTANTIATE_TEST_SUITE_P(Reader, MalformedDescription,
             "Form description, line 2: Form1.Font.Style: unknown font style fsShiny"},
         MalformedCase {"ZeroTextHeight", "object Form1: TForm1\n  TextHeight = 0\nend\n",
             "Form description, line 2: Form1.TextHeight: TextHeight must be positive"},
+        MalformedCase {"NegativeTextHeight", "object Form1: TForm1\n  TextHeight = -13\nend\n",
+            "Form description, line 2: Form1.TextHeight: TextHeight must be positive"},
+        MalformedCase {"ZeroPixelsPerInch", "object Form1: TForm1\n  PixelsPerInch = 0\nend\n",
+            "Form description, line 2: Form1.PixelsPerInch: PixelsPerInch must be positive"},
+        MalformedCase {"NegativePixelsPerInch", "object Form1: TForm1\n  PixelsPerInch = -96\nend\n",
+            "Form description, line 2: Form1.PixelsPerInch: PixelsPerInch must be positive"},
         MalformedCase {"UnknownMethod", "object Form1: TForm1\n  OnActivate = Nothing\nend\n",
             "Form description, line 2: Form1.OnActivate: the form has no method Nothing"},
         MalformedCase {"UnknownClass", "object Form1: TForm1\n  object Image1: TPicture\n  end\nend\n",

@@ -2,6 +2,7 @@
 #include "vcl/Round.h"
 #include "TableRow.h"
 #include "vcl/Exceptions.h"
+#include "vcl/LogicalBox.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,52 @@ INSTANTIATE_TEST_SUITE_P(MulDiv, MulDivRule,
         MulDivCase {"ScaledDown", 618, 12, 13, 570}, MulDivCase {"ProductBeyond32Bits", 2000000000, 3, 4, 1500000000},
         MulDivCase {"FontAt144", -11, 144, 96, -17}, MulDivCase {"FontAt120", -11, 120, 96, -14}),
     table::RowName());
+
+struct DevicePixelsCase {
+    const char* name;
+    int length;
+    double ratio;
+    int mostDevice;
+    int mostLogical;
+};
+
+class DevicePixelsRule : public testing::TestWithParam<DevicePixelsCase> { };
+
+// A window system that rounds lengths to the nearest pixel both ways: a frame reported in logical
+// pixels is at most so many device pixels, and a client area of at most so many logical pixels ends
+// inside the device pixels it is given.
+TEST_P(DevicePixelsRule, BoundsWhatRoundingHides)
+{
+    const DevicePixelsCase& c = GetParam();
+    EXPECT_EQ(vcl::MostDevicePixels(c.length, c.ratio), c.mostDevice);
+    EXPECT_EQ(vcl::MostLogicalPixels(c.length, c.ratio), c.mostLogical);
+}
+
+INSTANTIATE_TEST_SUITE_P(DevicePixels, DevicePixelsRule,
+    testing::Values(DevicePixelsCase {"Nothing", 0, 1.5, 0, 0}, DevicePixelsCase {"NegativeIsNothing", -3, 1.5, 0, 0},
+        DevicePixelsCase {"UnscaledIsExact", 17, 1.0, 17, 17},
+        // Openbox's title bar of 26 device pixels and its lower edge of 5, at 150 %: 17 and 3.
+        DevicePixelsCase {"TitleBarAt150", 17, 1.5, 26, 11}, DevicePixelsCase {"LowerEdgeAt150", 3, 1.5, 5, 2},
+        // 0.5 rounds up: 730.5 is shown as 731, 731.5 would be 732.
+        DevicePixelsCase {"ClientAt150", 731, 1.5, 1097, 487}, DevicePixelsCase {"HalfAt200", 1, 2.0, 2, 0},
+        DevicePixelsCase {"ThinAt300", 0, 3.0, 1, 0}, DevicePixelsCase {"At225", 1378, 2.25, 3101, 612}),
+    table::RowName());
+
+// Every length at every ratio a screen may have: the bound is reached, and one more is past it.
+TEST(DevicePixels, AreTheMostThatRoundToTheLength)
+{
+    const auto nearest = [](double value) { return int(std::floor(value + 0.5)); };
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0}) {
+        for (int length = 0; length <= 2000; ++length) {
+            const int device = vcl::MostDevicePixels(length, ratio);
+            EXPECT_EQ(nearest(device / ratio), length) << length << " at " << ratio;
+            EXPECT_GT(nearest((device + 1) / ratio), length) << length << " at " << ratio;
+            const int logical = vcl::MostLogicalPixels(length, ratio);
+            EXPECT_LE(nearest(logical * ratio), length) << length << " at " << ratio;
+            EXPECT_GT(nearest((logical + 1) * ratio), length) << length << " at " << ratio;
+        }
+    }
+}
 
 TEST(Round, RefusesWhatHasNoIntegerValue)
 {

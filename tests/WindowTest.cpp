@@ -37,6 +37,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -297,9 +298,11 @@ private slots:
         QCOMPARE(up.top(), 0);
         QCOMPARE(down.bottom(), 21);
 
-        for (QSize size : {QSize(300, 200), QSize(1200, 900)}) {
+        // Made smaller than its picture and controls, the window keeps its least client area.
+        for (const auto& [size, kept] :
+            {std::pair(QSize(300, 200), QSize(654, 584)), std::pair(QSize(1200, 900), QSize(1200, 900))}) {
             Window()->resize(size);
-            QTRY_COMPARE(Window()->size(), size);
+            QTRY_COMPARE(Window()->size(), kept);
             QCOMPARE(imageWidget->geometry(), image);
             QCOMPARE(Editor()->parentWidget()->geometry(), spin);
             QCOMPARE(Button()->geometry(), button);
@@ -934,6 +937,21 @@ private slots:
         Editor()->setText(QStringLiteral("2"));
         VERIFY_SAME(ShowsDepth(2));
         VERIFY_SAME(ShowsPicture(copied(), 5, 653, 555));
+    }
+
+    // A copy made right after a change, before the window has painted it, holds the settled picture
+    // and not the one last painted.
+    void copyBeforeARepaintHoldsTheNewPicture()
+    {
+        CreateForm();
+        ShowForm();
+        VERIFY_SAME(ShowsDepth(1));
+        QApplication::clipboard()->clear();
+        Editor()->setText(QStringLiteral("0"));
+        Form1->Image1->CopyToClipboard();
+        const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!copied.isNull());
+        VERIFY_SAME(ShowsPicture(copied, 0, 653, 555));
     }
 
     // A screen reader finds the box, its edit and its arrows by the names the program gave them, and

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/LogicalBox.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vcl {
@@ -25,6 +26,20 @@ gdi::Rect LogicalBoxInParent(const gdi::Rect& Child, const gdi::Rect& Parent, do
     const gdi::Rect child = LogicalBox(Child, Ratio);
     const gdi::Rect parent = LogicalBox(Parent, Ratio);
     return {child.left - parent.left, child.top - parent.top, child.right - parent.left, child.bottom - parent.top};
+}
+
+int MostDevicePixels(int Logical, double Ratio)
+{
+    if (Logical < 0)
+        return 0;
+    return std::max(0, int(std::ceil((Logical + 0.5) * Ratio)) - 1);
+}
+
+int MostLogicalPixels(int Device, double Ratio)
+{
+    if (Device < 0)
+        return 0;
+    return std::max(0, int(std::ceil((Device + 0.5) / Ratio)) - 1);
 }
 
 }

@@ -14,4 +14,12 @@ namespace vcl {
 // logical ones, at every ratio.
 [[nodiscard]] gdi::Rect LogicalBoxInParent(const gdi::Rect& Child, const gdi::Rect& Parent, double Ratio);
 
+// The most device pixels a length can have that a window system reports, rounded to the nearest,
+// as Logical pixels at Ratio device pixels to one: a frame is counted no thinner than it may be.
+[[nodiscard]] int MostDevicePixels(int Logical, double Ratio);
+
+// The most logical pixels that take no more than Device pixels at Ratio, where a window system rounds
+// a logical length to the nearest device pixel: a client area of that size ends inside its frame.
+[[nodiscard]] int MostLogicalPixels(int Device, double Ratio);
+
 }

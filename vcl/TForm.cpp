@@ -240,6 +240,8 @@ bool TForm::ReadProperty(std::string_view Name, const TPropertyValue& Value, con
         }
     } else if (Name == "PixelsPerInch") {
         m_pixelsPerInch = Value.AsInteger();
+        if (m_pixelsPerInch <= 0)
+            throw EReadError("PixelsPerInch must be positive");
     } else if (Name == "TextHeight") {
         m_textHeight = Value.AsInteger();
         if (m_textHeight <= 0)

@@ -116,6 +116,13 @@ gdi::Rect GrownInside(const gdi::Rect& Shown, int Width, int Height, const gdi::
     return {left, top, left + Width, top + Height};
 }
 
+TClientSize LeastClientSize(int MinimumWidth, int MinimumHeight, const TScreen& Screen)
+{
+    const int width = std::min(MinimumWidth, Screen.WorkArea.Width() - Screen.FrameWidth);
+    const int height = std::min(MinimumHeight, Screen.WorkArea.Height() - Screen.FrameHeight);
+    return {std::max(width, 0), std::max(height, 0)};
+}
+
 TFramedLayout LayoutOnceFramed(int Width, int Height, const gdi::Rect& Area)
 {
     if (Width > Area.Width() || Height > Area.Height())

@@ -64,6 +64,18 @@ struct TLayoutRatio {
 // knows to be thicker than the stored one makes the window larger.
 [[nodiscard]] TFormLayout LayoutFor(const TFormLayout& Stored, const TFont& Font, const TScreen& Screen);
 
+// The least size a user may give a window's client area: the layout's least client area, MinimumWidth
+// x MinimumHeight, which holds the picture and the controls; but along a side where the screen's work
+// area less the window's frame is smaller, that, so that the window can still be made to fit the area;
+// never less than nothing. All in the screen's device pixels.
+struct TClientSize {
+    int Width = 0;
+    int Height = 0;
+
+    friend bool operator==(const TClientSize&, const TClientSize&) = default;
+};
+[[nodiscard]] TClientSize LeastClientSize(int MinimumWidth, int MinimumHeight, const TScreen& Screen);
+
 // Whether a window is laid out again, its frame counted, once the window system has framed it: only
 // where the framed window, Width x Height, is wider or higher than Area, its screen's work area, all
 // in device pixels. A window that fits keeps its layout, and any size the user gives it later.

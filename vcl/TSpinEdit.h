@@ -36,6 +36,8 @@ public:
     void SetMinValue(int MinValue) { m_minValue = MinValue; }
     int MaxValue() const { return m_maxValue; }
     void SetMaxValue(int MaxValue) { m_maxValue = MaxValue; }
+    // What an arrow adds to or takes from the value.
+    int Increment() const { return m_increment; }
     // MinValue and MaxValue in order, or the 32-bit range where they are equal.
     [[nodiscard]] TSpinLimits Limits() const override;
     int TabOrder() const override { return m_tabOrder; }

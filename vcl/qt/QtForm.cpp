@@ -2,6 +2,7 @@
 #include "vcl/qt/QtForm.h"
 
 #include "gdi/Rect.h"
+#include "vcl/LogicalBox.h"
 #include "vcl/TFormInput.h"
 #include "vcl/TFormLayout.h"
 #include "vcl/TScreen.h"
@@ -55,6 +56,7 @@ void QtForm::SetBounds(int Left, int Top, int Width, int Height)
     // Rounded up and left, so that a window kept inside the screen stays there.
     const QPoint place = m_screen ? QtDevicePixels::LogicalPoint(*m_screen, Left, Top) : QPoint(Left, Top);
     m_outer = QRect(place, QSize(int(std::ceil(Width / m_ratio)), int(std::ceil(Height / m_ratio))));
+    m_outerDevice = QSize(Width, Height);
     if (!m_following)
         move(m_outer.topLeft());
     else if (isVisible() && !QtDevicePixels::CompositorPlacesWindows())
@@ -141,16 +143,28 @@ void QtForm::TakeScreenScale(QWindow& Window, const QScreen& Screen)
 #endif
 }
 
-void QtForm::FollowFrame()
+QSize QtForm::DeviceFrame() const
 {
+    // Qt reports each side of the frame in whole logical pixels, rounded: counted in device pixels as
+    // thick as it may be, the frame ends inside the form's outer bounds.
     const QRect frame = frameGeometry();
     const QRect client = geometry();
-    m_frame = QSize(int(std::ceil((frame.width() - client.width()) * m_ratio)),
-        int(std::ceil((frame.height() - client.height()) * m_ratio)));
+    if (frame == client)
+        return {0, 0};
+    const auto side = [&](int logical) { return MostDevicePixels(logical, m_ratio); };
+    return {side(client.left() - frame.left()) + side(frame.right() - client.right()),
+        side(client.top() - frame.top()) + side(frame.bottom() - client.bottom())};
+}
+
+void QtForm::FollowFrame()
+{
+    m_frame = DeviceFrame();
+    KeepLeastSize();
     if (!m_screen)
         return;
-    const int width = int(std::ceil(frame.width() * m_ratio));
-    const int height = int(std::ceil(frame.height() * m_ratio));
+    const QRect client = geometry();
+    const int width = int(std::ceil(client.width() * m_ratio)) + m_frame.width();
+    const int height = int(std::ceil(client.height() * m_ratio)) + m_frame.height();
     if (LayoutOnceFramed(width, height, m_screenOf(*m_screen, m_ratio).WorkArea) == TFramedLayout::LaidOutAgain)
         LayOutFor(*m_screen);
 }
@@ -167,13 +181,21 @@ void QtForm::LayOutFor(const QScreen& Screen)
 
 void QtForm::FitClientToFrame()
 {
-    // Before the window manager has framed the window, the frame counts as nothing.
+    // The least size the user may give the window is the last layout's, maybe at another ratio: it
+    // holds back no size of the new one, and whoever lays the window out sets it again.
+    setMinimumSize(0, 0);
+    // Before the window manager has framed the window, the frame counts as nothing. A compositor that
+    // draws the frame itself tells the window nothing of it: the window takes the form's client area,
+    // as it was laid out, and the compositor's frame goes round it.
     const QRect frame = frameGeometry();
     const QRect client = geometry();
-    const int frameWidth = frame.width() - client.width();
-    const int frameHeight = frame.height() - client.height();
-    resize(std::max(m_outer.width() - frameWidth, m_minimumClient.width()),
-        std::max(m_outer.height() - frameHeight, m_minimumClient.height()));
+    if (frame == client && QtDevicePixels::CompositorPlacesWindows()) {
+        resize(m_minimumClient);
+        return;
+    }
+    const QSize device = DeviceFrame();
+    resize(std::max(MostLogicalPixels(m_outerDevice.width() - device.width(), m_ratio), m_minimumClient.width()),
+        std::max(MostLogicalPixels(m_outerDevice.height() - device.height(), m_ratio), m_minimumClient.height()));
 }
 
 void QtForm::SetCaption(const std::string& Caption)
@@ -207,8 +229,23 @@ void QtForm::SetFont(const TFont& Font)
 void QtForm::SetMinimumClientSize(int Width, int Height)
 {
     // Never a device pixel short of what the controls need.
+    m_minimumDevice = QSize(Width, Height);
     m_minimumClient = QSize(int(std::ceil(Width / m_ratio)), int(std::ceil(Height / m_ratio)));
     FitClientToFrame();
+    KeepLeastSize();
+}
+
+void QtForm::KeepLeastSize()
+{
+    if (!m_screen) {
+        setMinimumSize(m_minimumClient);
+        return;
+    }
+    TScreen screen = m_screenOf(*m_screen, m_ratio);
+    screen.FrameWidth = m_frame.width();
+    screen.FrameHeight = m_frame.height();
+    const TClientSize least = LeastClientSize(m_minimumDevice.width(), m_minimumDevice.height(), screen);
+    setMinimumSize(int(std::ceil(least.Width / m_ratio)), int(std::ceil(least.Height / m_ratio)));
 }
 
 void QtForm::Show()

@@ -20,13 +20,14 @@ class TFormInput;
 struct TScreen;
 
 // A form's top-level window. Its outer size is the form's where the window system reports a frame,
-// and its client size where there is none, never smaller than the form's minimum client size. It is
-// made on the screen that its place lies on, and whenever it comes to a screen it was not laid out
-// for, or its screen's scale or work area changes, the form is laid out again for that screen, the
-// window staying where it is unless it grows past that screen's work area. Once the window is
-// framed, the layout counts the frame where the window would not fit its screen's work area without.
-// A change of the application's palette or style tells the form that the system's colours may have
-// changed.
+// and its client size where there is none; a Wayland compositor that draws the frame but reports none
+// gets the form's client area as laid out. It is never smaller than the form's minimum client size,
+// and the user may make it no smaller than its least client size (LeastClientSize) either. It is made
+// on the screen that its place lies on, and whenever it comes to a screen it was not laid out for, or
+// its screen's scale or work area changes, the form is laid out again for that screen, the window
+// staying where it is unless it grows past that screen's work area. Once the window is framed, the
+// layout counts the frame where the window would not fit its screen's work area without. A change of
+// the application's palette or style tells the form that the system's colours may have changed.
 class QtForm final : public QWidget, public TFormPeer {
 public:
     // How the window system describes a screen for a window of this device pixel ratio.
@@ -53,6 +54,12 @@ protected:
 private:
     void SetPaletteColor(QPalette::ColorRole Role, gdi::Color Color);
     void FitClientToFrame();
+    // The frame's width and height in device pixels, as thick as Qt's logical frame may be; none
+    // before the window is framed.
+    [[nodiscard]] QSize DeviceFrame() const;
+    // The user may make the window no smaller than its least client size (LeastClientSize) for its
+    // screen and frame.
+    void KeepLeastSize();
     // Lays the form out again where the window's screen, or its scale or work area, is not the one it
     // was laid out for.
     void FollowScreen();
@@ -75,11 +82,13 @@ private:
     double m_ratio = 1.0;
     double m_remadeFor = 0.0;
     QRect m_workArea;
-    QSize m_frame;
+    QSize m_frame {0, 0};
     bool m_following = false;
     QTimer m_followLater;
     QRect m_outer;
+    QSize m_outerDevice;
     QSize m_minimumClient;
+    QSize m_minimumDevice;
     bool m_frameFitted = false;
 };
 

@@ -3,7 +3,9 @@
 
 #include "vcl/TFont.h"
 #include "vcl/TFormInput.h"
+#include "vcl/TFormLayout.h"
 #include "vcl/TScreen.h"
+#include "vcl/TWidgetSet.h"
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Accessible.h"
 #include "vcl/win32/Win32Font.h"
@@ -185,6 +187,19 @@ SIZE Win32Form::FrameSize() const
     GetWindowRect(Handle(), &outer);
     GetClientRect(Handle(), &client);
     return {(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
+}
+
+SIZE Win32Form::LeastSize() const
+{
+    RECT outer {};
+    GetWindowRect(Handle(), &outer);
+    TScreen screen;
+    screen.WorkArea = m_widgetSet.WorkArea(outer.left, outer.top);
+    const SIZE frame = FrameSize();
+    screen.FrameWidth = frame.cx;
+    screen.FrameHeight = frame.cy;
+    const TClientSize least = LeastClientSize(m_minimumClient.cx, m_minimumClient.cy, screen);
+    return {least.Width + frame.cx, least.Height + frame.cy};
 }
 
 void Win32Form::GrowToMinimumClientSize()
@@ -397,12 +412,26 @@ LRESULT Win32Form::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
         return 0;
     case WM_DPICHANGED: ResolutionChanged(HIWORD(WParam), *reinterpret_cast<const RECT*>(LParam)); return 0;
     case WM_GETMINMAXINFO: {
-        const SIZE frame = FrameSize();
+        const SIZE least = LeastSize();
         auto* limits = reinterpret_cast<MINMAXINFO*>(LParam);
-        limits->ptMinTrackSize.x = std::max<LONG>(limits->ptMinTrackSize.x, m_minimumClient.cx + frame.cx);
-        limits->ptMinTrackSize.y = std::max<LONG>(limits->ptMinTrackSize.y, m_minimumClient.cy + frame.cy);
+        limits->ptMinTrackSize.x = std::max<LONG>(limits->ptMinTrackSize.x, least.cx);
+        limits->ptMinTrackSize.y = std::max<LONG>(limits->ptMinTrackSize.y, least.cy);
         return 0;
     }
+    case WM_WINDOWPOSCHANGING: {
+        // Windows raises a size below the least to it; but a window manager that Wine runs under has
+        // already given the window the smaller size on the screen, and Wine leaves it there. Once the
+        // change is done, the window's own size is given to the window system again.
+        const auto* place = reinterpret_cast<const WINDOWPOS*>(LParam);
+        const SIZE least = LeastSize();
+        if (!(place->flags & SWP_NOSIZE) && (place->cx < least.cx || place->cy < least.cy))
+            PostMessageW(Handle(), KeepSize, 0, 0);
+        break;
+    }
+    case KeepSize:
+        SetWindowPos(
+            Handle(), nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        return 0;
     case WM_ACTIVATE:
         // The focus goes back to the control that had it when another window took over.
         if (LOWORD(WParam) == WA_INACTIVE) {

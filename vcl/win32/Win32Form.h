@@ -16,7 +16,8 @@ class Win32Accessible;
 class Win32GraphicControl;
 
 // A form's top-level window. Its bounds are the window's outer bounds, frame included, but the
-// client area never gets smaller than the form's minimum client size. It paints the controls that
+// client area never gets smaller than the form's minimum client size, and the user may make it no
+// smaller than its least client size (LeastClientSize) on its monitor. It paints the controls that
 // have no window of their own, and closing it ends the message loop. Moved to a monitor of another
 // resolution, it has the form laid out again for it and takes the place Windows suggests, grown where
 // the new layout needs more room. A change of the system's colours or of its visual style is told to
@@ -57,6 +58,11 @@ protected:
 
 private:
     SIZE FrameSize() const;
+    // The least outer size the window may take: its least client size (LeastClientSize) on its
+    // monitor, in its frame.
+    SIZE LeastSize() const;
+    // Posted to give the window system the window's size again, after it tried a smaller one.
+    static constexpr UINT KeepSize = WM_APP + 1;
     // The system's colours or its visual style changed: the form resolves its colours again and the
     // whole window is painted anew.
     void SystemLookChanged();
