@@ -250,8 +250,8 @@ std::optional<std::string> QtWidgetSet::WritePng(const gdi::Bitmap& Picture, con
     QSaveFile file(QString::fromStdString(FileName));
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString().toStdString();
-    const bool written = image.save(&file, "PNG");
-    // A write the file refused tells why; the image tells nothing of its own failure.
+    // Flushed here, for commit forgets the reason a write it flushes fails for, a full disk among them.
+    const bool written = image.save(&file, "PNG") && file.flush();
     if (!written || file.error() != QFileDevice::NoError) {
         const QString reason = file.errorString();
         file.cancelWriting();
