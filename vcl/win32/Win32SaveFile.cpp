@@ -59,25 +59,19 @@ std::string SystemReason(HRESULT Result)
     return number;
 }
 
-// The picture as a PNG of 24-bit pixels in a new file at Path.
-HRESULT EncodePng(const gdi::Bitmap& Picture, const std::wstring& Path)
+// The picture as a PNG of 24-bit pixels on the stream.
+HRESULT EncodePng(const gdi::Bitmap& Picture, IStream& Stream)
 {
     IWICImagingFactory* made = nullptr;
     HRESULT result = CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&made));
     const Win32ComPointer<IWICImagingFactory> factory(made);
     if (FAILED(result))
         return result;
-    IWICStream* stream = nullptr;
-    if (FAILED(result = factory->CreateStream(&stream)))
-        return result;
-    const Win32ComPointer<IWICStream> file(stream);
-    if (FAILED(result = file->InitializeFromFilename(Path.c_str(), GENERIC_WRITE)))
-        return result;
     IWICBitmapEncoder* encoder = nullptr;
     if (FAILED(result = factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder)))
         return result;
     const Win32ComPointer<IWICBitmapEncoder> png(encoder);
-    if (FAILED(result = png->Initialize(file.get(), WICBitmapEncoderNoCache)))
+    if (FAILED(result = png->Initialize(&Stream, WICBitmapEncoderNoCache)))
         return result;
     IWICBitmapFrameEncode* frame = nullptr;
     IPropertyBag2* options = nullptr;
@@ -113,6 +107,38 @@ HRESULT EncodePng(const gdi::Bitmap& Picture, const std::wstring& Path)
     if (FAILED(result = image->Commit()))
         return result;
     return png->Commit();
+}
+
+// The picture's PNG in the file at Path. It is made in memory and then written, so that a failed
+// write tells the file system's own reason, a full disk's among them.
+HRESULT WriteWholly(const gdi::Bitmap& Picture, const wchar_t* Path)
+{
+    IStream* made = nullptr;
+    HRESULT result = CreateStreamOnHGlobal(nullptr, TRUE, &made);
+    if (FAILED(result))
+        return result;
+    const Win32ComPointer<IStream> memory(made);
+    if (FAILED(result = EncodePng(Picture, *memory)))
+        return result;
+    HGLOBAL bytes = nullptr;
+    if (FAILED(result = GetHGlobalFromStream(memory.get(), &bytes)))
+        return result;
+    STATSTG size {};
+    if (FAILED(result = memory->Stat(&size, STATFLAG_NONAME)))
+        return result;
+    HANDLE file = CreateFileW(Path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return HRESULT_FROM_WIN32(GetLastError());
+    DWORD written = 0;
+    const void* data = GlobalLock(bytes);
+    const auto length = DWORD(size.cbSize.QuadPart);
+    const bool whole = WriteFile(file, data, length, &written, nullptr) && written == length && FlushFileBuffers(file);
+    // A short write that says nothing of itself is still a failure.
+    const DWORD error = whole ? 0 : GetLastError();
+    result = whole ? S_OK : error ? HRESULT_FROM_WIN32(error) : E_FAIL;
+    GlobalUnlock(bytes);
+    CloseHandle(file);
+    return result;
 }
 
 }
@@ -168,7 +194,7 @@ std::optional<std::string> WritePng(const gdi::Bitmap& Picture, const std::strin
     wchar_t temporary[MAX_PATH] = {};
     if (!GetTempFileNameW(folder.c_str(), L"sie", 0, temporary))
         return SystemReason(HRESULT_FROM_WIN32(GetLastError()));
-    HRESULT result = EncodePng(Picture, temporary);
+    HRESULT result = WriteWholly(Picture, temporary);
     if (SUCCEEDED(result)
         && !MoveFileExW(temporary, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         result = HRESULT_FROM_WIN32(GetLastError());

@@ -22,9 +22,9 @@ struct TFileChoice;
 // The user's pictures folder (FOLDERID_Pictures), or the profile's where there is none.
 [[nodiscard]] std::string PicturesFolder();
 
-// Writes the picture as a PNG with the imaging component Windows ships (WIC) to a temporary file in
-// the folder of FileName, which then replaces it (MoveFileEx); the temporary file goes where anything
-// fails. Returns the system's reason for a failure, in the system's language.
+// Writes the picture as a PNG made with the imaging component Windows ships (WIC) to a temporary file
+// in the folder of FileName, which then replaces it (MoveFileEx); the temporary file goes where
+// anything fails. Returns the system's reason for a failure, in the system's language.
 [[nodiscard]] std::optional<std::string> WritePng(const gdi::Bitmap& Picture, const std::string& FileName);
 
 }
