@@ -426,6 +426,19 @@ std::vector<std::wstring> FilesIn(const std::wstring& folder)
     return names;
 }
 
+// The first bytes of a file, or none.
+std::string Contents(const std::wstring& path)
+{
+    DWORD read = 0;
+    char bytes[64] = {};
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return {};
+    ReadFile(file, bytes, sizeof bytes, &read, nullptr);
+    CloseHandle(file);
+    return std::string(bytes, read);
+}
+
 // Ctrl+S opens the common item dialog with the name of the depth; the name typed into it, with no
 // extension, is saved as a PNG of the picture the screen shows, at the stored layout and at a scaled
 // one; the file replaced is replaced whole, with nothing left beside it.
@@ -483,12 +496,34 @@ TEST_F(Win32Window, AFileThatCannotBeWrittenKeepsTheEarlierOne)
         EXPECT_EQ(reason->find('\n'), std::string::npos) << *reason;
     }
     EXPECT_EQ(FilesIn(folder), std::vector<std::wstring> {L"earlier.png"});
-    DWORD read = 0;
-    char kept[16] = {};
-    file = CreateFileW(earlier.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ReadFile(file, kept, sizeof kept, &read, nullptr);
-    CloseHandle(file);
-    EXPECT_EQ(std::string(kept, read), "earlier");
+    EXPECT_EQ(Contents(earlier), "earlier");
+}
+
+// Onto a full disk, the folder of a full file system that Win32FullDisk.sh mounts, holding the file
+// earlier.png: the reason is the disk's, and the earlier file stays as it was, with nothing beside it
+// but what filled the disk.
+TEST_F(Win32Window, AFullDiskGivesItsReasonAndKeepsTheEarlierFile)
+{
+    const char* full = std::getenv("SIERPINSKI_FULL_FOLDER");
+    if (!full)
+        GTEST_SKIP() << "run by Win32FullDisk.sh, on a full file system";
+    const std::wstring folder = vcl::Widen(full);
+    const std::wstring earlier = folder + L"\\earlier.png";
+    const gdi::Bitmap* picture = Form1->Image1->Picture();
+    ASSERT_TRUE(picture);
+    const std::optional<std::string> reason = m_widgets->WritePng(*picture, vcl::Narrow(earlier));
+    ASSERT_TRUE(reason);
+    wchar_t* text = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        ERROR_DISK_FULL, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    ASSERT_TRUE(text);
+    std::wstring expected = text;
+    LocalFree(text);
+    while (!expected.empty() && (expected.back() == L'\n' || expected.back() == L'\r' || expected.back() == L' '))
+        expected.pop_back();
+    EXPECT_EQ(*reason, vcl::Narrow(expected));
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::wstring> {L"earlier.png", L"filler"}));
+    EXPECT_EQ(Contents(earlier), "earlier");
 }
 
 TEST_F(Win32Window, ButtonRedrawsWithoutTakingTheFocus)
