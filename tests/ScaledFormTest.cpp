@@ -14,6 +14,7 @@
 #include "vcl/TFont.h"
 #include "vcl/TFormInput.h"
 #include "vcl/TImage.h"
+#include "vcl/TSaveDialog.h"
 #include "vcl/TShortCut.h"
 #include "vcl/TSpinEdit.h"
 #include "vcl/TWidgetSet.h"
@@ -343,6 +344,22 @@ TEST_F(ShownForm, SaveOffersTheDepthsNameInTheLastFolderAndWritesThePictureAsDra
         EXPECT_TRUE(SamePicture(record.written.back().second, OracleBitmap(Form1->SpinEdit1->Value())));
     }
     EXPECT_TRUE(record.errors.empty());
+}
+
+// A folder the dialog is given comes before the pictures folder, and the folder chosen before both.
+TEST_F(ShownForm, SaveOpensInTheInitialFolderUntilOneIsChosen)
+{
+    Show();
+    Form1->SaveDialog1->SetInitialDir("/srv/shared");
+    record.answers = {std::nullopt};
+    EXPECT_TRUE(record.form->ShortCutPressed({'S'}));
+    SaveAs({"/tmp/d/one.png", "/tmp/d"});
+    SaveAs({"/tmp/e/two.png", "/tmp/e"});
+    ASSERT_EQ(record.choices.size(), 3u);
+    EXPECT_EQ(record.choices[0].Folder, "/srv/shared");
+    EXPECT_EQ(record.choices[1].Folder, "/srv/shared");
+    EXPECT_EQ(record.choices[2].Folder, "/tmp/d");
+    EXPECT_EQ(Form1->SaveDialog1->FileName(), "/tmp/e/two.png");
 }
 
 // On a scaled screen the file holds the picture's device pixels, the triangle scaled as on the screen.
