@@ -286,6 +286,17 @@ TEST_F(ShownForm, SaveIsInBothMenusAndOnCtrlS)
     EXPECT_TRUE(record.choices.empty());
     EXPECT_TRUE(record.form->ShortCutPressed({'S'}));
     EXPECT_EQ(record.choices.size(), 1u);
+
+    // Added again, the shortcut runs what it was given last, and the window is not told twice.
+    int pressed = 0;
+    Form1->AddShortCut({'S'}, [&](vcl::TObject* sender) {
+        EXPECT_EQ(sender, Form1);
+        ++pressed;
+    });
+    EXPECT_TRUE(record.form->ShortCutPressed({'S'}));
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(record.choices.size(), 1u);
+    EXPECT_EQ(record.shortCuts.size(), 1u);
 }
 
 struct SaveStep {
