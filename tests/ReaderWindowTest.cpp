@@ -128,17 +128,13 @@ private slots:
         QTest::keyClick(Editor(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
-        const QList<QAction*> actions = menu->actions();
-        QVERIFY(!actions.isEmpty());
-        const QString saveShortCut = actions.back()->shortcut().toString(QKeySequence::PortableText);
         const QStringList seen = ChooseFromTheEnd(menu, 2);
         QVERIFY2(seen.size() >= 4, qPrintable(seen.join('|')));
         QVERIFY2(seen.front().startsWith(":" + QCoreApplication::translate("QLineEdit", "&Undo")),
             qPrintable(seen.join('|')));
         QCOMPARE(seen[seen.size() - 3], QStringLiteral("-"));
         QCOMPARE(seen[seen.size() - 2].section(':', 1), QStringLiteral("Копировать рисунок"));
-        QCOMPARE(seen.back().section(':', 1), QStringLiteral("Сохранить рисунок…"));
-        QCOMPARE(saveShortCut, QStringLiteral("Ctrl+S"));
+        QCOMPARE(seen.back().section(':', 1), QStringLiteral("Сохранить рисунок…\tCtrl+S"));
         QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
         const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(copied.size(), QSize(653, 555));

@@ -1123,8 +1123,7 @@ private slots:
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
         QCOMPARE(menu->actions().size(), 2);
         QCOMPARE(menu->actions().front()->text(), QStringLiteral("Копировать рисунок"));
-        QCOMPARE(menu->actions().back()->text(), QStringLiteral("Сохранить рисунок…"));
-        QCOMPARE(menu->actions().back()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(menu->actions().back()->text(), QStringLiteral("Сохранить рисунок…\tCtrl+S"));
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
         QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
