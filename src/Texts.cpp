@@ -41,4 +41,14 @@ std::string PictureDescription(int Depth)
     return "глубина " + std::to_string(Depth);
 }
 
+std::string PictureFileName(int Depth)
+{
+    return "Треугольник Серпинского, глубина " + std::to_string(Depth) + ".png";
+}
+
+std::string SaveFailed(const std::string& FileName, const std::string& Reason)
+{
+    return "Не удалось сохранить рисунок в файл «" + FileName + "».\n\n" + Reason;
+}
+
 }

@@ -23,6 +23,19 @@ inline constexpr const char* PressAction = "Нажать";
 // box's menu holds it too, after the edit's own items.
 inline constexpr const char* CopyPicture = "Копировать рисунок";
 
+// The menu item, in the picture's menu and the depth box's, that saves the picture to a file, and the
+// title of the dialog that asks for the file: a PNG picture, named at first after its depth.
+inline constexpr const char* SavePicture = "Сохранить рисунок…";
+inline constexpr const char* SaveDialogTitle = "Сохранить рисунок";
+inline constexpr const char* PngTypeName = "Рисунок PNG";
+inline constexpr const char* PngExtension = "png";
+// The name the dialog offers for the picture of the depth in the box: "Треугольник Серпинского,
+// глубина 7.png".
+[[nodiscard]] std::string PictureFileName(int Depth);
+// What the error box says where the picture could not be written: the file's path and the system's
+// reason.
+[[nodiscard]] std::string SaveFailed(const std::string& FileName, const std::string& Reason);
+
 // The program's name, which titles its error box.
 inline constexpr const char* ProgramName = "sierpinski";
 

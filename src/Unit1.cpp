@@ -3,9 +3,11 @@
 
 #include "Texts.h"
 
+#include "vcl/Exceptions.h"
 #include "vcl/Round.h"
 #include "vcl/TCanvas.h"
 #include "vcl/TImage.h"
+#include "vcl/TSaveDialog.h"
 #include "vcl/TSpeedButton.h"
 #include "vcl/TSpinEdit.h"
 
@@ -46,11 +48,31 @@ void TForm1::Loaded()
     }
     if (SpeedButton1)
         SpeedButton1->SetPressAction(Texts::PressAction);
-    if (Image1)
-        Image1->SetCopyItemCaption(Texts::CopyPicture);
-    // From the depth box the keyboard reaches the copy too, through the box's own menu.
-    if (SpinEdit1 && Image1)
-        SpinEdit1->AddMenuItem(Texts::CopyPicture, [this](TObject*) { Image1->CopyToClipboard(); });
+    if (!Image1)
+        return;
+    SaveDialog1 = new TSaveDialog(this);
+    SaveDialog1->SetTitle(Texts::SaveDialogTitle);
+    SaveDialog1->SetFileType(Texts::PngTypeName, Texts::PngExtension);
+    const auto copy = [this](TObject*) { Image1->CopyToClipboard(); };
+    const auto save = [this](TObject* Sender) { SavePictureClick(Sender); };
+    constexpr TShortCut SaveShortCut {'S'};
+    Image1->AddMenuItem(Texts::CopyPicture, copy);
+    Image1->AddMenuItem(Texts::SavePicture, save, SaveShortCut);
+    AddShortCut(SaveShortCut, save);
+    // From the depth box the keyboard reaches the copy and the save too, through the box's own menu.
+    if (SpinEdit1) {
+        SpinEdit1->AddMenuItem(Texts::CopyPicture, copy);
+        SpinEdit1->AddMenuItem(Texts::SavePicture, save, SaveShortCut);
+    }
+}
+
+void TForm1::SavePictureClick(TObject*)
+{
+    SaveDialog1->SetFileName(Texts::PictureFileName(SpinEdit1 ? SpinEdit1->Value() : 0));
+    if (!SaveDialog1->Execute())
+        return;
+    if (const std::optional<std::string> reason = Image1->SaveToFile(SaveDialog1->FileName()))
+        throw Exception(Texts::SaveFailed(SaveDialog1->FileName(), *reason));
 }
 
 void TForm1::SpeedButton1Click(TObject*)

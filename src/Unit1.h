@@ -12,6 +12,7 @@
 
 namespace vcl {
 class TImage;
+class TSaveDialog;
 class TSpeedButton;
 class TSpinEdit;
 }
@@ -27,9 +28,17 @@ public:
     // Clears the picture and, for a depth above zero, draws the triangle of that depth.
     void SpeedButton1Click(vcl::TObject* Sender);
 
+    // Asks for a file in the save dialog, offering the name of the depth in the box, and writes the
+    // picture as it is to the file chosen; a file that cannot be written is an error, its message
+    // naming the file and the system's reason.
+    void SavePictureClick(vcl::TObject* Sender);
+
     // Once the form is read, its controls get the words a screen reader is told and the picture its
-    // menu item, which the stored description does not hold.
+    // menu items, which the stored description does not hold, and the form its save dialog.
     void Loaded() override;
+
+    // The dialog the picture is saved through; it keeps the folder last chosen while the program runs.
+    vcl::TSaveDialog* SaveDialog1 = nullptr;
 
     static const vcl::TPublishedForm<TForm1> Published;
 

@@ -61,11 +61,11 @@ TEST_F(HeadlessForm, DepthBoxIsDescribedAsThePicture)
     EXPECT_EQ(spinEdit.Accessibility().Description, "глубина 3") << "a change of the text redraws";
 }
 
-// The keyboard reaches the copy through the depth box's menu, after the edit's own items.
-TEST_F(HeadlessForm, DepthBoxMenuHoldsTheCopy)
+// The keyboard reaches the copy and the save through the depth box's menu, after the edit's own items.
+TEST_F(HeadlessForm, DepthBoxMenuHoldsTheCopyAndTheSave)
 {
     const vcl::TSpinEditInput& spinEdit = *Form1->SpinEdit1;
-    EXPECT_EQ(spinEdit.MenuItems(), std::vector<std::string> {"Копировать рисунок"});
+    EXPECT_EQ(spinEdit.MenuItems(), (std::vector<std::string> {"Копировать рисунок", "Сохранить рисунок…\tCtrl+S"}));
 }
 
 }

@@ -7,12 +7,16 @@
 #include "vcl/TApplication.h"
 #include "vcl/TImage.h"
 #include "vcl/TImageInput.h"
+#include "vcl/TShortCut.h"
 #include "vcl/TSpeedButton.h"
 #include "vcl/TSpeedButtonInput.h"
 #include "vcl/TSpinEdit.h"
 #include "vcl/TSpinEditInput.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -36,7 +40,7 @@ TEST(ControlTexts, NoneUntilTheOwnerSetsThem)
     EXPECT_EQ(pressed.Accessibility().DefaultAction, "");
 
     const vcl::TImage image(nullptr);
-    EXPECT_EQ(static_cast<const vcl::TImageInput&>(image).CopyItemCaption(), "");
+    EXPECT_TRUE(static_cast<const vcl::TImageInput&>(image).MenuItems().empty());
 
     const vcl::TApplication application(nullptr);
     EXPECT_EQ(application.Title(), "");
@@ -69,8 +73,18 @@ TEST(ControlTexts, ShowWhatTheOwnerSets)
     EXPECT_EQ(pressed.Accessibility().DefaultAction, "Press");
 
     vcl::TImage image(nullptr);
-    image.SetCopyItemCaption("Copy");
-    EXPECT_EQ(static_cast<const vcl::TImageInput&>(image).CopyItemCaption(), "Copy");
+    std::vector<std::string> chosen;
+    image.AddMenuItem("Copy", [&](vcl::TObject* sender) {
+        EXPECT_EQ(sender, &image);
+        chosen.push_back("copy");
+    });
+    image.AddMenuItem(
+        "Save", [&](vcl::TObject*) { chosen.push_back("save"); }, vcl::TShortCut {'S'});
+    vcl::TImageInput& picture = image;
+    EXPECT_EQ(picture.MenuItems(), (std::vector<std::string> {"Copy", "Save\tCtrl+S"}));
+    picture.MenuItemChosen(1);
+    picture.MenuItemChosen(0);
+    EXPECT_EQ(chosen, (std::vector<std::string> {"save", "copy"}));
 
     vcl::TApplication application(nullptr);
     application.SetTitle("program");

@@ -140,14 +140,17 @@ xdotool key KP_Enter
 expect_spoken "on where am I" "кнопка вращения Глубина 12." "глубина 12."
 expect_no_text_field
 
-# The box's menu from the keyboard: the edit's items, a separator, then the copy, the last item, which
-# Up from the menu's top reaches first; a second Up skips the separator to the edit's last item.
+# The box's menu from the keyboard: the edit's items, a separator, then the copy and the save, the
+# last item, which Up from the menu's top reaches first, its shortcut told; a second Up reaches the
+# copy, a third skips the separator to the edit's last item.
 printf 'nothing copied' | xclip -selection clipboard
 open_menu shift+F10
 xdotool key Up
-expect_spoken "Shift+F10 and Up:" "Копировать рисунок."
+expect_spoken "Shift+F10 and Up:" "Сохранить рисунок...	Ctrl+S."
 xdotool key Up
-expect_spoken "Up again:" "Выделить всё	Ctrl+A."
+expect_spoken "Up again:" "Копировать рисунок."
+xdotool key Up
+expect_spoken "Up a third time:" "Выделить всё	Ctrl+A."
 xdotool key Down
 expect_spoken "Down:" "Копировать рисунок."
 xdotool key Return
@@ -159,7 +162,7 @@ echo "ok ($mode): the picture for 12 is on the clipboard"
 # The Menu key opens the same menu.
 open_menu Menu
 xdotool key Up
-expect_spoken "Menu and Up:" "Копировать рисунок."
+expect_spoken "Menu and Up:" "Сохранить рисунок...	Ctrl+S."
 xdotool key Escape
 expect_spoken "the menu closed:" "Глубина 12 кнопка вращения."
 expect_no_text_field

@@ -18,11 +18,12 @@ namespace {
 
 using table::PrintTo;
 
-// The program gives the picture its menu item, which the stored description does not hold; the depth
+// The program gives the picture its menu items, which the stored description does not hold; the depth
 // box, at 0 and 0 there, is limited only by the 32-bit range, which a screen reader is told.
-TEST_F(HeadlessForm, ProgramGivesThePictureItsMenuItemAndTheDepthItsRange)
+TEST_F(HeadlessForm, ProgramGivesThePictureItsMenuItemsAndTheDepthItsRange)
 {
-    EXPECT_EQ(static_cast<const vcl::TImageInput&>(*Form1->Image1).CopyItemCaption(), "Копировать рисунок");
+    EXPECT_EQ(static_cast<const vcl::TImageInput&>(*Form1->Image1).MenuItems(),
+        (std::vector<std::string> {"Копировать рисунок", "Сохранить рисунок…\tCtrl+S"}));
     const vcl::TSpinLimits limits = static_cast<const vcl::TSpinEditInput&>(*Form1->SpinEdit1).Limits();
     EXPECT_EQ(limits.Lowest, INT_MIN);
     EXPECT_EQ(limits.Highest, INT_MAX);

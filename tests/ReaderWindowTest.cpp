@@ -60,12 +60,13 @@ private:
     }
 
     // The open menu's items, read, and its last one chosen with Up and Return, as a user does.
-    static QStringList ChooseTheLast(QMenu* menu)
+    static QStringList ChooseFromTheEnd(QMenu* menu, int place)
     {
         QStringList seen;
         for (const QAction* action : menu->actions())
             seen << (action->isSeparator() ? QStringLiteral("-") : action->objectName() + ":" + action->text());
-        QTest::keyClick(menu, Qt::Key_Up);
+        for (int up = 0; up < place; ++up)
+            QTest::keyClick(menu, Qt::Key_Up);
         QTest::keyClick(menu, Qt::Key_Return);
         return seen;
     }
@@ -115,7 +116,8 @@ private slots:
         QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
     }
 
-    // The edit's own items, a separator and the copy, which puts the picture on the clipboard.
+    // The edit's own items, a separator, the copy, which puts the picture on the clipboard, and the
+    // save, which shows its shortcut.
     void keysOpenTheMenuWithTheCopy()
     {
         QFETCH(int, key);
@@ -126,12 +128,13 @@ private slots:
         QTest::keyClick(Editor(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
-        const QStringList seen = ChooseTheLast(menu);
-        QVERIFY2(seen.size() >= 3, qPrintable(seen.join('|')));
+        const QStringList seen = ChooseFromTheEnd(menu, 2);
+        QVERIFY2(seen.size() >= 4, qPrintable(seen.join('|')));
         QVERIFY2(seen.front().startsWith(":" + QCoreApplication::translate("QLineEdit", "&Undo")),
             qPrintable(seen.join('|')));
-        QCOMPARE(seen[seen.size() - 2], QStringLiteral("-"));
-        QCOMPARE(seen.back().section(':', 1), QStringLiteral("Копировать рисунок"));
+        QCOMPARE(seen[seen.size() - 3], QStringLiteral("-"));
+        QCOMPARE(seen[seen.size() - 2].section(':', 1), QStringLiteral("Копировать рисунок"));
+        QCOMPARE(seen.back().section(':', 1), QStringLiteral("Сохранить рисунок…\tCtrl+S"));
         QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
         const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(copied.size(), QSize(653, 555));

@@ -1,25 +1,31 @@
 // SPDX-License-Identifier: MIT
-// The form laid out for a window system whose text is taller than the stored 13 pixels, and the
-// form's colours as the system's change: what the components tell their peers, recorded by a window
-// system that shows nothing.
+// The form laid out for a window system whose text is taller than the stored 13 pixels, the form's
+// colours as the system's change, and the picture saved through the save dialog: what the components
+// tell their peers and ask of their window system, recorded by one that shows nothing.
 
+#include "OracleBitmap.h"
 #include "SamePicture.h"
 #include "TableRow.h"
 #include "Unit1.h"
 #include "gdi/Rect.h"
 #include "vcl/Peers.h"
 #include "vcl/TApplication.h"
+#include "vcl/TFileChoice.h"
 #include "vcl/TFont.h"
 #include "vcl/TFormInput.h"
 #include "vcl/TImage.h"
+#include "vcl/TSaveDialog.h"
+#include "vcl/TShortCut.h"
 #include "vcl/TSpinEdit.h"
 #include "vcl/TWidgetSet.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +39,14 @@ struct Recorded {
     std::vector<gdi::Color> colors;
     std::vector<gdi::Color> textColors;
     vcl::TFormInput* form = nullptr;
+    std::vector<vcl::TShortCut> shortCuts;
+    // The save dialog: what it was asked, and its answers in turn, a cancel once they run out.
+    std::vector<vcl::TFileChoice> choices;
+    std::deque<std::optional<vcl::TChosenFile>> answers;
+    // The files written, and the reason the next writes fail for, where they do.
+    std::vector<std::pair<std::string, gdi::Bitmap>> written;
+    std::optional<std::string> writeFailure;
+    std::vector<std::string> errors;
 };
 
 // A peer of any kind that records where its control is put.
@@ -64,6 +78,7 @@ public:
     void SetFont(const vcl::TFont&) override { }
     void SetTextColor(gdi::Color Color) override { m_record.textColors.push_back(Color); }
     void SetMinimumClientSize(int Width, int Height) override { m_record.minimumClient = {Width, Height}; }
+    void AddShortCut(vcl::TShortCut ShortCut) override { m_record.shortCuts.push_back(ShortCut); }
     void Show() override { }
 };
 
@@ -131,7 +146,24 @@ public:
     gdi::Rect WorkArea(int, int) override { return m_workArea; }
     int RunLoop() override { return 0; }
     void Beep() override { }
-    void ShowError(const std::string&, const std::string&) override { }
+    void ShowError(const std::string&, const std::string& Message) override { m_record.errors.push_back(Message); }
+    std::optional<vcl::TChosenFile> ChooseSaveFile(vcl::TFormPeer&, const vcl::TFileChoice& Choice) override
+    {
+        m_record.choices.push_back(Choice);
+        if (m_record.answers.empty())
+            return std::nullopt;
+        std::optional<vcl::TChosenFile> answer = m_record.answers.front();
+        m_record.answers.pop_front();
+        return answer;
+    }
+    std::string PicturesFolder() override { return "/home/user/Pictures"; }
+    std::optional<std::string> WritePng(const gdi::Bitmap& Picture, const std::string& FileName) override
+    {
+        if (m_record.writeFailure)
+            return m_record.writeFailure;
+        m_record.written.emplace_back(FileName, Picture);
+        return std::nullopt;
+    }
 
     std::map<vcl::TColor, gdi::Color> systemColors;
 
@@ -213,6 +245,165 @@ TEST(FormColors, FollowTheSystemsColoursAndNothingElse)
     EXPECT_EQ(activations, 0);
     EXPECT_TRUE(SamePicture(*Form1->Image1->Picture(), drawn));
     Form1 = nullptr;
+}
+
+// The program's form on a screen of this resolution, shown, its save dialog answered from the record.
+class ShownForm : public testing::Test {
+protected:
+    ~ShownForm() override { Form1 = nullptr; }
+
+    void Show(int pixelsPerInch = 96)
+    {
+        application = std::make_unique<vcl::TApplication>(
+            std::make_unique<RecordingWidgetSet>(record, pixelsPerInch, gdi::Rect {0, 0, 4000, 3000}));
+        application->CreateForm(Form1);
+        Form1->Show();
+    }
+    // The depth box's text as its window reports a change: the handler draws it.
+    static void Type(const char* text) { static_cast<vcl::TSpinEditInput&>(*Form1->SpinEdit1).TextChanged(text); }
+    // Ctrl+S, the dialog answered with this file.
+    void SaveAs(const vcl::TChosenFile& file)
+    {
+        record.answers = {file};
+        EXPECT_TRUE(record.form->ShortCutPressed({'S'}));
+    }
+
+    Recorded record;
+    std::unique_ptr<vcl::TApplication> application;
+};
+
+// The picture's menu and the depth box's hold the copy and the save, the save showing the shortcut
+// that the form takes wherever the focus is; the form takes no other.
+TEST_F(ShownForm, SaveIsInBothMenusAndOnCtrlS)
+{
+    Show();
+    const std::vector<std::string> items {"Копировать рисунок", "Сохранить рисунок…\tCtrl+S"};
+    EXPECT_EQ(static_cast<const vcl::TImageInput&>(*Form1->Image1).MenuItems(), items);
+    EXPECT_EQ(static_cast<const vcl::TSpinEditInput&>(*Form1->SpinEdit1).MenuItems(), items);
+    EXPECT_EQ(record.shortCuts, std::vector {vcl::TShortCut {'S'}});
+    ASSERT_NE(record.form, nullptr);
+    EXPECT_FALSE(record.form->ShortCutPressed({'X'}));
+    EXPECT_TRUE(record.choices.empty());
+    EXPECT_TRUE(record.form->ShortCutPressed({'S'}));
+    EXPECT_EQ(record.choices.size(), 1u);
+
+    // Added again, the shortcut runs what it was given last, and the window is not told twice.
+    int pressed = 0;
+    Form1->AddShortCut({'S'}, [&](vcl::TObject* sender) {
+        EXPECT_EQ(sender, Form1);
+        ++pressed;
+    });
+    EXPECT_TRUE(record.form->ShortCutPressed({'S'}));
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(record.choices.size(), 1u);
+    EXPECT_EQ(record.shortCuts.size(), 1u);
+}
+
+struct SaveStep {
+    const char* name;
+    // How the save is asked for: Ctrl+S, or the picture's menu or the depth box's.
+    enum class Way { ShortCut, PictureMenu, BoxMenu } way;
+    const char* depth;
+    std::optional<vcl::TChosenFile> answer;
+    // What the dialog is asked to offer.
+    const char* offeredName;
+    const char* offeredFolder;
+};
+
+// One run of the program, save after save: the dialog offers the name of the depth in the box, first
+// in the pictures folder, then in the folder last chosen, which a cancel does not forget; what is
+// written is the picture as drawn, the clearing of a change just made included.
+TEST_F(ShownForm, SaveOffersTheDepthsNameInTheLastFolderAndWritesThePictureAsDrawn)
+{
+    using Way = SaveStep::Way;
+    const std::vector<SaveStep> steps {
+        {"FirstInThePicturesFolder", Way::ShortCut, "7", vcl::TChosenFile {"/tmp/a/seven.png", "/tmp/a"},
+            "Треугольник Серпинского, глубина 7.png", "/home/user/Pictures"},
+        {"ThenInTheFolderChosen", Way::PictureMenu, "0", vcl::TChosenFile {"/tmp/b/empty.png", "/tmp/b"},
+            "Треугольник Серпинского, глубина 0.png", "/tmp/a"},
+        {"ACancelKeepsTheFolder", Way::BoxMenu, "3", std::nullopt, "Треугольник Серпинского, глубина 3.png", "/tmp/b"},
+        {"AnEmptyBoxIsTheDepthItDraws", Way::ShortCut, "", vcl::TChosenFile {"/tmp/b/none.png", "/tmp/b"},
+            "Треугольник Серпинского, глубина 0.png", "/tmp/b"},
+        {"ABigDepth", Way::BoxMenu, "2147483647", vcl::TChosenFile {"/tmp/c/big.png", "/tmp/c"},
+            "Треугольник Серпинского, глубина 2147483647.png", "/tmp/b"},
+    };
+    Show();
+    std::size_t writes = 0;
+    for (const SaveStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        Type(step.depth);
+        record.answers = {step.answer};
+        if (step.way == Way::ShortCut)
+            EXPECT_TRUE(record.form->ShortCutPressed({'S'}));
+        else if (step.way == Way::PictureMenu)
+            static_cast<vcl::TImageInput&>(*Form1->Image1).MenuItemChosen(1);
+        else
+            static_cast<vcl::TSpinEditInput&>(*Form1->SpinEdit1).MenuItemChosen(1);
+        ASSERT_FALSE(record.choices.empty());
+        const vcl::TFileChoice& choice = record.choices.back();
+        EXPECT_EQ(choice.FileName, step.offeredName);
+        EXPECT_EQ(choice.Folder, step.offeredFolder);
+        EXPECT_EQ(choice.Title, "Сохранить рисунок");
+        EXPECT_EQ(choice.TypeName, "Рисунок PNG");
+        EXPECT_EQ(choice.Extension, "png");
+        if (!step.answer) {
+            EXPECT_EQ(record.written.size(), writes) << "nothing is written on a cancel";
+            continue;
+        }
+        ASSERT_EQ(record.written.size(), ++writes);
+        EXPECT_EQ(record.written.back().first, step.answer->Path);
+        EXPECT_TRUE(SamePicture(record.written.back().second, OracleBitmap(Form1->SpinEdit1->Value())));
+    }
+    EXPECT_TRUE(record.errors.empty());
+}
+
+// A folder the dialog is given comes before the pictures folder, and the folder chosen before both.
+TEST_F(ShownForm, SaveOpensInTheInitialFolderUntilOneIsChosen)
+{
+    Show();
+    Form1->SaveDialog1->SetInitialDir("/srv/shared");
+    record.answers = {std::nullopt};
+    EXPECT_TRUE(record.form->ShortCutPressed({'S'}));
+    SaveAs({"/tmp/d/one.png", "/tmp/d"});
+    SaveAs({"/tmp/e/two.png", "/tmp/e"});
+    ASSERT_EQ(record.choices.size(), 3u);
+    EXPECT_EQ(record.choices[0].Folder, "/srv/shared");
+    EXPECT_EQ(record.choices[1].Folder, "/srv/shared");
+    EXPECT_EQ(record.choices[2].Folder, "/tmp/d");
+    EXPECT_EQ(Form1->SaveDialog1->FileName(), "/tmp/e/two.png");
+}
+
+// On a scaled screen the file holds the picture's device pixels, the triangle scaled as on the screen.
+TEST_F(ShownForm, SaveWritesTheScaledPictureInDevicePixels)
+{
+    Show(192);
+    Type("6");
+    SaveAs({"/tmp/six.png", "/tmp"});
+    ASSERT_EQ(record.written.size(), 1u);
+    const gdi::Bitmap& saved = record.written.front().second;
+    EXPECT_EQ(saved.Width(), 1306);
+    EXPECT_EQ(saved.Height(), 1110);
+    EXPECT_TRUE(SamePicture(saved, OracleBitmap(6, 1306, 1110)));
+}
+
+// A file that cannot be written is an error: the error box names the file and the system's reason,
+// and the program goes on, drawing and saving as before.
+TEST_F(ShownForm, AFailedSaveNamesTheFileAndTheReasonAndTheProgramGoesOn)
+{
+    Show();
+    record.writeFailure = "Permission denied";
+    SaveAs({"/ro/Треугольник.png", "/ro"});
+    EXPECT_TRUE(record.written.empty());
+    EXPECT_EQ(record.errors,
+        std::vector<std::string> {"Не удалось сохранить рисунок в файл «/ro/Треугольник.png».\n\nPermission denied"});
+
+    record.writeFailure.reset();
+    Type("4");
+    SaveAs({"/tmp/four.png", "/tmp"});
+    EXPECT_EQ(record.choices.back().Folder, "/ro") << "the folder chosen is kept, though its file failed";
+    ASSERT_EQ(record.written.size(), 1u);
+    EXPECT_TRUE(SamePicture(record.written.front().second, OracleBitmap(4)));
+    EXPECT_EQ(record.errors.size(), 1u);
 }
 
 }

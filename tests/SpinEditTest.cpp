@@ -79,6 +79,12 @@ public:
     int RunLoop() override { return 0; }
     void Beep() override { ++beeps; }
     void ShowError(const std::string&, const std::string&) override { }
+    std::optional<vcl::TChosenFile> ChooseSaveFile(vcl::TFormPeer&, const vcl::TFileChoice&) override
+    {
+        return std::nullopt;
+    }
+    std::string PicturesFolder() override { return {}; }
+    std::optional<std::string> WritePng(const gdi::Bitmap&, const std::string&) override { return "no files here"; }
 
     int beeps = 0;
 };

@@ -6,10 +6,13 @@
 
 #include "gdi/Color.h"
 #include "vcl/Peers.h"
+#include "vcl/TFileChoice.h"
+#include "vcl/TShortCut.h"
 #include "vcl/TWidgetSet.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +53,7 @@ public:
     void SetFont(const vcl::TFont&) override { }
     void SetTextColor(gdi::Color) override { }
     void SetMinimumClientSize(int, int) override { }
+    void AddShortCut(vcl::TShortCut) override { }
     void Show() override { }
 };
 
@@ -72,6 +76,12 @@ public:
     int RunLoop() override { return 0; }
     void Beep() override { }
     void ShowError(const std::string&, const std::string&) override { }
+    std::optional<vcl::TChosenFile> ChooseSaveFile(vcl::TFormPeer&, const vcl::TFileChoice&) override
+    {
+        return std::nullopt;
+    }
+    std::string PicturesFolder() override { return {}; }
+    std::optional<std::string> WritePng(const gdi::Bitmap&, const std::string&) override { return "no files here"; }
 
     // Each window's calls, after its creation's.
     std::map<const vcl::TSpinEditInput*, SpinPeerCalls> calls;

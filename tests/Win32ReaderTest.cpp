@@ -72,31 +72,11 @@ VARIANT Self()
     return id;
 }
 
-// The keys pressed together and let go in the other order, as the keyboard sends them.
-void Press(std::initializer_list<WORD> keys)
-{
-    std::vector<INPUT> inputs;
-    for (const WORD key : keys) {
-        INPUT input {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key;
-        inputs.push_back(input);
-    }
-    for (auto key = keys.end(); key != keys.begin();) {
-        INPUT input {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = *--key;
-        input.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(input);
-    }
-    SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
-// The open menu's items, read from inside its loop ("-" for a separator), and the choice of its last
-// item with the keys a user presses there.
+// The open menu's items, read from inside its loop ("-" for a separator), and the choice of the copy,
+// the item before the last, with the keys a user presses there.
 std::vector<std::wstring> MenuSeen;
 
-void CALLBACK ReadTheMenuAndChooseTheLast(HWND, UINT, UINT_PTR Timer, DWORD)
+void CALLBACK ReadTheMenuAndChooseTheCopy(HWND, UINT, UINT_PTR Timer, DWORD)
 {
     HWND window = FindWindowW(L"#32768", nullptr);
     if (!window)
@@ -112,6 +92,7 @@ void CALLBACK ReadTheMenuAndChooseTheLast(HWND, UINT, UINT_PTR Timer, DWORD)
         GetMenuStringW(menu, UINT(item), text, 64, MF_BYPOSITION);
         MenuSeen.emplace_back(info.fType & MFT_SEPARATOR ? L"-" : text);
     }
+    PostMessageW(window, WM_KEYDOWN, VK_UP, 0);
     PostMessageW(window, WM_KEYDOWN, VK_UP, 0);
     PostMessageW(window, WM_KEYDOWN, VK_RETURN, 0);
 }
@@ -225,16 +206,17 @@ TEST_F(Win32Reader, KeysOpenTheBoxsMenuWithTheCopy)
         EmptyClipboard();
         CloseClipboard();
         MenuSeen.clear();
-        const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadTheMenuAndChooseTheLast);
+        const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadTheMenuAndChooseTheCopy);
         if (keys.size() == 2)
             Press({keys[0], keys[1]});
         else
             Press({keys[0]});
         Pump(std::chrono::milliseconds(500));
         KillTimer(nullptr, timer);
-        ASSERT_GE(MenuSeen.size(), 3u) << "no menu opened";
-        EXPECT_EQ(MenuSeen.back(), L"Копировать рисунок");
-        EXPECT_EQ(MenuSeen[MenuSeen.size() - 2], L"-");
+        ASSERT_GE(MenuSeen.size(), 4u) << "no menu opened";
+        EXPECT_EQ(MenuSeen.back(), L"Сохранить рисунок…\tCtrl+S");
+        EXPECT_EQ(MenuSeen[MenuSeen.size() - 2], L"Копировать рисунок");
+        EXPECT_EQ(MenuSeen[MenuSeen.size() - 3], L"-");
         EXPECT_NE(MenuSeen.front(), L"-") << "the edit's own items come first";
         const gdi::Bitmap* picture = Form1->Image1->Picture();
         ASSERT_TRUE(picture);

@@ -5,10 +5,14 @@
 #include "TableRow.h"
 #include "Win32Fixture.h"
 
+#include <wincodec.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
+#include <optional>
 #include <regex>
 #include <stdexcept>
 #include <string>
@@ -335,6 +339,191 @@ TEST_F(Win32Window, ContextMenuCopiesThePicture)
     SetWindowTextW(editor, L"2");
     EXPECT_EQ(TargetDepth, 2);
     EXPECT_TRUE(HasGoldenSum(Copied(), 5));
+}
+
+// The save dialog as the test meets it inside its loop: the name it offered in the control with the
+// focus, and the path then typed there with Enter.
+struct SaveDialogSeen {
+    std::wstring typed;
+    std::wstring offered;
+    bool met = false;
+} SaveDialog;
+
+void CALLBACK TypeIntoTheSaveDialog(HWND, UINT, UINT_PTR Timer, DWORD)
+{
+    HWND dialog = FindWindowW(nullptr, L"Сохранить рисунок");
+    HWND focus = GetFocus();
+    if (!dialog || !focus || GetAncestor(focus, GA_ROOT) != dialog)
+        return;
+    KillTimer(nullptr, Timer);
+    wchar_t text[MAX_PATH] = {};
+    GetWindowTextW(focus, text, MAX_PATH);
+    SaveDialog.offered = text;
+    SaveDialog.met = true;
+    SendMessageW(focus, EM_SETSEL, 0, -1);
+    TypeKeys(SaveDialog.typed);
+    Press({VK_RETURN});
+}
+
+// The picture in a PNG file, read with the imaging component Windows ships; empty where it cannot.
+gdi::Bitmap ReadPng(const std::wstring& path)
+{
+    gdi::Bitmap read(0, 0);
+    IWICImagingFactory* factory = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))))
+        return read;
+    IWICBitmapDecoder* decoder = nullptr;
+    IWICBitmapFrameDecode* frame = nullptr;
+    IWICFormatConverter* converter = nullptr;
+    UINT width = 0, height = 0;
+    if (SUCCEEDED(factory->CreateDecoderFromFilename(
+            path.c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand, &decoder))
+        && SUCCEEDED(decoder->GetFrame(0, &frame)) && SUCCEEDED(factory->CreateFormatConverter(&converter))
+        && SUCCEEDED(converter->Initialize(
+            frame, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0, WICBitmapPaletteTypeCustom))
+        && SUCCEEDED(converter->GetSize(&width, &height))) {
+        std::vector<std::uint32_t> pixels(std::size_t(width) * height);
+        if (SUCCEEDED(converter->CopyPixels(
+                nullptr, width * 4, UINT(pixels.size() * 4), reinterpret_cast<BYTE*>(pixels.data())))) {
+            read = gdi::Bitmap(int(width), int(height));
+            for (UINT y = 0; y < height; ++y) {
+                for (UINT x = 0; x < width; ++x)
+                    read.SetPixel(int(x), int(y), pixels[std::size_t(y) * width + x] & 0xFFFFFF);
+            }
+        }
+    }
+    for (IUnknown* object : std::initializer_list<IUnknown*> {converter, frame, decoder, factory}) {
+        if (object)
+            object->Release();
+    }
+    return read;
+}
+
+// A folder of the test's own in the temporary folder, and a path in it.
+std::wstring TestFolder(const wchar_t* name)
+{
+    wchar_t temporary[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temporary);
+    std::wstring folder = std::wstring(temporary) + name;
+    CreateDirectoryW(folder.c_str(), nullptr);
+    return folder;
+}
+
+// The names of the files in a folder, in order.
+std::vector<std::wstring> FilesIn(const std::wstring& folder)
+{
+    WIN32_FIND_DATAW found {};
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    std::vector<std::wstring> names;
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                names.emplace_back(found.cFileName);
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The first bytes of a file, or none.
+std::string Contents(const std::wstring& path)
+{
+    DWORD read = 0;
+    char bytes[64] = {};
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return {};
+    ReadFile(file, bytes, sizeof bytes, &read, nullptr);
+    CloseHandle(file);
+    return std::string(bytes, read);
+}
+
+// Ctrl+S opens the common item dialog with the name of the depth; the name typed into it, with no
+// extension, is saved as a PNG of the picture the screen shows, at the stored layout and at a scaled
+// one; the file replaced is replaced whole, with nothing left beside it.
+TEST_F(Win32Window, SaveThroughTheDialogWritesThePictureShown)
+{
+    const std::wstring folder = TestFolder(L"sierpinski-save");
+    for (const int textHeight : {0, 26}) {
+        SCOPED_TRACE(textHeight);
+        Start(textHeight);
+        SetWindowTextW(editor, L"5");
+        SetForegroundWindow(form);
+        SetFocus(editor);
+        Pump(std::chrono::milliseconds(100));
+        const std::wstring path = folder + L"\\saved" + std::to_wstring(textHeight) + L".png";
+        DeleteFileW(path.c_str());
+        SaveDialog = {folder + L"\\saved" + std::to_wstring(textHeight), {}, false};
+        const UINT_PTR timer = SetTimer(nullptr, 0, 50, TypeIntoTheSaveDialog);
+        Press({VK_CONTROL, 'S'});
+        EXPECT_TRUE(PumpUntil(
+            [&] { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }, std::chrono::seconds(20)));
+        KillTimer(nullptr, timer);
+        ASSERT_TRUE(SaveDialog.met) << "no save dialog";
+        EXPECT_EQ(SaveDialog.offered.rfind(L"Треугольник Серпинского, глубина 5", 0), 0u)
+            << vcl::Narrow(SaveDialog.offered);
+        EXPECT_EQ(TargetDepth, 5) << "no S went into the depth box";
+        const gdi::Bitmap saved = ReadPng(path);
+        EXPECT_EQ(saved.Width(), textHeight ? 1306 : 653);
+        EXPECT_TRUE(SamePicture(saved, OracleBitmap(5, saved.Width(), saved.Height())));
+        // The scaled window is larger than the test's screen, which shows only part of it.
+        if (!textHeight) {
+            EXPECT_TRUE(SamePicture(saved, Shown()));
+        }
+        EXPECT_TRUE(m_widgets->errors.empty());
+    }
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::wstring> {L"saved0.png", L"saved26.png"}));
+}
+
+// A file Windows will not write gives the error with the file's name and the system's reason, and
+// leaves the file there before as it was, with nothing beside it.
+TEST_F(Win32Window, AFileThatCannotBeWrittenKeepsTheEarlierOne)
+{
+    const std::wstring folder = TestFolder(L"sierpinski-refused");
+    const std::wstring earlier = folder + L"\\earlier.png";
+    HANDLE file = CreateFileW(earlier.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(file, "earlier", 7, &written, nullptr);
+    CloseHandle(file);
+    const gdi::Bitmap* picture = Form1->Image1->Picture();
+    ASSERT_TRUE(picture);
+    for (const std::wstring& refused : {folder + L"\\a?b.png", folder + L"\\missing\\c.png"}) {
+        const std::optional<std::string> reason = m_widgets->WritePng(*picture, vcl::Narrow(refused));
+        ASSERT_TRUE(reason) << vcl::Narrow(refused);
+        EXPECT_FALSE(reason->empty());
+        EXPECT_EQ(reason->find('\n'), std::string::npos) << *reason;
+    }
+    EXPECT_EQ(FilesIn(folder), std::vector<std::wstring> {L"earlier.png"});
+    EXPECT_EQ(Contents(earlier), "earlier");
+}
+
+// Onto a full disk, the folder of a full file system that Win32FullDisk.sh mounts, holding the file
+// earlier.png: the reason is the disk's, and the earlier file stays as it was, with nothing beside it
+// but what filled the disk.
+TEST_F(Win32Window, AFullDiskGivesItsReasonAndKeepsTheEarlierFile)
+{
+    const char* full = std::getenv("SIERPINSKI_FULL_FOLDER");
+    if (!full)
+        GTEST_SKIP() << "run by Win32FullDisk.sh, on a full file system";
+    const std::wstring folder = vcl::Widen(full);
+    const std::wstring earlier = folder + L"\\earlier.png";
+    const gdi::Bitmap* picture = Form1->Image1->Picture();
+    ASSERT_TRUE(picture);
+    const std::optional<std::string> reason = m_widgets->WritePng(*picture, vcl::Narrow(earlier));
+    ASSERT_TRUE(reason);
+    wchar_t* text = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        ERROR_DISK_FULL, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    ASSERT_TRUE(text);
+    std::wstring expected = text;
+    LocalFree(text);
+    while (!expected.empty() && (expected.back() == L'\n' || expected.back() == L'\r' || expected.back() == L' '))
+        expected.pop_back();
+    EXPECT_EQ(*reason, vcl::Narrow(expected));
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::wstring> {L"earlier.png", L"filler"}));
+    EXPECT_EQ(Contents(earlier), "earlier");
 }
 
 TEST_F(Win32Window, ButtonRedrawsWithoutTakingTheFocus)

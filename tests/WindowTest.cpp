@@ -17,24 +17,37 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpontaneKeyEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <linux/capability.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <array>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -114,6 +127,70 @@ testing::AssertionResult ShowsPicture(const QImage& shown, std::int64_t depth, i
             return golden;
     }
     return SamePicture(picture, OracleBitmap(depth, width, height)) << ", at depth " << depth;
+}
+
+// Answers the dialogs that a save opens, as a user would, with real keys: each dialog that becomes
+// the active modal window is answered once, with Answer, until the save returns. The answer runs
+// queued, outside the timer, which Qt does not fire again while it runs: a dialog the answer opens is
+// answered too.
+class DialogAnswers {
+public:
+    explicit DialogAnswers(std::function<void(QWidget&)> answer)
+        : m_answer(std::move(answer))
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible() || m_answered.contains(dialog))
+                return;
+            m_answered.push_back(dialog);
+            QMetaObject::invokeMethod(
+                &m_timer,
+                [this, shown = QPointer<QWidget>(dialog)] {
+                    if (shown)
+                        m_answer(*shown);
+                },
+                Qt::QueuedConnection);
+        });
+        m_timer.start();
+    }
+
+private:
+    std::function<void(QWidget&)> m_answer;
+    QTimer m_timer;
+    QList<QWidget*> m_answered;
+};
+
+// Types a file's path into Qt's own save dialog and presses Enter; the name it offered, in the folder
+// it opened in, is returned through Offered.
+void TypeFileName(QFileDialog& dialog, const QString& path, QString* offered = nullptr)
+{
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    if (offered)
+        *offered = dialog.directory().absoluteFilePath(name->text());
+    name->selectAll();
+    QTest::keyClicks(name, path);
+    QTest::keyClick(name, Qt::Key_Return);
+}
+
+// Whether the process, though root, is refused what a folder's mode refuses, as a user is: it drops
+// the capabilities that pass by modes, or takes them again. False where it cannot.
+bool RefusedByModes(bool refused)
+{
+    __user_cap_header_struct header {_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> caps {};
+    if (syscall(SYS_capget, &header, caps.data()) != 0)
+        return false;
+    const std::uint32_t passing = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    caps[0].effective = refused ? caps[0].effective & ~passing : caps[0].effective | (caps[0].permitted & passing);
+    return syscall(SYS_capset, &header, caps.data()) == 0;
+}
+
+// The process keeps the mounts it makes to itself; false where it may not (no root).
+bool MountsOfItsOwn()
+{
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
 }
@@ -336,6 +413,128 @@ private slots:
         QCOMPARE(Button()->geometry(), QRect(904, 1116, 254, 44));
         // The frame follows the picture, the triangle's vertices are scaled as the picture is.
         VERIFY_SAME(ShowsDepth(1));
+    }
+
+    // Ctrl+S opens Qt's own save dialog, the platform theme's, with the depth's name in the pictures
+    // folder; a name typed without its extension is saved as a PNG of the picture the screen shows,
+    // device pixel for device pixel, and the next save opens in the folder chosen. Run at several
+    // screen scales too.
+    void saveWritesThePictureShown()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        CreateForm();
+        ShowForm();
+        Editor()->setText(QStringLiteral("5"));
+        QVERIFY(QTest::qWaitFor([&] { return ShowsDepth(5); }));
+        QString offered;
+        {
+            DialogAnswers answers([&](QWidget& dialog) {
+                if (auto* files = qobject_cast<QFileDialog*>(&dialog))
+                    TypeFileName(*files, folder.filePath(QStringLiteral("saved")), &offered);
+            });
+            QTest::keyClick(Window()->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        }
+        QCOMPARE(offered,
+            QDir(widgets->PicturesFolder().c_str())
+                .absoluteFilePath(QStringLiteral("Треугольник Серпинского, глубина 5.png")));
+        const QImage saved(folder.filePath(QStringLiteral("saved.png")), "PNG");
+        QVERIFY(!saved.isNull());
+        qInfo() << "saved" << saved.size() << "at a device pixel ratio of" << Window()->devicePixelRatioF();
+        QCOMPARE(saved.size(), QSize(Form1->Image1->Width(), Form1->Image1->Height()));
+        VERIFY_SAME(ShowsPicture(saved.convertToFormat(QImage::Format_RGB32), 5, saved.width(), saved.height()));
+        const QImage shown = ImageWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        VERIFY_SAME(SamePicture(
+            PictureOf(saved, saved.width(), saved.height()), PictureOf(shown, saved.width(), saved.height())));
+
+        Window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Window()));
+        QString folderOffered;
+        {
+            DialogAnswers answers([&](QWidget& dialog) {
+                if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+                    folderOffered = files->directory().absolutePath();
+                    files->reject();
+                }
+            });
+            QTest::keyClick(Window()->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        }
+        QCOMPARE(folderOffered, QDir(folder.path()).absolutePath());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {QStringLiteral("saved.png")});
+    }
+
+    void saveFailsWithTheFileAndTheReason_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("FolderWithoutPermission") << QStringLiteral("read-only");
+        QTest::newRow("FullDisk") << QStringLiteral("full");
+    }
+
+    // A file that cannot be written gives the error box, naming the file and the system's reason; the
+    // file there before, replaced only once the dialog asked, stays as it was, nothing is left beside
+    // it, and the program goes on.
+    void saveFailsWithTheFileAndTheReason()
+    {
+        QFETCH(QString, where);
+        if (!MountsOfItsOwn() || !RefusedByModes(true))
+            QSKIP("needs root, to mount a small file system and be refused a folder");
+        struct Passed {
+            ~Passed() { (void)RefusedByModes(false); }
+        } const passedAgain;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray path = QFile::encodeName(folder.path());
+        QVERIFY(mount("tmpfs", path.constData(), "tmpfs", 0, "size=8k") == 0);
+        const std::unique_ptr<const char, void (*)(const char*)> mounted(
+            path.constData(), [](const char* mount) { umount2(mount, MNT_DETACH); });
+        const QString earlier = folder.filePath(QStringLiteral("earlier.png"));
+        {
+            QFile file(earlier);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("earlier");
+        }
+        if (where == QStringLiteral("read-only"))
+            QVERIFY(chmod(path.constData(), 0555) == 0);
+        else {
+            QFile filler(folder.filePath(QStringLiteral("filler")));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            while (filler.write(QByteArray(512, 'x')) == 512 && filler.flush()) { }
+        }
+        CreateForm();
+        ShowForm();
+        Editor()->setText(QStringLiteral("6"));
+        QString error;
+        bool asked = false;
+        {
+            DialogAnswers answers([&](QWidget& dialog) {
+                if (auto* files = qobject_cast<QFileDialog*>(&dialog))
+                    TypeFileName(*files, earlier);
+                else if (auto* box = qobject_cast<QMessageBox*>(&dialog); box && box->icon() == QMessageBox::Warning) {
+                    asked = true;
+                    QTest::keyClick(box->button(QMessageBox::Yes), Qt::Key_Space);
+                } else if (box) {
+
+                    error = box->text();
+                    QTest::keyClick(box, Qt::Key_Return);
+                }
+            });
+            QTest::keyClick(Window()->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        }
+        qInfo().noquote() << "the error box says:" << error;
+        QVERIFY(asked);
+        QVERIFY2(error.startsWith(QStringLiteral("Не удалось сохранить рисунок в файл «%1».\n\n").arg(earlier)),
+            qPrintable(error));
+        const QString reason = error.section(QStringLiteral("\n\n"), 1);
+        QVERIFY2(!reason.isEmpty(), qPrintable(error));
+        QVERIFY2(reason != QFile().errorString(), qPrintable(error));
+        QFile file(earlier);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("earlier"));
+        const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left.size(), where == QStringLiteral("full") ? 2 : 1);
+
+        QTest::keyClick(Editor(), Qt::Key_Up);
+        VERIFY_SAME(ShowsDepth(7));
     }
 
     // Run at several screen scales, one process each (QT_SCALE_FACTOR): the layout scales by the text
@@ -914,8 +1113,8 @@ private slots:
         VERIFY_SAME(ShowsDepth(value));
     }
 
-    // The picture's context menu says what it does, in Russian, and copies the picture as it is;
-    // a later redraw leaves the copy alone.
+    // The picture's context menu says what it does, in Russian, the save with its shortcut, and
+    // copies the picture as it is; a later redraw leaves the copy alone.
     void contextMenuCopiesThePicture()
     {
         CreateForm();
@@ -925,8 +1124,9 @@ private slots:
         QTest::mouseClick(Window()->windowHandle(), Qt::RightButton, {}, QPoint(320, 200));
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
-        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().size(), 2);
         QCOMPARE(menu->actions().front()->text(), QStringLiteral("Копировать рисунок"));
+        QCOMPARE(menu->actions().back()->text(), QStringLiteral("Сохранить рисунок…\tCtrl+S"));
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
         QTRY_VERIFY(!QApplication::clipboard()->image().isNull());

@@ -8,6 +8,7 @@
 namespace vcl {
 
 class TFont;
+struct TShortCut;
 
 // What a window system gives each control. A component keeps its own state and pushes it to its peer;
 // the peer reports the user's actions back to the component.
@@ -26,6 +27,8 @@ public:
     virtual void SetTextColor(gdi::Color Color) = 0;
     // The client area never gets smaller than this, however thick the window system's frame.
     virtual void SetMinimumClientSize(int Width, int Height) = 0;
+    // The window reports this shortcut, pressed wherever the focus is in it, through ShortCutPressed.
+    virtual void AddShortCut(TShortCut ShortCut) = 0;
     virtual void Show() = 0;
 };
 

@@ -180,6 +180,7 @@ void TForm::CreatePeer(TWidgetSet& WidgetSet, TFormPeer*)
 {
     LayOut(ScreenAt(WidgetSet, m_storedLayout.Bounds.left, m_storedLayout.Bounds.top));
     m_peer = WidgetSet.CreateFormPeer(*this);
+    m_widgetSet = &WidgetSet;
     // The place first: it tells the window system which screen the window is made on.
     UpdatePeerBounds();
     m_peer->SetCaption(m_caption);
@@ -188,8 +189,36 @@ void TForm::CreatePeer(TWidgetSet& WidgetSet, TFormPeer*)
     ShowColors();
     m_peer->SetFont(m_font);
     m_peer->SetMinimumClientSize(m_minimumClientWidth, m_minimumClientHeight);
+    for (const ShortCutAction& action : m_shortCuts)
+        m_peer->AddShortCut(action.ShortCut);
     for (TControl* control : m_controls)
         control->CreatePeer(WidgetSet, m_peer.get());
+}
+
+void TForm::AddShortCut(TShortCut ShortCut, TNotifyEvent OnClick)
+{
+    assert(!ShortCut.Empty() && "an empty shortcut is never pressed");
+    for (ShortCutAction& action : m_shortCuts) {
+        if (action.ShortCut == ShortCut) {
+            action.OnClick = std::move(OnClick);
+            return;
+        }
+    }
+    m_shortCuts.push_back({ShortCut, std::move(OnClick)});
+    if (m_peer)
+        m_peer->AddShortCut(ShortCut);
+}
+
+bool TForm::ShortCutPressed(TShortCut ShortCut)
+{
+    for (const ShortCutAction& action : m_shortCuts) {
+        if (action.ShortCut == ShortCut) {
+            if (const TNotifyEvent& onClick = action.OnClick)
+                Deliver([this, onClick] { onClick(this); });
+            return true;
+        }
+    }
+    return false;
 }
 
 void TForm::Show()

@@ -6,6 +6,7 @@
 #include "vcl/TFont.h"
 #include "vcl/TFormInput.h"
 #include "vcl/TFormLayout.h"
+#include "vcl/TShortCut.h"
 #include "vcl/TTabDirection.h"
 
 #include <memory>
@@ -66,12 +67,19 @@ public:
     // The form's colour and its font's that are system colours are resolved again, and the window
     // shows those that changed; its pictures keep their own colours and are not drawn again.
     void SystemColorsChanged() override;
+    bool ShortCutPressed(TShortCut ShortCut) override;
     void ApplyLayout(const TFormLayout& Layout);
 
     // Shows the window; the form then becomes the application's active form.
     void Show();
 
     TFormPeer* FormPeer() const { return m_peer.get(); }
+    // The window system the form's window was made by; none before it is made.
+    TWidgetSet* WidgetSet() const { return m_widgetSet; }
+
+    // While its window is active, the form takes the shortcut wherever the focus is and runs OnClick
+    // as one event; a shortcut added again replaces what it ran.
+    void AddShortCut(TShortCut ShortCut, TNotifyEvent OnClick);
     // Lays the form out for the screen at its stored place, then creates its window and its controls'.
     void CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent) override;
     // The layout as read becomes the stored one.
@@ -99,6 +107,12 @@ private:
     TFormLayout m_storedLayout;
     std::vector<TControl*> m_controls;
     std::unique_ptr<TFormPeer> m_peer;
+    TWidgetSet* m_widgetSet = nullptr;
+    struct ShortCutAction {
+        TShortCut ShortCut;
+        TNotifyEvent OnClick;
+    };
+    std::vector<ShortCutAction> m_shortCuts;
     bool m_active = false;
 };
 

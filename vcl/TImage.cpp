@@ -62,6 +62,30 @@ void TImage::SetDescription(std::string Description)
         m_peer->SetDescription(m_description);
 }
 
+void TImage::AddMenuItem(std::string Caption, TNotifyEvent OnClick, TShortCut ShortCut)
+{
+    m_menuItems.Add(std::move(Caption), std::move(OnClick), ShortCut);
+}
+
+std::vector<std::string> TImage::MenuItems() const
+{
+    return m_menuItems.Captions();
+}
+
+void TImage::MenuItemChosen(std::size_t Index)
+{
+    if (const TNotifyEvent& onClick = m_menuItems.OnClick(Index))
+        Deliver([this, onClick] { onClick(this); });
+}
+
+std::optional<std::string> TImage::SaveToFile(const std::string& FileName)
+{
+    assert(m_widgetSet && "a picture is written by the window system of its window");
+    // A picture never asked for is the one the first request makes: the control's size, not drawn on.
+    Canvas();
+    return m_widgetSet->WritePng(*Picture(), FileName);
+}
+
 void TImage::CopyToClipboard()
 {
     if (m_peer)
@@ -89,6 +113,7 @@ void TImage::CreatePeer(TWidgetSet& WidgetSet, TFormPeer* Parent)
 {
     assert(Parent && "a control lives inside a form");
     m_peer = WidgetSet.CreateImagePeer(*this, *Parent);
+    m_widgetSet = &WidgetSet;
     UpdatePeerBounds();
     m_peer->SetDescription(m_description);
 }

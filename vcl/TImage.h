@@ -4,9 +4,13 @@
 #include "vcl/TBitmap.h"
 #include "vcl/TControl.h"
 #include "vcl/TImageInput.h"
+#include "vcl/TMenuItems.h"
+#include "vcl/TShortCut.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace vcl {
 
@@ -31,10 +35,14 @@ public:
     [[nodiscard]] const std::string& Description() const override { return m_description; }
     void SetDescription(std::string Description);
     [[nodiscard]] TAccessibility Accessibility() const override;
-    [[nodiscard]] const std::string& CopyItemCaption() const override { return m_copyItemCaption; }
-    void SetCopyItemCaption(std::string Caption) { m_copyItemCaption = std::move(Caption); }
+    // Adds an item to the picture's context menu: its caption, what choosing it does, and the
+    // shortcut it shows, which the form takes where it adds it.
+    void AddMenuItem(std::string Caption, TNotifyEvent OnClick, TShortCut ShortCut = {});
     // Puts the picture, at its pixel size, on the clipboard; a picture of no pixels puts nothing.
     void CopyToClipboard();
+    // Writes the picture as drawn, at its pixel size, to the file as a PNG, through the window system
+    // of the image's window (TWidgetSet::WritePng); returns the system's reason where it cannot.
+    [[nodiscard]] std::optional<std::string> SaveToFile(const std::string& FileName);
 
     // A new size drops the picture: the next request for the canvas makes one of the new size.
     void SetControlLayout(const TControlLayout& Layout) override;
@@ -46,6 +54,8 @@ protected:
 
 private:
     void MarkPainted() override;
+    [[nodiscard]] std::vector<std::string> MenuItems() const override;
+    void MenuItemChosen(std::size_t Index) override;
     TCanvas* CreatePicture();
     void PictureChanged();
 
@@ -53,7 +63,8 @@ private:
     std::unique_ptr<TImagePeer> m_peer;
     bool m_repaintRequested = false;
     std::string m_description;
-    std::string m_copyItemCaption;
+    TMenuItems m_menuItems;
+    TWidgetSet* m_widgetSet = nullptr;
 };
 
 }

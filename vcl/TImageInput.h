@@ -3,7 +3,9 @@
 
 #include "vcl/TAccessibility.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace gdi {
 class Bitmap;
@@ -21,9 +23,12 @@ public:
     [[nodiscard]] virtual const std::string& Description() const = 0;
     // The picture is named as its form and described in words.
     [[nodiscard]] virtual TAccessibility Accessibility() const = 0;
-    // The text of the picture's context menu item that copies it to the clipboard; the picture has
-    // no context menu while it is empty, as it is until the image's owner sets it.
-    [[nodiscard]] virtual const std::string& CopyItemCaption() const = 0;
+    // The captions of the items of the picture's context menu, in order, each with its shortcut's
+    // text after a tab where it has one (MenuCaption); the picture has no context menu while there
+    // are none, as there are none until the image's owner adds them.
+    [[nodiscard]] virtual std::vector<std::string> MenuItems() const = 0;
+    // The item of that index was chosen: its handler runs as one event.
+    virtual void MenuItemChosen(std::size_t Index) = 0;
     // The picture was painted as it is: a later change asks for a repaint again.
     virtual void MarkPainted() = 0;
 

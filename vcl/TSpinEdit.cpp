@@ -152,24 +152,19 @@ void TSpinEdit::SetAccessibleDescription(std::string Description)
         m_peer->SetDescription(m_accessibleDescription);
 }
 
-void TSpinEdit::AddMenuItem(std::string Caption, TNotifyEvent OnClick)
+void TSpinEdit::AddMenuItem(std::string Caption, TNotifyEvent OnClick, TShortCut ShortCut)
 {
-    m_menuItems.push_back({std::move(Caption), std::move(OnClick)});
+    m_menuItems.Add(std::move(Caption), std::move(OnClick), ShortCut);
 }
 
 std::vector<std::string> TSpinEdit::MenuItems() const
 {
-    std::vector<std::string> captions;
-    captions.reserve(m_menuItems.size());
-    for (const MenuItem& item : m_menuItems)
-        captions.push_back(item.Caption);
-    return captions;
+    return m_menuItems.Captions();
 }
 
 void TSpinEdit::MenuItemChosen(std::size_t Index)
 {
-    assert(Index < m_menuItems.size() && "a chosen item is one of the menu's");
-    if (const TNotifyEvent& onClick = m_menuItems[Index].OnClick)
+    if (const TNotifyEvent& onClick = m_menuItems.OnClick(Index))
         Deliver([this, onClick] { onClick(this); });
 }
 

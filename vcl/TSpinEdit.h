@@ -2,6 +2,8 @@
 #pragma once
 
 #include "vcl/TControl.h"
+#include "vcl/TMenuItems.h"
+#include "vcl/TShortCut.h"
 #include "vcl/TSpinEditInput.h"
 
 #include <cstdint>
@@ -56,9 +58,9 @@ public:
     const std::string& AccessibleDescription() const { return m_accessibleDescription; }
     void SetAccessibleDescription(std::string Description);
 
-    // Adds an item to the box's context menu, after the edit's own items and a separator: its caption
-    // and what choosing it does.
-    void AddMenuItem(std::string Caption, TNotifyEvent OnClick);
+    // Adds an item to the box's context menu, after the edit's own items and a separator: its caption,
+    // what choosing it does, and the shortcut it shows, which the form takes where it adds it.
+    void AddMenuItem(std::string Caption, TNotifyEvent OnClick, TShortCut ShortCut = {});
 
     TNotifyEvent OnChange;
 
@@ -119,11 +121,7 @@ private:
     std::string m_downArrowName;
     std::string m_pressAction;
     std::string m_accessibleDescription;
-    struct MenuItem {
-        std::string Caption;
-        TNotifyEvent OnClick;
-    };
-    std::vector<MenuItem> m_menuItems;
+    TMenuItems m_menuItems;
     int m_arrowWidth = 15;
     std::optional<TSpinArrow> m_heldArrow;
     TPointer m_pointer = TPointer::Over;

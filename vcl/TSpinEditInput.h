@@ -96,7 +96,8 @@ public:
     virtual void TextChanged(std::string Text) = 0;
 
     // The captions of the items that the box's context menu holds after the edit's own items and a
-    // separator, in order; the menu holds none of them where there are none.
+    // separator, in order, each with its shortcut's text after a tab where it has one (MenuCaption);
+    // the menu holds none of them where there are none.
     [[nodiscard]] virtual std::vector<std::string> MenuItems() const = 0;
     // The item of that index was chosen: its handler runs as one event.
     virtual void MenuItemChosen(std::size_t Index) = 0;

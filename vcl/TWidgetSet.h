@@ -12,9 +12,15 @@
 #include <string_view>
 #include <vector>
 
+namespace gdi {
+class Bitmap;
+}
+
 namespace vcl {
 
 struct TCommandLineTexts;
+struct TChosenFile;
+struct TFileChoice;
 class TFont;
 class TFormInput;
 class TFormPeer;
@@ -61,6 +67,17 @@ public:
     virtual int RunLoop() = 0;
     virtual void Beep() = 0;
     virtual void ShowError(const std::string& Title, const std::string& Message) = 0;
+
+    // The system's own dialog that asks where to save a file, over the form's window, waited for; it
+    // asks itself before an existing file is replaced. Nothing where the user cancels.
+    [[nodiscard]] virtual std::optional<TChosenFile> ChooseSaveFile(TFormPeer& Parent, const TFileChoice& Choice) = 0;
+    // The user's pictures folder, or the home folder where there is none.
+    [[nodiscard]] virtual std::string PicturesFolder() = 0;
+    // Writes the picture, pixel for pixel, to the file as a PNG. The picture is written beside the
+    // file and then put in its place, so that nothing is left half-written and the file, where one
+    // was there, stays as it was if the writing fails. Returns the system's reason for a failure.
+    [[nodiscard]] virtual std::optional<std::string> WritePng(const gdi::Bitmap& Picture, const std::string& FileName)
+        = 0;
 };
 
 // The window system linked into the program; it may take its own options out of the command line.

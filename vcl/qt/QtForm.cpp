@@ -6,12 +6,14 @@
 #include "vcl/TFormInput.h"
 #include "vcl/TFormLayout.h"
 #include "vcl/TScreen.h"
+#include "vcl/TShortCut.h"
 #include "vcl/qt/QtDevicePixels.h"
 #include "vcl/qt/QtWaylandOutputs.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
@@ -29,6 +31,14 @@ QtForm::QtForm(TFormInput& Form, TScreenOf ScreenOf)
     m_followLater.setSingleShot(true);
     m_followLater.setInterval(0);
     connect(&m_followLater, &QTimer::timeout, this, &QtForm::FollowScreen);
+}
+
+void QtForm::AddShortCut(TShortCut ShortCut)
+{
+    auto* shortCut
+        = new QShortcut(QKeySequence(QString::fromStdString(ShortCut.Text()), QKeySequence::PortableText), this);
+    shortCut->setContext(Qt::WindowShortcut);
+    connect(shortCut, &QShortcut::activated, this, [this, ShortCut] { (void)m_form.ShortCutPressed(ShortCut); });
 }
 
 double QtForm::Ratio() const

@@ -40,6 +40,7 @@ public:
     void SetFont(const TFont& Font) override;
     void SetTextColor(gdi::Color Color) override;
     void SetMinimumClientSize(int Width, int Height) override;
+    void AddShortCut(TShortCut ShortCut) override;
     void Show() override;
 
     // The device pixels to a logical one of the screen the form is laid out for; the form's children

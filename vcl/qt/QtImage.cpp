@@ -5,6 +5,7 @@
 #include "vcl/TImageInput.h"
 #include "vcl/qt/QtDevicePixels.h"
 #include "vcl/qt/QtForm.h"
+#include "vcl/qt/QtMenuItems.h"
 
 #include <QAccessibleWidget>
 #include <QClipboard>
@@ -66,14 +67,14 @@ void QtImage::SetDescription(const std::string&)
 
 void QtImage::contextMenuEvent(QContextMenuEvent* event)
 {
-    const std::string& caption = m_image.CopyItemCaption();
-    if (caption.empty()) {
+    const std::vector<std::string> items = m_image.MenuItems();
+    if (items.empty()) {
         QWidget::contextMenuEvent(event);
         return;
     }
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QString::fromStdString(caption), this, [this] { CopyPicture(); });
+    AddMenuItems(*menu, items, [this](std::size_t index) { m_image.MenuItemChosen(index); });
     menu->popup(event->globalPos());
 }
 

@@ -13,7 +13,7 @@ class QtForm;
 class TImageInput;
 
 // Shows an image control's picture: painting only copies the pixels that need it. Its context menu
-// copies the picture; a screen reader hears it as an image named after its window, described in words.
+// holds the image's items; a screen reader hears it as an image named after its window, described in words.
 class QtImage final : public QWidget, public TImagePeer {
 public:
     QtImage(TImageInput& Image, QtForm& Parent);

@@ -6,6 +6,7 @@
 #include "vcl/TWidgetSet.h"
 #include "vcl/qt/QtDevicePixels.h"
 #include "vcl/qt/QtForm.h"
+#include "vcl/qt/QtMenuItems.h"
 
 #include <QAccessibleWidget>
 #include <QClipboard>
@@ -57,10 +58,7 @@ public:
         const std::vector<std::string> items = m_spinEdit.MenuItems();
         if (!items.empty())
             menu->addSeparator();
-        for (std::size_t index = 0; index < items.size(); ++index) {
-            menu->addAction(
-                QString::fromStdString(items[index]), this, [this, index] { m_spinEdit.MenuItemChosen(index); });
-        }
+        AddMenuItems(*menu, items, [this](std::size_t index) { m_spinEdit.MenuItemChosen(index); });
         menu->popup(mapToGlobal(at));
     }
 

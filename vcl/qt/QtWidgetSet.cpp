@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/qt/QtWidgetSet.h"
 
+#include "gdi/Bitmap.h"
 #include "gdi/Rect.h"
 #include "vcl/FormatSettings.h"
 #include "vcl/Round.h"
 #include "vcl/TCommandLine.h"
+#include "vcl/TFileChoice.h"
 #include "vcl/TFont.h"
 #include "vcl/TForm.h"
 #include "vcl/TScreen.h"
@@ -19,6 +21,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -29,7 +33,9 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QRawFont>
+#include <QSaveFile>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTranslator>
 
 #include <cmath>
@@ -226,6 +232,47 @@ void QtWidgetSet::Beep()
 void QtWidgetSet::ShowError(const std::string& Title, const std::string& Message)
 {
     QMessageBox::critical(QApplication::activeWindow(), QString::fromStdString(Title), QString::fromStdString(Message));
+}
+
+std::optional<TChosenFile> QtWidgetSet::ChooseSaveFile(TFormPeer& Parent, const TFileChoice& Choice)
+{
+    QFileDialog dialog(
+        dynamic_cast<QtForm*>(&Parent), QString::fromStdString(Choice.Title), QString::fromStdString(Choice.Folder));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QString extension = QString::fromStdString(Choice.Extension);
+    dialog.setNameFilter(QStringLiteral("%1 (*.%2)").arg(QString::fromStdString(Choice.TypeName), extension));
+    dialog.setDefaultSuffix(extension);
+    dialog.selectFile(QString::fromStdString(Choice.FileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QFileInfo chosen(dialog.selectedFiles().constFirst());
+    return TChosenFile {chosen.absoluteFilePath().toStdString(), chosen.absolutePath().toStdString()};
+}
+
+std::string QtWidgetSet::PicturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return (!pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath()).toStdString();
+}
+
+std::optional<std::string> QtWidgetSet::WritePng(const gdi::Bitmap& Picture, const std::string& FileName)
+{
+    const QImage image(reinterpret_cast<const uchar*>(Picture.ScanLine(0)), Picture.Width(), Picture.Height(),
+        qsizetype(Picture.Width()) * 4, QImage::Format_RGB32);
+    QSaveFile file(QString::fromStdString(FileName));
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString().toStdString();
+    // Flushed here, for commit forgets the reason a write it flushes fails for, a full disk among them.
+    const bool written = image.save(&file, "PNG") && file.flush();
+    if (!written || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason.toStdString();
+    }
+    if (!file.commit())
+        return file.errorString().toStdString();
+    return std::nullopt;
 }
 
 }

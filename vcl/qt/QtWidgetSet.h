@@ -34,6 +34,11 @@ public:
     int RunLoop() override;
     void Beep() override;
     void ShowError(const std::string& Title, const std::string& Message) override;
+    // Qt's file dialog, as the platform theme gives it: the desktop's own where the theme has one.
+    std::optional<TChosenFile> ChooseSaveFile(TFormPeer& Parent, const TFileChoice& Choice) override;
+    std::string PicturesFolder() override;
+    // Through QSaveFile, which writes beside the file and renames.
+    std::optional<std::string> WritePng(const gdi::Bitmap& Picture, const std::string& FileName) override;
 
     // A screen as a form is laid out for it: its resolution, work area, text heights and faces, for a
     // window whose device pixels are Ratio to each logical one, the screen's own where none is given.

@@ -6,6 +6,7 @@
 #include "vcl/TFormLayout.h"
 #include "vcl/TScreen.h"
 #include "vcl/TWidgetSet.h"
+#include "vcl/TShortCut.h"
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Accessible.h"
 #include "vcl/win32/Win32Font.h"
@@ -361,8 +362,32 @@ void Win32Form::HoverOver(Win32GraphicControl* Control)
     TrackMouseEvent(&track);
 }
 
+void Win32Form::AddShortCut(TShortCut ShortCut)
+{
+    m_shortCuts.push_back(ShortCut.Letter);
+}
+
+bool Win32Form::TakeShortCut(UINT Message, WPARAM Key)
+{
+    if (Message != WM_KEYDOWN && Message != WM_CHAR)
+        return false;
+    if (GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0)
+        return false;
+    for (const char letter : m_shortCuts) {
+        // The virtual key of a letter is its capital; Ctrl and a letter make the character of its place
+        // in the alphabet.
+        if (Message == WM_KEYDOWN && Key == WPARAM(letter))
+            return m_form.ShortCutPressed({letter});
+        if (Message == WM_CHAR && Key == WPARAM(letter - 'A' + 1))
+            return true;
+    }
+    return false;
+}
+
 LRESULT Win32Form::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
 {
+    if (TakeShortCut(Message, WParam))
+        return 0;
     switch (Message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:

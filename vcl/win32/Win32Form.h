@@ -33,7 +33,13 @@ public:
     void SetFont(const TFont& Font) override;
     void SetTextColor(gdi::Color Color) override;
     void SetMinimumClientSize(int Width, int Height) override;
+    void AddShortCut(TShortCut ShortCut) override;
     void Show() override;
+
+    // A key pressed, or the character it makes, in the window or a control of it: where Ctrl and the
+    // key are one of the form's shortcuts, the form takes it, and the character, which an edit would
+    // take else, is dropped. Whether it was taken.
+    bool TakeShortCut(UINT Message, WPARAM Key);
 
     HFONT Font() const { return m_font; }
     COLORREF TextColor() const { return m_textColor; }
@@ -78,6 +84,7 @@ private:
 
     TFormInput& m_form;
     TWidgetSet& m_widgetSet;
+    std::vector<char> m_shortCuts;
     // While the form is laid out for a new resolution, the place Windows suggested.
     std::optional<RECT> m_suggested;
     HFONT m_font = nullptr;

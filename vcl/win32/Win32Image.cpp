@@ -8,6 +8,8 @@
 #include "vcl/win32/Win32Form.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace vcl {
 
@@ -75,20 +77,21 @@ void Win32Image::Invalidate()
 
 LRESULT Win32Image::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
 {
-    if (Message == WM_CONTEXTMENU && !m_image.CopyItemCaption().empty()) {
+    if (const std::vector<std::string> items = m_image.MenuItems(); Message == WM_CONTEXTMENU && !items.empty()) {
         POINT at {short(LOWORD(LParam)), short(HIWORD(LParam))};
         if (at.x == -1 && at.y == -1) {
             at = {0, 0};
             ClientToScreen(Handle(), &at);
         }
-        constexpr UINT CopyCommand = 1;
+        // Commands from 1, 0 being none chosen; a tab in a caption shows the shortcut after it.
         HMENU menu = CreatePopupMenu();
-        AppendMenuW(menu, MF_STRING, CopyCommand, Widen(m_image.CopyItemCaption()).c_str());
+        for (std::size_t index = 0; index < items.size(); ++index)
+            AppendMenuW(menu, MF_STRING, index + 1, Widen(items[index]).c_str());
         const UINT chosen
             = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr));
         DestroyMenu(menu);
-        if (chosen == CopyCommand)
-            CopyPicture();
+        if (chosen >= 1 && chosen <= items.size())
+            m_image.MenuItemChosen(chosen - 1);
         return 0;
     }
     return Win32Window::HandleMessage(Message, WParam, LParam);

@@ -360,6 +360,8 @@ LRESULT Win32SpinEdit::EditorMessage(UINT Message, WPARAM WParam, LPARAM LParam)
         return result;
     }
     case WM_KEYDOWN: {
+        if (m_parent.TakeShortCut(Message, WParam))
+            return 0;
         // Where Tab and Shift+Tab take the focus is the form's to say.
         if (WParam == VK_TAB) {
             m_spinEdit.TabPressed(GetKeyState(VK_SHIFT) < 0 ? TTabDirection::Backward : TTabDirection::Forward);
@@ -371,6 +373,8 @@ LRESULT Win32SpinEdit::EditorMessage(UINT Message, WPARAM WParam, LPARAM LParam)
         break;
     }
     case WM_CHAR: {
+        if (m_parent.TakeShortCut(Message, WParam))
+            return 0;
         const auto unit = wchar_t(WParam);
         // A character beyond the basic plane comes as two messages, and is judged once, whole.
         if (IS_HIGH_SURROGATE(unit)) {

@@ -4,11 +4,13 @@
 #include "gdi/Rect.h"
 #include "vcl/FormatSettings.h"
 #include "vcl/TCommandLine.h"
+#include "vcl/TFileChoice.h"
 #include "vcl/TFont.h"
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Font.h"
 #include "vcl/win32/Win32Form.h"
 #include "vcl/win32/Win32Image.h"
+#include "vcl/win32/Win32SaveFile.h"
 #include "vcl/win32/Win32SpeedButton.h"
 #include "vcl/win32/Win32SpinEdit.h"
 
@@ -210,6 +212,21 @@ void Win32WidgetSet::Beep()
 void Win32WidgetSet::ShowError(const std::string& Title, const std::string& Message)
 {
     MessageBoxW(GetActiveWindow(), Widen(Message).c_str(), Widen(Title).c_str(), MB_OK | MB_ICONERROR);
+}
+
+std::optional<TChosenFile> Win32WidgetSet::ChooseSaveFile(TFormPeer& Parent, const TFileChoice& Choice)
+{
+    return vcl::ChooseSaveFile(static_cast<Win32Form&>(Parent).Handle(), Choice);
+}
+
+std::string Win32WidgetSet::PicturesFolder()
+{
+    return vcl::PicturesFolder();
+}
+
+std::optional<std::string> Win32WidgetSet::WritePng(const gdi::Bitmap& Picture, const std::string& FileName)
+{
+    return vcl::WritePng(Picture, FileName);
 }
 
 }

@@ -26,6 +26,10 @@ public:
     int RunLoop() override;
     void Beep() override;
     void ShowError(const std::string& Title, const std::string& Message) override;
+    // The common item dialog, and WIC to write the PNG (Win32SaveFile.h).
+    std::optional<TChosenFile> ChooseSaveFile(TFormPeer& Parent, const TFileChoice& Choice) override;
+    std::string PicturesFolder() override;
+    std::optional<std::string> WritePng(const gdi::Bitmap& Picture, const std::string& FileName) override;
 
 private:
     bool m_com = false;
