@@ -6,7 +6,7 @@ namespace Texts {
 std::string PictureDescription(int Depth)
 {
     if (Depth <= 0)
-        return "пусто";
+        return Empty;
     return "глубина " + std::to_string(Depth);
 }
 

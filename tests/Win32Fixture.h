@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +117,33 @@ inline bool PumpUntil(const std::function<bool()>& Done, std::chrono::steady_clo
         Pump(std::chrono::milliseconds(10));
     }
     return true;
+}
+
+// The keys pressed together and let go in the other order, as the keyboard sends them.
+inline void Press(std::initializer_list<WORD> keys)
+{
+    std::vector<INPUT> inputs;
+    for (const WORD key : keys) {
+        INPUT input {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        inputs.push_back(input);
+    }
+    for (auto key = keys.end(); key != keys.begin();) {
+        INPUT input {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = *--key;
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// The popup menu that a menu loop of this thread shows, and its window; none where none is open.
+inline HMENU OpenPopupMenu(HWND& Window)
+{
+    Window = FindWindowW(L"#32768", nullptr);
+    return Window ? reinterpret_cast<HMENU>(SendMessageW(Window, MN_GETHMENU, 0, 0)) : nullptr;
 }
 
 inline LPARAM At(int x, int y)

@@ -53,6 +53,10 @@ public:
     // until the box's owner sets it.
     const std::string& AccessibleDescription() const { return m_accessibleDescription; }
     void SetAccessibleDescription(std::string Description);
+    // What a screen reader is told the value is while the box holds no text; none until the box's
+    // owner sets it.
+    const std::string& AccessibleEmptyText() const { return m_accessibleEmptyText; }
+    void SetAccessibleEmptyText(std::string Text);
 
     // Adds an item to the box's context menu, after the edit's own items and a separator: its caption
     // and what choosing it does.
@@ -100,6 +104,7 @@ private:
     void MenuItemChosen(std::size_t Index) override;
     [[nodiscard]] TAccessibility Accessibility() const override;
     [[nodiscard]] TAccessibility ArrowAccessibility(TSpinArrow Arrow) const override;
+    [[nodiscard]] TAccessibleValue AccessibleValue() const override;
     void TabPressed(TTabDirection Direction) override;
     void FocusEntered(TFocusEntry Entry) override;
     void AccessibilityChanged() const;
@@ -117,6 +122,7 @@ private:
     std::string m_downArrowName;
     std::string m_pressAction;
     std::string m_accessibleDescription;
+    std::string m_accessibleEmptyText;
     struct MenuItem {
         std::string Caption;
         TNotifyEvent OnClick;

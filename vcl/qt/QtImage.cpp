@@ -5,6 +5,7 @@
 #include "vcl/TImageInput.h"
 #include "vcl/qt/QtDevicePixels.h"
 #include "vcl/qt/QtForm.h"
+#include "vcl/qt/QtMenu.h"
 
 #include <QAccessibleWidget>
 #include <QClipboard>
@@ -74,7 +75,8 @@ void QtImage::contextMenuEvent(QContextMenuEvent* event)
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(QString::fromStdString(caption), this, [this] { CopyPicture(); });
-    menu->popup(event->globalPos());
+    QtPopupMenu(*menu, event->globalPos(),
+        event->reason() == QContextMenuEvent::Keyboard ? TMenuOpening::Keyboard : TMenuOpening::Pointer);
 }
 
 void QtImage::CopyPicture()

@@ -6,6 +6,7 @@
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Accessible.h"
 #include "vcl/win32/Win32Form.h"
+#include "vcl/win32/Win32Menu.h"
 
 #include <cstring>
 
@@ -76,16 +77,17 @@ void Win32Image::Invalidate()
 LRESULT Win32Image::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
 {
     if (Message == WM_CONTEXTMENU && !m_image.CopyItemCaption().empty()) {
+        // The keys that open a menu ask for it at no point: it opens at the picture's corner.
         POINT at {short(LOWORD(LParam)), short(HIWORD(LParam))};
-        if (at.x == -1 && at.y == -1) {
+        const TMenuOpening opening = at.x == -1 && at.y == -1 ? TMenuOpening::Keyboard : TMenuOpening::Pointer;
+        if (opening == TMenuOpening::Keyboard) {
             at = {0, 0};
             ClientToScreen(Handle(), &at);
         }
         constexpr UINT CopyCommand = 1;
         HMENU menu = CreatePopupMenu();
         AppendMenuW(menu, MF_STRING, CopyCommand, Widen(m_image.CopyItemCaption()).c_str());
-        const UINT chosen
-            = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr));
+        const UINT chosen = Win32TrackMenu(menu, at, Handle(), opening);
         DestroyMenu(menu);
         if (chosen == CopyCommand)
             CopyPicture();
