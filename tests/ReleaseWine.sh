@@ -43,7 +43,10 @@ windows_path() {
     || fail "could not set up Wine"
 wineserver -w
 drive_c="$WINEPREFIX/drive_c"
+# The 32-bit program goes where Windows keeps those: in Program Files on a 32-bit Windows, in Program
+# Files (x86) on a 64-bit one, as a prefix of a Wine with both makes it.
 program_files="$drive_c/Program Files/Sierpinski Triangle"
+[ -d "$drive_c/Program Files (x86)" ] && program_files="$drive_c/Program Files (x86)/Sierpinski Triangle"
 
 # The prefix's files and folders but Windows Installer's own folder, which it keeps its packages in
 # while they are installed.
