@@ -143,7 +143,7 @@ expect_no_text_field
 # The box's menu from the keyboard opens with its first item active, which Orca speaks at once: the
 # edit's undo of the typing. Then the edit's items, a separator and the copy, the last item, which Up
 # from the first reaches; a second Up skips the separator to the edit's last item.
-printf 'nothing copied' | xclip -selection clipboard
+offer_clipboard 'nothing copied'
 open_menu shift+F10
 expect_spoken "Shift+F10:" "Отменить действие	Ctrl+Z."
 xdotool key Up
