@@ -37,7 +37,7 @@ vcl::TCommandLineTexts CommandLine()
 std::string PictureDescription(int Depth)
 {
     if (Depth <= 0)
-        return "пусто";
+        return Empty;
     return "глубина " + std::to_string(Depth);
 }
 

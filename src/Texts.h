@@ -46,9 +46,11 @@ inline constexpr const char* ProgramName = "sierpinski";
 [[nodiscard]] std::string UnknownArgument(const std::string& Argument);
 // These, with the program's name, as the command line is answered with them.
 [[nodiscard]] vcl::TCommandLineTexts CommandLine();
+// What a screen reader is told of an empty picture, and of the depth box while it holds no text.
+inline constexpr const char* Empty = "пусто";
 
 // What the picture shows, in words, once it is drawn for this depth as the handler reads it from the
-// depth box: "глубина 5", or "пусто" for a depth of zero or less. It describes the picture and the
+// depth box: "глубина 5", or Empty for a depth of zero or less. It describes the picture and the
 // depth box alike.
 [[nodiscard]] std::string PictureDescription(int Depth);
 

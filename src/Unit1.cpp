@@ -45,6 +45,7 @@ void TForm1::Loaded()
         SpinEdit1->SetArrowAccessibleName(TSpinArrow::Up, Texts::UpArrowName);
         SpinEdit1->SetArrowAccessibleName(TSpinArrow::Down, Texts::DownArrowName);
         SpinEdit1->SetPressAction(Texts::PressAction);
+        SpinEdit1->SetAccessibleEmptyText(Texts::Empty);
     }
     if (SpeedButton1)
         SpeedButton1->SetPressAction(Texts::PressAction);

@@ -61,6 +61,18 @@ TEST_F(HeadlessForm, DepthBoxIsDescribedAsThePicture)
     EXPECT_EQ(spinEdit.Accessibility().Description, "глубина 3") << "a change of the text redraws";
 }
 
+// The program gives the depth box its word for an empty box, the one the empty picture is described by.
+TEST_F(HeadlessForm, EmptyDepthBoxReadsAsTheEmptyPicture)
+{
+    const vcl::TSpinEditInput& spinEdit = *Form1->SpinEdit1;
+    const vcl::TImageInput& picture = *Form1->Image1;
+    Form1->SpinEdit1->SetText("");
+    EXPECT_EQ(spinEdit.AccessibleValue(), (vcl::TAccessibleValue {std::nullopt, "пусто"}));
+    EXPECT_EQ(picture.Accessibility().Description, "пусто");
+    Form1->SpinEdit1->SetText("4");
+    EXPECT_EQ(spinEdit.AccessibleValue(), (vcl::TAccessibleValue {4, "4"}));
+}
+
 // The keyboard reaches the copy and the save through the depth box's menu, after the edit's own items.
 TEST_F(HeadlessForm, DepthBoxMenuHoldsTheCopyAndTheSave)
 {

@@ -140,11 +140,13 @@ xdotool key KP_Enter
 expect_spoken "on where am I" "кнопка вращения Глубина 12." "глубина 12."
 expect_no_text_field
 
-# The box's menu from the keyboard: the edit's items, a separator, then the copy and the save, the
-# last item, which Up from the menu's top reaches first, its shortcut told; a second Up reaches the
-# copy, a third skips the separator to the edit's last item.
-printf 'nothing copied' | xclip -selection clipboard
+# The box's menu from the keyboard opens with its first item active, which Orca speaks at once: the
+# edit's undo of the typing. Then the edit's items, a separator, the copy and the save, the last item,
+# which Up from the first reaches, its shortcut told; a second Up reaches the copy, a third skips the
+# separator to the edit's last item.
+offer_clipboard 'nothing copied'
 open_menu shift+F10
+expect_spoken "Shift+F10:" "Отменить действие	Ctrl+Z."
 xdotool key Up
 expect_spoken "Shift+F10 and Up:" "Сохранить рисунок...	Ctrl+S."
 xdotool key Up
@@ -159,12 +161,25 @@ picture_width=$stored_picture_width picture_height=$stored_picture_height
 expect_copied 12
 echo "ok ($mode): the picture for 12 is on the clipboard"
 
-# The Menu key opens the same menu.
+# The Menu key opens the same menu, spoken the same way.
 open_menu Menu
+expect_spoken "the Menu key:" "Отменить действие	Ctrl+Z."
 xdotool key Up
 expect_spoken "Menu and Up:" "Сохранить рисунок...	Ctrl+S."
 xdotool key Escape
 expect_spoken "the menu closed:" "Глубина 12 кнопка вращения."
+expect_no_text_field
+
+# An empty box is spoken as empty, never as the number its value then reads as: Backspace to no text,
+# then where am I.
+emptied_from=$said_from
+xdotool key End BackSpace
+expect_spoken "after Backspace" "1"
+xdotool key BackSpace
+expect_spoken "after Backspace to an empty box" "пусто"
+xdotool key KP_Enter
+expect_spoken "on where am I in an empty box" "кнопка вращения Глубина пусто." "пусто."
+! tail -c +$((emptied_from + 1)) "$spoken" | grep -q '0' || fail_speech "an empty box is spoken as a number"
 expect_no_text_field
 
 keep_transcript

@@ -371,10 +371,23 @@ check_screen_reader_events() {
     echo "ok ($mode): a screen reader hears each step's value and each redraw's descriptions"
 }
 
+# offer_clipboard TEXT: puts TEXT on the clipboard and waits until the clipboard holds it: xclip
+# serves it from a process of its own, which a busy machine may start after the keys that paste.
+offer_clipboard() {
+    local offered
+    printf '%s' "$1" | xclip -selection clipboard
+    offered=$(printf '%s' "$1")
+    for _ in $(seq 100); do
+        [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$offered" ] && return
+        sleep 0.1
+    done
+    fail "the clipboard does not hold '$1'"
+}
+
 # A pasted line, the wheel, a held arrow and the picture's context menu, from a depth of 3.
 paste_wheel_hold_and_copy() {
     # A line pasted from a terminal keeps its first line.
-    printf '4\n' | xclip -selection clipboard
+    offer_clipboard $'4\n'
     xdotool key ctrl+a ctrl+v
     expect_picture 4
 

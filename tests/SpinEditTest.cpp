@@ -10,6 +10,7 @@
 #include "vcl/LogicalBox.h"
 #include "vcl/Peers.h"
 #include "vcl/Round.h"
+#include "vcl/TAccessibility.h"
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
 #include "vcl/TFormLayout.h"
@@ -216,6 +217,53 @@ INSTANTIATE_TEST_SUITE_P(Limits, LimitsRule,
         LimitsCase {"Reversed", 7, -3, -3, 7}, LimitsCase {"OneApart", 4, 5, 4, 5},
         LimitsCase {"The32BitRange", INT_MIN, INT_MAX, INT_MIN, INT_MAX}),
     table::RowName());
+
+struct ReadValueCase {
+    const char* name;
+    const char* text;
+    int minValue;
+    int maxValue;
+    std::optional<int> number;
+    const char* words;
+};
+
+class ReadValueRule : public testing::TestWithParam<ReadValueCase> { };
+
+// A screen reader is told a number only while the text is an integer, the one Value reads; its words
+// are the text, or the box's words for an empty box, so that no text is ever spoken as 0.
+TEST_P(ReadValueRule, IsTheNumberOnlyOfAnIntegerAndAlwaysWords)
+{
+    const ReadValueCase& c = GetParam();
+    vcl::TSpinEdit spinEdit(nullptr);
+    spinEdit.SetMinValue(c.minValue);
+    spinEdit.SetMaxValue(c.maxValue);
+    spinEdit.SetAccessibleEmptyText("пусто");
+    spinEdit.SetText(c.text);
+    const vcl::TAccessibleValue read = static_cast<const vcl::TSpinEditInput&>(spinEdit).AccessibleValue();
+    EXPECT_EQ(read.Number, c.number);
+    EXPECT_EQ(read.Text, c.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, ReadValueRule,
+    testing::Values(ReadValueCase {"Empty", "", 0, 0, std::nullopt, "пусто"},
+        ReadValueCase {"EmptyWithLimits", "", 3, 9, std::nullopt, "пусто"},
+        ReadValueCase {"Integer", "12", 0, 0, 12, "12"}, ReadValueCase {"Zero", "0", 0, 0, 0, "0"},
+        ReadValueCase {"SignedAsTyped", "+7", 0, 0, 7, "+7"}, ReadValueCase {"LeadingZeros", "007", 0, 0, 7, "007"},
+        ReadValueCase {"BeyondTheLimitsReadsAsValue", "50", 1, 10, 10, "50"},
+        ReadValueCase {"LoneMinus", "-", 0, 0, std::nullopt, "-"},
+        ReadValueCase {"DecimalComma", "1,5", 0, 0, std::nullopt, "1,5"},
+        ReadValueCase {"Beyond32Bits", "2147483648", 0, 0, std::nullopt, "2147483648"},
+        ReadValueCase {"Space", " ", 0, 0, std::nullopt, " "}),
+    table::RowName());
+
+// Until the box's owner gives it words for an empty box, an empty box has none, and still no number.
+TEST(ReadValue, EmptyHasNoWordsOfItsOwn)
+{
+    vcl::TSpinEdit spinEdit(nullptr);
+    spinEdit.SetText("");
+    const vcl::TAccessibleValue read = static_cast<const vcl::TSpinEditInput&>(spinEdit).AccessibleValue();
+    EXPECT_EQ(read, (vcl::TAccessibleValue {std::nullopt, ""}));
+}
 
 TEST(SpinKeys, OtherKeysAreNotTheSpinBoxs)
 {

@@ -124,6 +124,27 @@ POINT CentreOnScreen(HWND window, const RECT& box)
     return centre;
 }
 
+// The open menu as its loop shows it, read from inside the loop, which is then closed.
+struct MenuShown {
+    HWND window = nullptr;
+    std::wstring firstItem;
+    bool firstItemActive = false;
+};
+MenuShown Menu;
+
+void CALLBACK ReadTheMenuAndClose(HWND, UINT, UINT_PTR Timer, DWORD)
+{
+    HWND window = nullptr;
+    HMENU menu = OpenPopupMenu(window);
+    if (!menu)
+        return;
+    KillTimer(nullptr, Timer);
+    wchar_t text[64] = {};
+    GetMenuStringW(menu, 0, text, 64, MF_BYPOSITION);
+    Menu = {window, text, (GetMenuState(menu, 0, MF_BYPOSITION) & MF_HILITE) != 0};
+    PostMessageW(window, WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
 // Events raised by the window's objects, as a screen reader hooked to them hears them.
 struct Event {
     DWORD event;
@@ -242,7 +263,9 @@ TEST_F(Win32Accessibility, DescriptionAndValueFollowATypedDepth)
     Type(L'0');
     EXPECT_EQ(Description(Picture()), "пусто");
     Type(L'\b');
-    EXPECT_EQ(Value(SpinBox()), "");
+    EXPECT_EQ(Value(SpinBox()), "пусто") << "an empty box reads as empty, not as the 0 its value reads";
+    Type(L'-');
+    EXPECT_EQ(Value(SpinBox()), "-") << "a text that is no integer reads as itself";
 }
 
 TEST_F(Win32Accessibility, ButtonsDefaultActionClicksIt)
@@ -310,6 +333,52 @@ TEST_F(Win32Accessibility, HitTestsFindEachControlAtItsPlace)
     ASSERT_EQ(AccessibleObjectFromPoint(CentreOnScreen(image, client), &found, &child), S_OK);
     const Object atPicture(found);
     EXPECT_EQ(Role(atPicture, child.vt == VT_I4 ? child.lVal : CHILDID_SELF), ROLE_SYSTEM_GRAPHIC);
+}
+
+// Shift+F10 and the Menu key open the box's menu as the keyboard opens one, with its first item
+// active, as a user's Down would make it: Windows then tells a reader of the menu's start and of the
+// focus on that item. (Wine raises neither event for a popup menu; the item's state shows.)
+TEST_F(Win32Accessibility, KeysOpenTheMenuWithItsFirstItemActive)
+{
+    for (const auto& [row, keys] : {std::pair {"Shift+F10", std::vector<WORD> {VK_SHIFT, VK_F10}},
+             std::pair {"Menu", std::vector<WORD> {VK_APPS}}}) {
+        SCOPED_TRACE(row);
+        SetForegroundWindow(form);
+        SetFocus(editor);
+        Pump(std::chrono::milliseconds(20));
+        Menu = {};
+        const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadTheMenuAndClose);
+        if (keys.size() == 2)
+            Press({keys[0], keys[1]});
+        else
+            Press({keys[0]});
+        // The menu's loop runs inside the key's handling and ends when the menu closes.
+        const bool closed
+            = PumpUntil([] { return Menu.window && !IsWindowVisible(Menu.window); }, std::chrono::seconds(10));
+        KillTimer(nullptr, timer);
+        ASSERT_TRUE(closed) << "no menu opened";
+        EXPECT_FALSE(Menu.firstItem.empty());
+        EXPECT_TRUE(Menu.firstItemActive) << "the first item is active as the menu opens";
+        EXPECT_TRUE(PumpUntil([this] { return GetFocus() == editor; }, std::chrono::seconds(5)))
+            << "the focus is back in the box";
+    }
+}
+
+// A menu the pointer opens has no item active until the pointer or a key chooses one.
+TEST_F(Win32Accessibility, PointerOpensTheMenuWithNoItemActive)
+{
+    SetForegroundWindow(form);
+    SetFocus(editor);
+    Menu = {};
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadTheMenuAndClose);
+    RECT box {};
+    GetWindowRect(editor, &box);
+    PostMessageW(editor, WM_CONTEXTMENU, WPARAM(editor), MAKELPARAM(box.left + 2, box.top + 2));
+    const bool closed
+        = PumpUntil([] { return Menu.window && !IsWindowVisible(Menu.window); }, std::chrono::seconds(10));
+    KillTimer(nullptr, timer);
+    ASSERT_TRUE(closed) << "no menu opened";
+    EXPECT_FALSE(Menu.firstItemActive);
 }
 
 TEST_F(Win32Accessibility, ChangesRaiseTheEventsReadersListenFor)

@@ -155,6 +155,13 @@ inline void TypeKeys(const std::wstring& text)
     SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// The popup menu that a menu loop of this thread shows, and its window; none where none is open.
+inline HMENU OpenPopupMenu(HWND& Window)
+{
+    Window = FindWindowW(L"#32768", nullptr);
+    return Window ? reinterpret_cast<HMENU>(SendMessageW(Window, MN_GETHMENU, 0, 0)) : nullptr;
+}
+
 inline LPARAM At(int x, int y)
 {
     return MAKELPARAM(x, y);

@@ -9,7 +9,6 @@
 #include <oleacc.h>
 
 #include <cstring>
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,11 +77,11 @@ std::vector<std::wstring> MenuSeen;
 
 void CALLBACK ReadTheMenuAndChooseTheCopy(HWND, UINT, UINT_PTR Timer, DWORD)
 {
-    HWND window = FindWindowW(L"#32768", nullptr);
-    if (!window)
+    HWND window = nullptr;
+    HMENU menu = OpenPopupMenu(window);
+    if (!menu)
         return;
     KillTimer(nullptr, Timer);
-    HMENU menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
     for (int item = 0; item < GetMenuItemCount(menu); ++item) {
         wchar_t text[64] = {};
         MENUITEMINFOW info {};
@@ -211,7 +210,8 @@ TEST_F(Win32Reader, KeysOpenTheBoxsMenuWithTheCopy)
             Press({keys[0], keys[1]});
         else
             Press({keys[0]});
-        Pump(std::chrono::milliseconds(500));
+        // However slow the machine: the menu opens, its last item is chosen and the copy arrives.
+        PumpUntil([] { return !MenuSeen.empty() && Copied().Width() > 0; }, std::chrono::seconds(10));
         KillTimer(nullptr, timer);
         ASSERT_GE(MenuSeen.size(), 4u) << "no menu opened";
         EXPECT_EQ(MenuSeen.back(), L"Сохранить рисунок…\tCtrl+S");
@@ -222,7 +222,8 @@ TEST_F(Win32Reader, KeysOpenTheBoxsMenuWithTheCopy)
         ASSERT_TRUE(picture);
         EXPECT_TRUE(SamePicture(Copied(), *picture));
         EXPECT_TRUE(HasGoldenSum(Copied(), row[0] == 'S' ? 4 : 6));
-        EXPECT_EQ(GetFocus(), editor);
+        EXPECT_TRUE(PumpUntil([this] { return GetFocus() == editor; }, std::chrono::seconds(5)))
+            << "the focus is back in the box";
     }
 }
 

@@ -55,9 +55,11 @@ public:
     virtual void AccessibilityChanged() = 0;
     // What a screen reader is told besides the box's name and value changed.
     virtual void SetDescription(const std::string& Description) = 0;
-    // The value changed: a screen reader is told so by the box itself, the object that has the focus.
+    // The value a screen reader is told (TSpinEditInput::AccessibleValue) changed: it is told so by the
+    // box itself, the object that has the focus.
     virtual void ValueChanged() = 0;
-    // Opens the box's context menu at the caret.
+    // Opens the box's context menu at the caret, as the keyboard opens a menu: with its first item
+    // active (TMenuOpening::Keyboard).
     virtual void ShowMenu() = 0;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace vcl {
@@ -15,6 +16,15 @@ struct TAccessibility {
     std::string Name;
     std::string Description;
     std::string DefaultAction;
+};
+
+// What a screen reader is told a control's value is: a number where it holds one, and always words,
+// which a reader speaks where there is no number.
+struct TAccessibleValue {
+    std::optional<int> Number;
+    std::string Text;
+
+    friend bool operator==(const TAccessibleValue&, const TAccessibleValue&) = default;
 };
 
 }

@@ -120,6 +120,22 @@ TAccessibility TSpinEdit::ArrowAccessibility(TSpinArrow Arrow) const
     return {TAccessibleRole::PushButton, ArrowAccessibleName(Arrow), {}, m_pressAction};
 }
 
+TAccessibleValue TSpinEdit::AccessibleValue() const
+{
+    if (m_text.empty())
+        return {std::nullopt, m_accessibleEmptyText};
+    if (!ParseInteger(m_text))
+        return {std::nullopt, m_text};
+    return {Value(), m_text};
+}
+
+void TSpinEdit::SetAccessibleEmptyText(std::string Text)
+{
+    m_accessibleEmptyText = std::move(Text);
+    if (m_text.empty() && m_peer)
+        m_peer->ValueChanged();
+}
+
 void TSpinEdit::SetAccessibleName(std::string Name)
 {
     m_accessibleName = std::move(Name);

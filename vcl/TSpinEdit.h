@@ -57,6 +57,10 @@ public:
     // until the box's owner sets it.
     const std::string& AccessibleDescription() const { return m_accessibleDescription; }
     void SetAccessibleDescription(std::string Description);
+    // What a screen reader is told the value is while the box holds no text; none until the box's
+    // owner sets it.
+    const std::string& AccessibleEmptyText() const { return m_accessibleEmptyText; }
+    void SetAccessibleEmptyText(std::string Text);
 
     // Adds an item to the box's context menu, after the edit's own items and a separator: its caption,
     // what choosing it does, and the shortcut it shows, which the form takes where it adds it.
@@ -104,6 +108,7 @@ private:
     void MenuItemChosen(std::size_t Index) override;
     [[nodiscard]] TAccessibility Accessibility() const override;
     [[nodiscard]] TAccessibility ArrowAccessibility(TSpinArrow Arrow) const override;
+    [[nodiscard]] TAccessibleValue AccessibleValue() const override;
     void TabPressed(TTabDirection Direction) override;
     void FocusEntered(TFocusEntry Entry) override;
     void AccessibilityChanged() const;
@@ -121,6 +126,7 @@ private:
     std::string m_downArrowName;
     std::string m_pressAction;
     std::string m_accessibleDescription;
+    std::string m_accessibleEmptyText;
     TMenuItems m_menuItems;
     int m_arrowWidth = 15;
     std::optional<TSpinArrow> m_heldArrow;

@@ -90,6 +90,10 @@ public:
     // to step.
     [[nodiscard]] virtual TAccessibility Accessibility() const = 0;
     [[nodiscard]] virtual TAccessibility ArrowAccessibility(TSpinArrow Arrow) const = 0;
+    // The value a reader is told: while the text is an integer, its number as Value reads it; while it
+    // is not, none, so that an empty or unfinished box is never spoken as a number. The words are the
+    // text itself, or the box's words for an empty box where it holds none.
+    [[nodiscard]] virtual TAccessibleValue AccessibleValue() const = 0;
 
     // Every change of the text. A screen reader hears the new value before OnChange runs, so that it
     // speaks the value first and then what the handler made of it.

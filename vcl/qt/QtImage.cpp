@@ -5,7 +5,7 @@
 #include "vcl/TImageInput.h"
 #include "vcl/qt/QtDevicePixels.h"
 #include "vcl/qt/QtForm.h"
-#include "vcl/qt/QtMenuItems.h"
+#include "vcl/qt/QtMenu.h"
 
 #include <QAccessibleWidget>
 #include <QClipboard>
@@ -75,7 +75,8 @@ void QtImage::contextMenuEvent(QContextMenuEvent* event)
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     AddMenuItems(*menu, items, [this](std::size_t index) { m_image.MenuItemChosen(index); });
-    menu->popup(event->globalPos());
+    QtPopupMenu(*menu, event->globalPos(),
+        event->reason() == QContextMenuEvent::Keyboard ? TMenuOpening::Keyboard : TMenuOpening::Pointer);
 }
 
 void QtImage::CopyPicture()

@@ -6,7 +6,7 @@
 #include "vcl/TWidgetSet.h"
 #include "vcl/qt/QtDevicePixels.h"
 #include "vcl/qt/QtForm.h"
-#include "vcl/qt/QtMenuItems.h"
+#include "vcl/qt/QtMenu.h"
 
 #include <QAccessibleWidget>
 #include <QClipboard>
@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,7 +44,7 @@ public:
     }
 
     // The line edit's own menu and, after a separator, the box's items, at a point of the line edit.
-    void ShowMenu(QPoint at)
+    void ShowMenu(QPoint at, TMenuOpening opening)
     {
         QMenu* menu = createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -59,7 +60,7 @@ public:
         if (!items.empty())
             menu->addSeparator();
         AddMenuItems(*menu, items, [this](std::size_t index) { m_spinEdit.MenuItemChosen(index); });
-        menu->popup(mapToGlobal(at));
+        QtPopupMenu(*menu, mapToGlobal(at), opening);
     }
 
 protected:
@@ -132,7 +133,7 @@ protected:
             event->accept();
             return;
         }
-        ShowMenu(event->pos());
+        ShowMenu(event->pos(), TMenuOpening::Pointer);
     }
 
     void dropEvent(QDropEvent* event) override
@@ -217,7 +218,7 @@ public:
     QString text(QAccessible::Text which) const override
     {
         switch (which) {
-        case QAccessible::Value: return m_editor->text();
+        case QAccessible::Value: return QString::fromStdString(m_spinEdit.AccessibleValue().Text);
         case QAccessible::Name: return QString::fromStdString(m_spinEdit.Accessibility().Name);
         case QAccessible::Description: return QString::fromStdString(m_spinEdit.Accessibility().Description);
         default: return QAccessibleWidget::text(which);
@@ -232,7 +233,11 @@ public:
         return state;
     }
 
-    QVariant currentValue() const override { return m_spinEdit.Value(); }
+    QVariant currentValue() const override
+    {
+        const std::optional<int> number = m_spinEdit.AccessibleValue().Number;
+        return number ? QVariant(*number) : QVariant();
+    }
     void setCurrentValue(const QVariant& value) override { m_spinEdit.SetValue(value.toInt()); }
     QVariant maximumValue() const override { return m_spinEdit.Limits().Highest; }
     QVariant minimumValue() const override { return m_spinEdit.Limits().Lowest; }
@@ -263,8 +268,10 @@ public:
     void setSelection(int, int start, int end) override { m_editor->setSelection(start, end - start); }
     int cursorPosition() const override { return m_editor->cursorPosition(); }
     void setCursorPosition(int position) override { m_editor->setCursorPosition(position); }
-    QString text(int start, int end) const override { return m_editor->text().mid(start, end - start); }
-    int characterCount() const override { return int(m_editor->text().size()); }
+    // A reader speaks a spin box by its text, and by its number only where the text is empty, which
+    // AT-SPI carries as a number even while there is none; so an empty box reads as the value's words.
+    QString text(int start, int end) const override { return ReadText().mid(start, end - start); }
+    int characterCount() const override { return int(ReadText().size()); }
     QRect characterRect(int offset) const override
     {
         const QString shown = m_editor->text();
@@ -301,6 +308,13 @@ public:
     }
 
 private:
+    QString ReadText() const
+    {
+        if (m_editor->text().isEmpty())
+            return QString::fromStdString(m_spinEdit.AccessibleValue().Text);
+        return m_editor->text();
+    }
+
     TSpinEditInput& m_spinEdit;
     QLineEdit* m_editor;
 };
@@ -439,14 +453,17 @@ void QtSpinEdit::ValueChanged()
 {
     if (!QAccessible::isActive())
         return;
-    QAccessibleValueChangeEvent changed(m_editor, m_spinEdit.Value());
+    // A reader that hears of the change reads the box again, by its text or, where it is empty, by
+    // the value's words.
+    const std::optional<int> number = m_spinEdit.AccessibleValue().Number;
+    QAccessibleValueChangeEvent changed(m_editor, number ? QVariant(*number) : QVariant());
     QAccessible::updateAccessibility(&changed);
 }
 
 void QtSpinEdit::ShowMenu()
 {
     static_cast<SpinLineEdit*>(m_editor)->ShowMenu(
-        m_editor->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft());
+        m_editor->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft(), TMenuOpening::Keyboard);
 }
 
 }

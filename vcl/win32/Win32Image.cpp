@@ -6,6 +6,7 @@
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Accessible.h"
 #include "vcl/win32/Win32Form.h"
+#include "vcl/win32/Win32Menu.h"
 
 #include <cstring>
 #include <string>
@@ -78,8 +79,10 @@ void Win32Image::Invalidate()
 LRESULT Win32Image::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
 {
     if (const std::vector<std::string> items = m_image.MenuItems(); Message == WM_CONTEXTMENU && !items.empty()) {
+        // The keys that open a menu ask for it at no point: it opens at the picture's corner.
         POINT at {short(LOWORD(LParam)), short(HIWORD(LParam))};
-        if (at.x == -1 && at.y == -1) {
+        const TMenuOpening opening = at.x == -1 && at.y == -1 ? TMenuOpening::Keyboard : TMenuOpening::Pointer;
+        if (opening == TMenuOpening::Keyboard) {
             at = {0, 0};
             ClientToScreen(Handle(), &at);
         }
@@ -87,8 +90,7 @@ LRESULT Win32Image::HandleMessage(UINT Message, WPARAM WParam, LPARAM LParam)
         HMENU menu = CreatePopupMenu();
         for (std::size_t index = 0; index < items.size(); ++index)
             AppendMenuW(menu, MF_STRING, index + 1, Widen(items[index]).c_str());
-        const UINT chosen
-            = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr));
+        const UINT chosen = Win32TrackMenu(menu, at, Handle(), opening);
         DestroyMenu(menu);
         if (chosen >= 1 && chosen <= items.size())
             m_image.MenuItemChosen(chosen - 1);

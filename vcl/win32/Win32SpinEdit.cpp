@@ -6,6 +6,7 @@
 #include "vcl/win32/WideText.h"
 #include "vcl/win32/Win32Accessible.h"
 #include "vcl/win32/Win32Form.h"
+#include "vcl/win32/Win32Menu.h"
 
 #include <vssym32.h>
 
@@ -52,7 +53,7 @@ protected:
         switch (Child) {
         case CHILDID_SELF: {
             Win32AccessibleElement element = ElementOf(m_spinEdit.Input().Accessibility());
-            element.Value = EditorText(m_spinEdit.Editor());
+            element.Value = Widen(m_spinEdit.Input().AccessibleValue().Text);
             UnionRect(&element.Box, &editor, &arrows);
             element.State = STATE_SYSTEM_FOCUSABLE | (GetFocus() == m_spinEdit.Editor() ? STATE_SYSTEM_FOCUSED : 0);
             return element;
@@ -280,10 +281,10 @@ void Win32SpinEdit::ShowMenu()
     GetClientRect(m_editor, &client);
     POINT at {caret.x, client.bottom};
     ClientToScreen(m_editor, &at);
-    ShowMenuAt(at);
+    ShowMenuAt(at, TMenuOpening::Keyboard);
 }
 
-void Win32SpinEdit::ShowMenuAt(POINT At)
+void Win32SpinEdit::ShowMenuAt(POINT At, TMenuOpening Opening)
 {
     HMENU menu = EditorMenu();
     // Each of the edit's items is offered where the edit would do it.
@@ -308,7 +309,7 @@ void Win32SpinEdit::ShowMenuAt(POINT At)
         AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     for (std::size_t index = 0; index < items.size(); ++index)
         AppendMenuW(menu, MF_STRING, FirstItemCommand + index, Widen(items[index]).c_str());
-    const UINT chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, At.x, At.y, 0, m_editor, nullptr));
+    const UINT chosen = Win32TrackMenu(menu, At, m_editor, Opening);
     DestroyMenu(menu);
     if (chosen >= FirstItemCommand && chosen - FirstItemCommand < items.size())
         m_spinEdit.MenuItemChosen(chosen - FirstItemCommand);
@@ -342,7 +343,7 @@ LRESULT Win32SpinEdit::EditorMessage(UINT Message, WPARAM WParam, LPARAM LParam)
         if (LParam == -1)
             m_spinEdit.KeyDown(TSpinKey::Menu);
         else
-            ShowMenuAt({short(LOWORD(LParam)), short(HIWORD(LParam))});
+            ShowMenuAt({short(LOWORD(LParam)), short(HIWORD(LParam))}, TMenuOpening::Pointer);
         return 0;
     case WM_SETFOCUS: {
         // The reader hears that the spin box has the focus, not only a nameless edit inside it.

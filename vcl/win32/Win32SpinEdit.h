@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vcl/Peers.h"
+#include "vcl/TMenuOpening.h"
 #include "vcl/win32/Win32Theme.h"
 #include "vcl/win32/Win32Window.h"
 
@@ -62,8 +63,9 @@ private:
     void ScheduleRepeat();
     // Takes the clipboard's text up to its first line break.
     void Paste();
-    // The edit's own menu items and, after a separator, the box's, at a point of the screen.
-    void ShowMenuAt(POINT At);
+    // The edit's own menu items and, after a separator, the box's, at a point of the screen, opened as
+    // Opening says.
+    void ShowMenuAt(POINT At, TMenuOpening Opening);
 
     TSpinEditInput& m_spinEdit;
     const TWidgetSet& m_clock;
