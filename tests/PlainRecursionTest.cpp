@@ -118,7 +118,7 @@ TEST(PlainRecursion, LinesAreTheOracles)
     constexpr int Size = 25;
     for (int x = 0; x < Size; ++x) {
         for (int y = 0; y < Size; ++y) {
-            std::vector<std::uint32_t> pixels(Size * Size, PlainRecursion::White);
+            std::vector<std::uint32_t> pixels(std::size_t(Size) * Size, PlainRecursion::White);
             PlainRecursion(pixels.data(), Size, Size).Line(Size / 2, Size / 2, x, y);
             oracle::Picture expected(Size, Size);
             expected.Line(Size / 2, Size / 2, x, y);
