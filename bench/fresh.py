@@ -9,9 +9,11 @@ picture, in a process of its own), in a random order; the bounds are held on the
 - at every depth, the handler's first drawing takes at most the yardstick's;
 - from the settled level on (the first level whose triangles are the next level's), at most half the
   yardstick's and at most four times the floor;
-- no depth past the settled level takes longer than the settled level itself, beyond a tenth for
-  noise: both draw the same picture, and medians of fresh processes on a shared machine differ by a
-  few hundredths between runs.
+- no depth past the settled level takes longer than the settled level itself, beyond a fifth for
+  noise: both draw the same picture, yet on the busy machine the medians of 31 fresh processes at
+  depths past it spread up to 9 % over the settled level's; the settled level is timed three times a
+  round, so that its median, which every depth past it is held to, is the steadier one. A slower way
+  to draw past the settled level, as found before, cost many times more.
 
 With TEXT_HEIGHT, the form is laid out for a screen whose text is that many pixels high, the stored
 layout's 13 scaled by it, and both draw the scaled triangle on the scaled picture.
@@ -24,7 +26,8 @@ import sys
 
 DEPTHS = list(range(1, 31)) + [2147483647]
 STORED_TRIANGLE = (5, 5, 325, 554, 645, 5)
-PAST_SETTLED_NOISE = 0.10
+PAST_SETTLED_NOISE = 0.20
+SETTLED_TIMES_A_ROUND = 3
 
 
 def midpoint(u, v):
@@ -54,13 +57,15 @@ def microseconds(command):
     return float(subprocess.run(command, check=True, capture_output=True, text=True).stdout)
 
 
-def measure(timing, rounds, text_height, runner=(), depths=DEPTHS):
-    """Medians of first drawings in fresh processes: {(depth, drawer): µs} and the floor's."""
+def measure(timing, rounds, text_height, runner=(), depths=DEPTHS, times_a_round=None):
+    """Medians of first drawings in fresh processes: {(depth, drawer): µs} and the floor's. A depth in
+    times_a_round is timed that many times each round."""
     times = {(depth, drawer): [] for depth in depths for drawer in ("handler", "plain")}
     floors = []
     shuffle = random.Random(27)
+    runs = [None] + [depth for depth in depths for _ in range((times_a_round or {}).get(depth, 1))]
     for round_ in range(rounds):
-        for depth in shuffle.sample(depths + [None], len(depths) + 1):
+        for depth in shuffle.sample(runs, len(runs)):
             if depth is None:
                 floors.append(microseconds([*runner, timing, "floor", str(text_height)]))
                 continue
@@ -72,8 +77,9 @@ def measure(timing, rounds, text_height, runner=(), depths=DEPTHS):
 
 
 def main(build, rounds, text_height):
-    median, floor = measure(f"{build}/sierpinski_timing", rounds, text_height)
     settled = settled_level(text_height)
+    median, floor = measure(f"{build}/sierpinski_timing", rounds, text_height,
+                            times_a_round={settled: SETTLED_TIMES_A_ROUND})
     at_settled = median[(settled, "handler")]
     missed = 0
     print(f"first drawings in fresh processes at text height {text_height}, medians of {rounds}, in µs; "
