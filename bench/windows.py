@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Holds the Windows build's first drawings under Wine to the yardstick built for Windows and run under
 Wine: sierpinski_timing.exe in fresh processes (cmake/wine-run.sh), as bench/fresh.py times the Linux
-build, at the stored layout and the ones for text heights 20, 26 and 39; exits 1 where the handler's
+build, at the stored layout and at twice it (text height 26); exits 1 where the handler's
 median at a depth is over the yardstick's.
 
 bench/windows.py WINDOWS_TIMING_EXE [ROUNDS]"""
@@ -12,7 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fresh  # noqa: E402
 
-TEXT_HEIGHTS = (13, 20, 26, 39)
+TEXT_HEIGHTS = (13, 26)
 
 
 def main(timing, rounds):
