@@ -15,7 +15,7 @@ test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth xdotool openbox imag
     x11-xserver-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file locales python3
     weston sway grim wtype qt6-wayland qt6-gtk-platformtheme qt6-translations-l10n dbus at-spi2-core python3-pyatspi xclip
     orca speech-dispatcher lintian man-db groff-base git clang-format clang-tidy libbenchmark-dev libx11-dev)
-bench_packages=("${run_packages[@]}" libbenchmark-dev libx11-dev xvfb python3)
+bench_packages=("${run_packages[@]}" libbenchmark-dev libx11-dev libxdamage-dev libxtst-dev xvfb x11-xserver-utils python3)
 windows_packages=(cmake ninja-build g++-mingw-w64-i686 g++-mingw-w64-x86-64)
 # The release: the builds, wixl (and msitools' msibuild) for the Windows Installer packages, faketime
 # to date them by the commit, zip for the Windows archives; base-files has the licence texts that the
@@ -217,28 +217,28 @@ bench)
     build build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSIERPINSKI_BENCH=ON
     # Medians of nine repetitions, run in a random order so that a slower spell of the machine falls on
     # all alike; the ratios that the clearing, the redraws and the caches must meet are checked from
-    # them. The first drawings are timed in fresh processes against the plain recursion's, the Windows
-    # build against the Linux build where Wine and the cross compiler are there, and the start against
-    # a plain Qt form.
+    # them. The first drawings are timed in fresh processes against the yardstick's, the Windows build's
+    # against the yardstick built for Windows under Wine where Wine and the cross compiler are there,
+    # the start against a plain Qt form, and a key press to the changed picture against two Qt peers.
     ./build-bench/sierpinski_bench --benchmark_min_time=0.1 --benchmark_repetitions=9 \
         --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
         --benchmark_out=build-bench/bench.json --benchmark_out_format=json "${@:2}"
     status=0
     python3 bench/ratios.py build-bench/bench.json || status=$?
-    python3 bench/fresh.py build-bench || status=$?
-    # The layouts scaled by 20, 26 and 39 over 13, the triangle scaled with its picture.
-    for text_height in 20 26 39; do
-        python3 bench/fresh.py build-bench 21 "$text_height" || status=$?
+    # The stored layout and the ones scaled by 20, 26 and 39 over 13, the triangle scaled with its picture.
+    for text_height in 13 20 26 39; do
+        python3 bench/fresh.py build-bench 31 "$text_height" || status=$?
     done
     if command -v wine >/dev/null && command -v i686-w64-mingw32-g++ >/dev/null; then
         cmake -S . -B build-win32-bench -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake \
             -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSIERPINSKI_BENCH=ON
         cmake --build build-win32-bench --target sierpinski_timing
-        python3 bench/windows.py build-bench/sierpinski_timing build-win32-bench/sierpinski_timing.exe || status=$?
+        python3 bench/windows.py build-win32-bench/sierpinski_timing.exe || status=$?
     else
         echo "bench: no Wine or no MinGW-w64 cross compiler; the Windows build is not timed"
     fi
     bench/start.sh build-bench || status=$?
+    bench/latency.sh build-bench || status=$?
     exit $status
     ;;
 *)

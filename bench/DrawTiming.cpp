@@ -2,11 +2,16 @@
 // The handler's clearing and redraws timed without a benchmark library, so that the Windows build can
 // be timed under Wine beside the Linux build: medians of 31 batches, in microseconds per call.
 //
-// sierpinski_timing first DEPTH handler|plain [TEXT_HEIGHT] times one first drawing as a user meets it,
-// in this fresh process: the form made as the program makes it, laid out for a screen whose text is
-// TEXT_HEIGHT pixels high (13, the stored layout's, if not given), its drawing at depth 1 on
-// activation, then the one drawing at DEPTH, by the handler or by the plain recursion (which then draws
-// the activation's too).
+// sierpinski_timing first DEPTH handler|plain|literal [TEXT_HEIGHT] times one first drawing as a user
+// meets it, in this fresh process: the form made as the program makes it, laid out for a screen whose
+// text is TEXT_HEIGHT pixels high (13, the stored layout's, if not given), its drawing at depth 1 on
+// activation, then the one drawing at DEPTH, by the handler, by the yardstick (PlainRecursion, in a
+// picture of its own of the same size) or by the handler with SubdivideLiterally; the yardstick and
+// the literal handler draw the activation's too.
+//
+// sierpinski_timing floor [TEXT_HEIGHT] times the floor of a drawing: a memset and a memcpy of the
+// picture's bytes.
+#include "PlainRecursion.h"
 #include "Unit1.h"
 #include "vcl/Round.h"
 #include "vcl/TApplication.h"
@@ -23,6 +28,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,7 +81,22 @@ void LiteralHandler(vcl::TObject*)
     }
 }
 
-enum class Drawer { Handler, Plain };
+// The yardstick's picture, of the form's picture's size, and its drawing of the form's triangle.
+std::vector<std::uint32_t> YardstickPixels;
+
+void Yardstick(vcl::TObject*)
+{
+    const int width = Form1->Image1->Width();
+    const int height = Form1->Image1->Height();
+    if (YardstickPixels.empty())
+        YardstickPixels.resize(std::size_t(width) * std::size_t(height));
+    PlainRecursion(YardstickPixels.data(), width, height)
+        .Draw(Form1->SpinEdit1->Value(), Form1->ScaleX(5), Form1->ScaleY(5), Form1->ScaleX(325), Form1->ScaleY(554),
+            Form1->ScaleX(645), Form1->ScaleY(5));
+    Sink = YardstickPixels[0];
+}
+
+enum class Drawer { Handler, Yardstick, Literal };
 
 // The form laid out as on a screen whose text is this many pixels high, with room for any layout.
 void LayOutFor(int textHeight)
@@ -90,17 +111,24 @@ void LayOutFor(int textHeight)
 // One first drawing at the depth, after the activation's, in microseconds.
 double FirstDrawing(int depth, Drawer drawer)
 {
-    if (drawer == Drawer::Plain)
+    if (drawer == Drawer::Yardstick)
+        Form1->OnActivate = Yardstick;
+    if (drawer == Drawer::Literal)
         Form1->OnActivate = LiteralHandler;
     Form1->Show();
-    Show();
+    if (drawer != Drawer::Yardstick)
+        Show();
     Form1->SpinEdit1->SetValue(depth);
     const auto start = std::chrono::steady_clock::now();
-    if (drawer == Drawer::Plain)
-        LiteralHandler(Form1->SpeedButton1);
-    else
-        Form1->SpeedButton1Click(Form1->SpeedButton1);
-    Show();
+    if (drawer == Drawer::Yardstick) {
+        Yardstick(Form1->SpeedButton1);
+    } else {
+        if (drawer == Drawer::Literal)
+            LiteralHandler(Form1->SpeedButton1);
+        else
+            Form1->SpeedButton1Click(Form1->SpeedButton1);
+        Show();
+    }
     const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
     return spent.count();
 }
@@ -113,10 +141,27 @@ int main(int argc, char* argv[])
     application.CreateForm(Form1);
     Form1->SpinEdit1->OnChange = nullptr;
     if ((argc == 4 || argc == 5) && std::string_view(argv[1]) == "first") {
-        const Drawer drawer = std::string_view(argv[3]) == "plain" ? Drawer::Plain : Drawer::Handler;
+        const std::string_view name(argv[3]);
+        const Drawer drawer = name == "plain" ? Drawer::Yardstick
+            : name == "literal"               ? Drawer::Literal
+                                              : Drawer::Handler;
         if (argc == 5)
             LayOutFor(std::atoi(argv[4]));
         std::printf("%.2f\n", FirstDrawing(std::atoi(argv[2]), drawer));
+        return 0;
+    }
+    if ((argc == 2 || argc == 3) && std::string_view(argv[1]) == "floor") {
+        if (argc == 3)
+            LayOutFor(std::atoi(argv[2]));
+        const std::size_t bytes = std::size_t(Form1->Image1->Width()) * std::size_t(Form1->Image1->Height()) * 4;
+        std::vector<unsigned char> from(bytes, 0x5A);
+        std::vector<unsigned char> to(bytes, 0);
+        std::printf("%.2f\n", MedianMicroseconds(20, [&] {
+            std::memset(to.data(), 0xFF, bytes);
+            Sink = to[bytes / 2];
+            std::memcpy(to.data(), from.data(), bytes);
+            Sink = to[bytes / 3];
+        }));
         return 0;
     }
 

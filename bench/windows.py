@@ -1,38 +1,34 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Runs sierpinski_timing's Linux build and its Windows build under Wine in turn, three times, and
-prints each row's medians and the Windows build's over the Linux build's; exits 1 where one is over 1.3.
+"""Holds the Windows build's first drawings under Wine to the yardstick built for Windows and run under
+Wine: sierpinski_timing.exe in fresh processes (cmake/wine-run.sh), as bench/fresh.py times the Linux
+build, at the stored layout and at twice it (text height 26); exits 1 where the handler's
+median at a depth is over the yardstick's.
 
-bench/windows.py LINUX_TIMING WINDOWS_TIMING_EXE"""
-import statistics
-import subprocess
+bench/windows.py WINDOWS_TIMING_EXE [ROUNDS]"""
+import os
 import sys
 
-BOUND = 1.3
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import fresh  # noqa: E402
+
+TEXT_HEIGHTS = (13, 26)
 
 
-def rows(command):
-    out = subprocess.run(command, check=True, capture_output=True, text=True).stdout
-    return {line.rsplit(None, 1)[0]: float(line.rsplit(None, 1)[1]) for line in out.splitlines() if line.strip()}
-
-
-def main(linux, windows):
-    runs = {"Linux": [], "Windows": []}
-    for _ in range(3):
-        runs["Linux"].append(rows([linux]))
-        runs["Windows"].append(rows(["cmake/wine-run.sh", windows]))
-    names = list(runs["Linux"][0])
+def main(timing, rounds):
     missed = 0
-    print(f"{'sierpinski_timing, medians of 3 runs, µs':40} {'Linux':>9} {'Windows':>9} {'ratio':>7}  bound")
-    for name in names:
-        linux_time = statistics.median(run[name] for run in runs["Linux"])
-        windows_time = statistics.median(run[name] for run in runs["Windows"])
-        ratio = windows_time / linux_time
-        met = ratio <= BOUND
-        missed += not met
-        print(f"{name:40} {linux_time:9.1f} {windows_time:9.1f} {ratio:7.3f}  <= {BOUND}  {'met' if met else 'MISSED'}")
+    for text_height in TEXT_HEIGHTS:
+        median, _ = fresh.measure(timing, rounds, text_height, runner=("cmake/wine-run.sh",))
+        print(f"Windows build under Wine, first drawings at text height {text_height}, medians of {rounds}, µs")
+        print(f"{'depth':>10} {'handler':>10} {'yardstick':>10} {'ratio':>7}  bound")
+        for depth in fresh.DEPTHS:
+            handler, plain = median[(depth, "handler")], median[(depth, "plain")]
+            met = handler <= plain
+            missed += not met
+            print(f"{depth:>10} {handler:10.1f} {plain:10.1f} {handler / plain:7.3f}  <= 1.0  "
+                  f"{'met' if met else 'MISSED'}")
     return 1 if missed else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    sys.exit(main(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 11))
