@@ -126,8 +126,8 @@ touch -h -d "@$epoch" "$files"/* "$files"
 msi="$partial/$windows.msi"
 stage="$work/msi"
 mkdir "$stage"
-cp "$files/sierpinski.exe" "$files/LICENSE.txt" "$files/THIRD-PARTY-NOTICES.txt" "$source_tree/data/icons/sierpinski.ico" \
-    "$source_tree/data/windows/sierpinski.wxs" "$stage/"
+cp "$files/sierpinski.exe" "$files/LICENSE.txt" "$files/THIRD-PARTY-NOTICES.txt" "$files/README.txt" \
+    "$source_tree/data/icons/sierpinski.ico" "$source_tree/data/windows/sierpinski.wxs" "$stage/"
 touch -d "@$epoch" "$stage"/*
 upgrade_code=$(sed -n 's/.*UpgradeCode="\([0-9A-F-]*\)".*/\1/p' "$stage/sierpinski.wxs")
 code() { python3 -c 'import sys, uuid; print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), sys.argv[2])).upper())' "$@"; }
@@ -135,14 +135,24 @@ product_code=$(code "$upgrade_code" "$version")
 (cd "$stage" && run "${at_commit[@]}" wixl -a x86 -D Version="$version" -D ProductCode="$product_code" \
     -o "$msi" sierpinski.wxs)
 printf '\r\n\r\n1251\t_ForceCodepage\r\n' >"$work/_ForceCodepage.idt"
+# The wizard's tables and the rows that wixl cannot write.
+wizard="$work/wizard"
+mkdir "$wizard"
+run python3 "$source_tree/data/windows/wizard.py" "$source_tree/LICENSE" "$wizard"
+wizard_tables=()
+for table in "$wizard"/*.idt; do
+    wizard_tables+=(-i "$table")
+done
+wizard_queries=()
+while IFS= read -r query; do
+    wizard_queries+=(-q "$query")
+done <"$wizard/queries.txt"
 title="Треугольник Серпинского"
 description="Рисует треугольник Серпинского любой глубины"
-run "${at_commit[@]}" msibuild "$msi" -i "$work/_ForceCodepage.idt" \
+run "${at_commit[@]}" msibuild "$msi" -i "$work/_ForceCodepage.idt" "${wizard_tables[@]}" "${wizard_queries[@]}" \
     -q "UPDATE \`Property\` SET \`Value\` = '$title' WHERE \`Property\` = 'ProductName'" \
     -q "UPDATE \`Shortcut\` SET \`Name\` = 'SIERPI~1|$title', \`Description\` = '$description',
-        \`Target\` = '[#sierpinski.exe]' WHERE \`Shortcut\` = 'StartMenuShortcut'" \
-    -q "UPDATE \`LaunchCondition\` SET \`Description\` = 'Уже установлена более новая версия программы «$title».'
-        WHERE \`Condition\` = 'NOT WIX_DOWNGRADE_DETECTED'"
+        \`Target\` = '[#sierpinski.exe]' WHERE \`Shortcut\` = 'StartMenuShortcut'"
 summary=("$title $version" "The Sierpinski Triangle developers" "Intel;1049")
 run "${at_commit[@]}" msibuild "$msi" -s "${summary[@]}" "{00000000-0000-0000-0000-000000000000}"
 package_code=$(code "$upgrade_code" "$(sha256sum "$msi" | cut -d' ' -f1)")
