@@ -321,8 +321,8 @@ def package_rows(tables):
     tables.insert('Property', ['Property', 'Value'], 'ARPCOMMENTS', 'Рисует треугольник Серпинского любой глубины')
     tables.queries.append("UPDATE `Property` SET `Value` = 'WIX_DOWNGRADE_DETECTED;WIX_UPGRADE_DETECTED;INSTALLDIR' "
                           "WHERE `Property` = 'SecureCustomProperties'")
-    tables.queries.append("UPDATE `LaunchCondition` SET `Description` = 'Программе «[ProductName]» нужна Windows 7 "
-                          "или новее.' WHERE `Condition` = 'Installed OR VersionNT >= 601'")
+    tables.queries.append("UPDATE `LaunchCondition` SET `Description` = 'Программе «[ProductName]» нужна Windows 8 "
+                          "или новее.' WHERE `Condition` = 'Installed OR VersionNT >= 602'")
     tables.queries.append("DELETE FROM `LaunchCondition` WHERE `Condition` = 'NOT WIX_DOWNGRADE_DETECTED'")
     remove = ('сначала удалите {0} в «Программах и компонентах» (Панель управления) или в «Параметрах», '
               'раздел «Приложения».')
