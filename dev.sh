@@ -20,9 +20,9 @@ windows_packages=(cmake ninja-build g++-mingw-w64-i686)
 # to date it by the commit, zip for the Windows archive.
 release_packages=("${run_packages[@]}" g++-mingw-w64-i686 git python3 wixl msitools faketime zip)
 # Wine runs the 32-bit Windows build; its own packages need the i386 architecture. The release's tests
-# make a release and install it.
+# make a release and install it, and read the installer's pages from the screen with Tesseract.
 wine_packages=("${windows_packages[@]}" googletest wine wine32 locales xvfb xauth xdotool imagemagick x11-utils
-    python3 xclip "${release_packages[@]}" unzip)
+    python3 xclip "${release_packages[@]}" unzip tesseract-ocr tesseract-ocr-rus)
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
