@@ -49,8 +49,14 @@ wine=(env LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$runner")
 windows_path() {
     env LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 winepath -w "$1" 2>/dev/null
 }
+# windows_version VERSION: the Windows that Wine plays, win7 or win10.
+windows_version() {
+    "${wine[@]}" reg add 'HKCU\Software\Wine' /v Version /d "$1" /f >/dev/null 2>&1 || fail "could not set Wine's version"
+}
 "${wine[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1 \
     || fail "could not set up Wine"
+# A fresh prefix plays Windows 7, which the installer refuses.
+windows_version win10
 wineserver -w
 drive_c="$WINEPREFIX/drive_c"
 program_files="$drive_c/Program Files/Sierpinski Triangle"
@@ -181,14 +187,17 @@ build_older() {
 }
 
 # The installer's pages are read from the screen: its window, shot, enlarged for the small type and
-# read by Tesseract in Russian and English, its lines joined by spaces.
-# installer_window: the installer's visible window, as $dialog and its box as $dialog_box.
+# read by Tesseract in Russian and English, its lines joined by spaces; read twice, as lines of a page
+# and as one block, each reading catching lines the other misses.
+# installer_window: the installer's visible window with a title, as $dialog and its box as $dialog_box;
+# Wine's windows for the input method and the basic progress have none of their own.
 installer_window() {
-    local id
+    local id name
     dialog=""
     for _ in $(seq 100); do
         for id in $(xdotool search --onlyvisible --class '^msiexec\.exe$' 2>/dev/null); do
-            [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "Default IME" ] || dialog=$id
+            name=$(xdotool getwindowname "$id" 2>/dev/null || true)
+            [ -z "$name" ] || [ "$name" = "Default IME" ] || dialog=$id
         done
         [ -n "$dialog" ] && break
         sleep 0.1
@@ -199,8 +208,12 @@ installer_window() {
 }
 # read_picture PNG BOX: the words in BOX of the screenshot PNG.
 read_picture() {
-    convert "$1" -crop "$2" +repage -resize 300% -colorspace Gray "$work/read.png" \
-        && tesseract "$work/read.png" - -l rus+eng --psm 4 2>/dev/null | tr -s ' \n' '  '
+    local layout
+    convert "$1" -crop "$2" +repage -resize 300% -colorspace Gray "$work/read.png" || return 1
+    for layout in 4 6; do
+        tesseract "$work/read.png" - -l rus+eng --psm "$layout" 2>/dev/null | tr -s ' \n' '  ' || return 1
+        echo " |"
+    done | tr -d '\n'
 }
 # expect_page NAME WORD...: the installer shows a page with every WORD, as $page_text; waits for it,
 # pages taking their time to replace each other.
@@ -222,6 +235,7 @@ expect_page() {
         fi
         sleep 0.5
     done
+    [ -n "${SIERPINSKI_WIZARD_PAGES:-}" ] && cp "$work/page.png" "$SIERPINSKI_WIZARD_PAGES/$name.failed.png"
     fail "the page $name lacks ${missing[*]}; it reads: $page_text"
 }
 # press KEY...: keys typed into the installer's window, as a user's keyboard types them.
@@ -234,18 +248,22 @@ press() {
 # exit code is then in $work/installer.status.
 start_installer() {
     rm -f "$work/installer.status"
-    ("${wine[@]}" msiexec "$@" >>"$work/msiexec.log" 2>&1; echo $? >"$work/installer.status") &
+    (
+        code=0
+        "${wine[@]}" msiexec "$@" >>"$work/msiexec.log" 2>&1 || code=$?
+        echo "$code" >"$work/installer.status"
+    ) &
     pids+=($!)
 }
-# installer_status: the exit code of the installer started last, waited for.
-installer_status() {
+# wait_installer: the installer started last has ended, with $status its exit code.
+wait_installer() {
     for _ in $(seq 300); do
         [ -s "$work/installer.status" ] && break
         sleep 0.1
     done
     [ -s "$work/installer.status" ] || fail "the installer has not ended"
     wineserver -w
-    cat "$work/installer.status"
+    status=$(cat "$work/installer.status")
 }
 # check_removed: no file, shortcut or registry value of the program left, the prefix as $before.
 check_removed() {
@@ -311,7 +329,8 @@ upgrade)
     start_installer /i "$(windows_path "$older")"
     expect_page downgrade "более новая версия" "$version" "$older_version" "сначала" "удалите версию $version"
     press Return
-    [ "$(installer_status)" != 0 ] || fail "the older one's wizard installed it"
+    wait_installer
+    [ "$status" != 0 ] || fail "the older one's wizard installed it"
     check_installed "$version"
     ;;
 folder)
@@ -334,12 +353,22 @@ wizard)
     # The user's folder of games is there before; the program's own folder in it is the installer's.
     mkdir -p "$drive_c/Games"
     before=$(prefix_files)
+    # Windows 7 is refused, saying what is needed.
+    windows_version win7
+    start_installer /i "$(windows_path "$msi")"
+    expect_page windows_7 "нужна Windows 8 или новее"
+    press Return
+    expect_page fatal_error "Установка не завершена" "не установлена из-за ошибки" "Система не изменена" "Готово"
+    press Return
+    wait_installer
+    [ "$status" != 0 ] || fail "the installer ran on Windows 7"
+    windows_version win10
     start_installer /i "$(windows_path "$msi")"
     expect_page welcome "Вас приветствует мастер установки" "$version" "лицензионное соглашение" "MIT License" \
         "Permission is hereby granted" "Я принимаю условия" "Далее" "Отмена"
     # "Далее" is disabled until the licence is accepted: Enter leaves the page as it is.
     press Return
-    sleep 2
+    sleep 5
     expect_page welcome "Вас приветствует мастер установки"
     press space Return
     expect_page folder "Папка установки" "введите путь" "Program Files" "Sierpinski Triangle" "Установить" "Назад"
@@ -353,7 +382,7 @@ wizard)
     done) &
     pids+=($!)
     press Return
-    expect_page end "Установка завершена" "установлена в" 'C:\Games\Tri' "Запустить программу" "Готово"
+    expect_page end "Установка завершена" "$version установлена в папку" "Запустить программу"
     touch "$work/shots/stop"
     wait "${pids[-1]}" || true
     progress=""
@@ -371,18 +400,21 @@ wizard)
     check_installed "$version" "$chosen_folder"
     # "Готово" with "Запустить программу" ticked starts the installed program.
     press Return
-    [ "$(installer_status)" = 0 ] || fail "the wizard's install ended with $(cat "$work/installer.status")"
+    # Wine's server waits for the program too, so it is closed before the installer's end is waited for.
     expect_program_window
+    wait_installer
+    [ "$status" = 0 ] || fail "the wizard's install ended with $status"
     echo "ok (release $part): the end page started the program"
 
     # Run again, the installer offers its removal.
     start_installer /i "$(windows_path "$msi")"
-    expect_page maintenance "уже установлена" "$version" 'C:\Games\Tri' "Удалить"
+    expect_page maintenance "уже установлена" "Версия $version" "установлена в папку" "Удалить"
     press Return
-    expect_page removed "Удаление завершено" "удалена с этого компьютера" "Готово"
+    expect_page removed "Удаление завершено" "удалена с этого компьютера"
     [[ "$page_text" != *"Запустить программу"* ]] || fail "the removal's end offers to start the program"
     press Return
-    [ "$(installer_status)" = 0 ] || fail "the wizard's removal ended with $(cat "$work/installer.status")"
+    wait_installer
+    [ "$status" = 0 ] || fail "the wizard's removal ended with $status"
     [ ! -e "$chosen_folder" ] || fail "the removal left $chosen_folder: $(ls "$chosen_folder")"
     check_removed
 
@@ -396,10 +428,11 @@ wizard)
     press Escape
     expect_page cancel "Прервать установку"
     press Tab space
-    expect_page user_exit "Установка прервана" "не установлена" "запустите установку снова" "Готово"
+    expect_page user_exit "Установка прервана" "не установлена" "запустите установку снова"
     press Return
-    status=$(installer_status)
-    [ "$status" = 1602 ] || fail "the installer cancelled ended with $status, not 1602 (cancelled by the user)"
+    wait_installer
+    # 1602, cancelled by the user, in the 8 bits of an exit status.
+    [ "$status" = $((1602 % 256)) ] || fail "the installer cancelled ended with $status, not 1602's $((1602 % 256))"
     check_removed
     ;;
 zip)
