@@ -192,8 +192,10 @@ def wizard(licence):
                   'Нажмите «Удалить», чтобы удалить её с компьютера.')
     dialog.control('Back', 'PushButton', BUTTONS['Back'], VISIBLE, '< Назад')
     dialog.control('Next', 'PushButton', BUTTONS['Next'], ACTIVE, 'Удалить')
-    dialog.event('Next', '[REMOVE]', 'ALL', ordering=1)
-    dialog.event('Next', 'EndDialog', 'Return', ordering=2)
+    # Costing has set the features' states by then: Remove sets them anew, REMOVE tells the later pages.
+    dialog.event('Next', 'Remove', 'ALL', ordering=1)
+    dialog.event('Next', '[REMOVE]', 'ALL', ordering=2)
+    dialog.event('Next', 'EndDialog', 'Return', ordering=3)
     cancel_button(dialog)
     dialog.finish('Next', 'Next', 'Cancel')
 
