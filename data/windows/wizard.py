@@ -192,10 +192,8 @@ def wizard(licence):
                   'Нажмите «Удалить», чтобы удалить её с компьютера.')
     dialog.control('Back', 'PushButton', BUTTONS['Back'], VISIBLE, '< Назад')
     dialog.control('Next', 'PushButton', BUTTONS['Next'], ACTIVE, 'Удалить')
-    # Costing has set the features' states by then: Remove sets them anew, REMOVE tells the later pages.
-    dialog.event('Next', 'Remove', 'ALL', ordering=1)
-    dialog.event('Next', '[REMOVE]', 'ALL', ordering=2)
-    dialog.event('Next', 'EndDialog', 'Return', ordering=3)
+    dialog.event('Next', '[REMOVE]', 'ALL', ordering=1)
+    dialog.event('Next', 'EndDialog', 'Return', ordering=2)
     cancel_button(dialog)
     dialog.finish('Next', 'Next', 'Cancel')
 
@@ -298,9 +296,11 @@ def wizard(licence):
 
     for name, value in [('DefaultUIFont', 'Normal'), ('ErrorDialog', 'ErrorDlg'), ('LAUNCHPROGRAM', '1')]:
         tables.insert('Property', ['Property', 'Value'], name, value)
-    # The dialogs between costing and the changes; the end pages as Windows Installer numbers them.
-    for action, condition, sequence in [('LicenseDlg', 'NOT Installed', 1230),
-                                        ('MaintenanceDlg', f'Installed AND NOT {REMOVING}', 1240),
+    # The removal is chosen before costing, which then sets every feature's state from REMOVE as for
+    # msiexec /x; the folder is chosen after it, and before the changes. The end pages are numbered as
+    # Windows Installer numbers them.
+    for action, condition, sequence in [('MaintenanceDlg', f'Installed AND NOT {REMOVING}', 750),
+                                        ('LicenseDlg', 'NOT Installed', 1230),
                                         ('ProgressDlg', None, 1280), ('ExitDlg', None, -1),
                                         ('UserExitDlg', None, -2), ('FatalErrorDlg', None, -3)]:
         columns, values = ['Action', 'Sequence'], [action, sequence]
