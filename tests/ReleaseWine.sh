@@ -422,7 +422,7 @@ wizard)
     start_installer /i "$(windows_path "$msi")"
     expect_page welcome "Вас приветствует мастер установки"
     press Escape
-    expect_page cancel "Прервать установку" "Да" "Нет"
+    expect_page cancel "Прервать установку «Треугольник Серпинского»?"
     press Return
     expect_page welcome "Вас приветствует мастер установки"
     press Escape

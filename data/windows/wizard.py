@@ -126,7 +126,8 @@ def page(tables, name, heading, text, removing_heading=None, removing_text=None)
         dialog.control(control, 'Text', box, ACTIVE | TRANSPARENT | NO_PREFIX, words, focus=False)
         if removing_words is not None:
             dialog.condition(control, 'Hide', REMOVING)
-            dialog.control(control + 'Removing', 'Text', box, TRANSPARENT | NO_PREFIX,
+            # Hidden but enabled: shown, it is not greyed.
+            dialog.control(control + 'Removing', 'Text', box, ENABLED | TRANSPARENT | NO_PREFIX,
                            removing_words if control == 'Text' else '{\\Heading}' + removing_words, focus=False)
             dialog.condition(control + 'Removing', 'Show', REMOVING)
     dialog.control('BottomLine', 'Line', (0, 234, WIDTH, 0), VISIBLE, focus=False)
