@@ -59,7 +59,9 @@ windows_version() {
 windows_version win10
 wineserver -w
 drive_c="$WINEPREFIX/drive_c"
+# A 32-bit package installs under Program Files (x86) where Windows is 64-bit.
 program_files="$drive_c/Program Files/Sierpinski Triangle"
+[ -d "$drive_c/Program Files (x86)" ] && program_files="$drive_c/Program Files (x86)/Sierpinski Triangle"
 
 # The prefix's files and folders but Windows Installer's own folder, which it keeps its packages in
 # while they are installed.
@@ -335,6 +337,9 @@ upgrade)
     ;;
 folder)
     build_older
+    # The user's folder of games is there before; the program's own folder in it is the installer's.
+    # (Wine leaves a parent folder that the installer made, empty, behind.)
+    mkdir -p "$drive_c/Games"
     before=$(prefix_files)
     chosen='C:\Games\Треугольник'
     chosen_folder="$drive_c/Games/Треугольник"
