@@ -88,6 +88,32 @@ build)
     grep -q "^Created: $(date -u -d "@$(git -C "$source_tree" log -1 --format=%ct "$commit")" '+%a %b %e %H:%M:%S %Y')\$" \
         <<<"$summary" || fail "the installer is not dated by the commit: $summary"
     echo "ok (release): the installer is $(grep -F ProductName <<<"$properties" | cut -f2) $version, for all users"
+    msiinfo export "$msi" File | tr -d '\r' | cut -f3 | grep -qx README.txt || fail "the installer does not install README.txt"
+
+    # One oldest Windows everywhere: the installer's launch condition, the manifest's newest-first list
+    # down to it and none older, README.txt and the manual.
+    condition=$(msiinfo export "$msi" LaunchCondition | tr -d '\r' | sed -n 's/^Installed OR VersionNT >= \([0-9]*\)\t.*/\1/p')
+    manifest=$(unzip -p "$dist/$windows.zip" "$windows/sierpinski.exe" | LC_ALL=C grep -a -o 'supportedOS Id="{[0-9a-f-]*}"' \
+        | sed 's/.*{\(.*\)}.*/\1/' | tr '\n' ' ')
+    manual=$(tar -xOzf "$dist/sierpinski-$version.tar.gz" "sierpinski-$version/data/sierpinski.1.in" | tr '\n' ' ')
+    readme=$(tr -d '\r' <"$work/zip/$windows/README.txt" | tr '\n' ' ')
+    oldest=""
+    # VersionNT, the name, and the manifest's identifiers of that Windows and each newer one.
+    while read -r number named identifiers; do
+        [ "$number" = "$condition" ] || continue
+        oldest=$named
+        [ "$manifest" = "$identifiers " ] || fail "the manifest names $manifest, not Windows $named and newer: $identifiers"
+    done <<'EOF'
+600 Vista e2011457-1546-43c5-a5fe-008deee3d3f0 35138b9a-5d96-4fbd-8e2d-a2440225f93a 4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 1f676c76-80e1-4239-95bb-83d0f6d0da78 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a
+601 7 35138b9a-5d96-4fbd-8e2d-a2440225f93a 4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 1f676c76-80e1-4239-95bb-83d0f6d0da78 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a
+602 8 4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 1f676c76-80e1-4239-95bb-83d0f6d0da78 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a
+603 8.1 1f676c76-80e1-4239-95bb-83d0f6d0da78 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a
+EOF
+    [ -n "$oldest" ] || fail "the installer's launch condition on VersionNT is '$condition'"
+    [[ "$readme" == *"Windows $oldest или новее"* && "$readme" == *"Windows $oldest or later"* ]] \
+        || fail "README.txt does not say Windows $oldest or later in both its languages"
+    [[ "$manual" == *"Windows $oldest or later"* ]] || fail "the manual does not say Windows $oldest or later"
+    echo "ok (release): the installer, the manifest, README.txt and the manual all say Windows $oldest or later"
     ;;
 reproducible)
     [ -d "$out/tree/dist" ] || fail "no first release in $out/tree/dist"
