@@ -331,6 +331,8 @@ upgrade)
     start_installer /i "$(windows_path "$older")"
     expect_page downgrade "более новая версия" "$version" "$older_version" "сначала" "удалите версию $version"
     press Return
+    expect_page fatal_error "Установка не завершена" "Система не изменена"
+    press Return
     wait_installer
     [ "$status" != 0 ] || fail "the older one's wizard installed it"
     check_installed "$version"
