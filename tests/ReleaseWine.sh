@@ -14,7 +14,8 @@
 # - folder: the older version installed quietly into a folder of the user's choice; the release's
 #   upgrade, given no folder, installs into that one, and Programs and Features names it; the uninstall
 #   leaves nothing of either.
-# - wizard: the installer as a user double-clicks it, driven by keys and read from the screen: the
+# - wizard: the installer as a user double-clicks it, driven by keys and read from the screen: on
+#   Windows 7 its refusal, saying what it needs, and its fatal-error page; on Windows 10 the
 #   welcome with the licence, "Далее" refused until the licence is accepted, the folder, typed in, the
 #   progress and the end, whose "Готово" starts the program; run again, it offers the removal, shows
 #   its progress and its end, and leaves nothing; run again, a cancel asked for, refused, and confirmed
