@@ -21,6 +21,7 @@ TRANSPARENT, NO_PREFIX = 65536, 131072
 PROGRESS95 = 65536
 ACTIVE = VISIBLE | ENABLED
 REMOVING = 'REMOVE~="ALL"'
+ADMIN = 'ACTION = "ADMIN"'
 PRODUCT = '«[ProductName]»'
 
 
@@ -217,10 +218,10 @@ def wizard(licence):
                   f'{PRODUCT} [ProductVersion] установлена в папку [INSTALLDIR].', 'Удаление завершено',
                   f'{PRODUCT} удалена с этого компьютера.')
     dialog.control('Launch', 'CheckBox', (15, 90, 340, 15), ACTIVE, 'Запустить программу', 'LAUNCHPROGRAM')
-    dialog.condition('Launch', 'Hide', REMOVING)
+    dialog.condition('Launch', 'Hide', f'{REMOVING} OR {ADMIN}')
     dialog.control('Back', 'PushButton', BUTTONS['Back'], VISIBLE, '< Назад')
     dialog.control('Finish', 'PushButton', BUTTONS['Next'], ACTIVE, 'Готово')
-    dialog.event('Finish', 'DoAction', 'LaunchProgram', f'LAUNCHPROGRAM = "1" AND NOT {REMOVING}', 1)
+    dialog.event('Finish', 'DoAction', 'LaunchProgram', f'LAUNCHPROGRAM = "1" AND NOT ({REMOVING} OR {ADMIN})', 1)
     dialog.event('Finish', 'EndDialog', 'Return', ordering=2)
     cancel_button(dialog, enabled=False)
     dialog.finish('Finish', 'Finish', 'Finish')
@@ -308,6 +309,9 @@ def wizard(licence):
         if condition:
             columns, values = columns + ['Condition'], values + [condition]
         tables.insert('InstallUISequence', columns, *values)
+    # An administrative image (msiexec /a) shows the progress and the end pages alone.
+    for action, sequence in [('ProgressDlg', 1280), ('ExitDlg', -1), ('UserExitDlg', -2), ('FatalErrorDlg', -3)]:
+        tables.insert('AdminUISequence', ['Action', 'Sequence'], action, sequence)
     return tables
 
 
