@@ -10,7 +10,8 @@
 # - upgrade: an installer of SOURCE's last commit built with a lower version, installed first, is
 #   replaced by the release's: one entry, the new version, the new program; the older one then refuses
 #   to install over it.
-#   The older one's own wizard then says which version is installed, which it is, and what to do.
+#   The older one's own wizard then says which version is installed, which it is, and what to do; so
+#   does the other architecture's older one.
 # - folder: the older version installed quietly into a folder of the user's choice; the release's
 #   upgrade, given no folder, installs into that one, and Programs and Features names it; the uninstall
 #   leaves nothing of either.
@@ -360,6 +361,17 @@ upgrade)
     press Return
     wait_installer
     [ "$status" != 0 ] || fail "the older one's wizard installed it"
+    check_installed "$version"
+    # The other architecture's older one reads the newer version from the other view of the registry.
+    other=x64
+    [ "$architecture" = x64 ] && other=x86
+    start_installer /i "$(windows_path "$work/older-dist/sierpinski-$older_version-windows-$other.msi")"
+    expect_page "downgrade_$other" "более новая версия" "$version" "$older_version" "сначала" "удалите версию $version"
+    press Return
+    expect_page fatal_error "Установка не завершена" "Система не изменена"
+    press Return
+    wait_installer
+    [ "$status" != 0 ] || fail "the older $other one's wizard installed it"
     check_installed "$version"
     ;;
 folder)
