@@ -153,8 +153,8 @@ windows() {
             rows+=(-q "UPDATE \`Component\` SET \`ComponentId\` = '{$(code "${id//[\{\}]/}" x64)}',
                 \`Attributes\` = $((attributes | 256)) WHERE \`Component\` = '$component'")
         done < <(msiinfo export "$msi" Component | tr -d '\r' | tail -n +4 | cut -f1,2,4)
-        # Its registry searches read the 64-bit view (msidbLocatorType64bit, 16), where its ChosenFolder
-        # component writes the folder, raw values (2) as wixl writes them.
+        # Its registry searches read the 64-bit view (msidbLocatorType64bit, 16), where its 64-bit
+        # ChosenFolder component writes the folder; raw values (2), as wixl writes them.
         rows+=(-q "UPDATE \`RegLocator\` SET \`Type\` = 18")
         other_view=0
     fi
