@@ -178,7 +178,9 @@ build)
     check_lintian "$dist/$deb"
     echo "ok (release): the source archive's and the package's files are of modes 0644 and 0755"
 
-    commit_time=$(date -u -d "@$(git -C "$source_tree" log -1 --format=%ct "$commit")" +%Y%m%d.%H%M)
+    # A zip archive's times have two seconds' resolution, zip rounding an odd second up.
+    commit_time=$(git -C "$source_tree" log -1 --format=%ct "$commit")
+    commit_time=$(date -u -d "@$((commit_time + commit_time % 2))" +%Y%m%d.%H%M)
     for architecture in x86 x64; do check_windows "$architecture"; done
     # The two installers are two products of one upgrade code, whose components are their own.
     [ "$(sort -u "$work/product-codes" | wc -l)" = 2 ] || fail "the installers' product codes: $(cat "$work/product-codes")"
