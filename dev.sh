@@ -23,10 +23,11 @@ windows_packages=(cmake ninja-build g++-mingw-w64-i686 g++-mingw-w64-x86-64)
 release_packages=("${run_packages[@]}" g++-mingw-w64-i686 g++-mingw-w64-x86-64 git python3 wixl msitools faketime
     zip base-files)
 # Wine runs the Windows builds, wine32 the 32-bit one, which needs dpkg's i386 architecture, and wine64
-# the 64-bit one. The release's tests make a release and install it; as root, they make it again as a
-# user of its own, whom passwd's useradd adds, and check the Debian package with lintian.
+# the 64-bit one. The release's tests make a release and install it, and read the installer's pages
+# from the screen with Tesseract; as root, they make it again as a user of its own, whom passwd's
+# useradd adds, and check the Debian package with lintian.
 wine_packages=("${windows_packages[@]}" googletest wine wine32 wine64 locales xvfb xauth xdotool imagemagick x11-utils
-    python3 xclip "${release_packages[@]}" unzip passwd util-linux lintian)
+    python3 xclip "${release_packages[@]}" unzip passwd util-linux lintian tesseract-ocr tesseract-ocr-rus)
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)

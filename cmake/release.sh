@@ -77,6 +77,18 @@ copyright_of() {
 # code NAMESPACE NAME: a code of Windows Installer's, the same for the same NAME in one NAMESPACE.
 code() { python3 -c 'import sys, uuid; print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), sys.argv[2])).upper())' "$@"; }
 printf '\r\n\r\n1251\t_ForceCodepage\r\n' >"$work/_ForceCodepage.idt"
+# The wizard's tables and the rows that wixl cannot write, the same in either architecture's package.
+wizard="$work/wizard"
+mkdir "$wizard"
+run python3 "$source_tree/data/windows/wizard.py" "$source_tree/LICENSE" "$wizard"
+wizard_tables=()
+for table in "$wizard"/*.idt; do
+    wizard_tables+=(-i "$table")
+done
+wizard_queries=()
+while IFS= read -r query; do
+    wizard_queries+=(-q "$query")
+done <"$wizard/queries.txt"
 
 # windows ARCHITECTURE TARGET: the Windows program built by TARGET's MinGW-w64 compiler
 # (cmake/TARGET.cmake), in a zip archive and a Windows Installer package for ARCHITECTURE (x86 or
@@ -121,9 +133,9 @@ windows() {
     # architecture; its package code, which wixl draws at random, from its contents. A 64-bit package's
     # components are 64-bit ones, with codes of their own: a component code names one file in one place.
     local msi="$partial/$windows.msi" stage="$work/msi-$architecture" upgrade_code product_code package_code
-    local program_files=ProgramFilesFolder platform=Intel components=()
+    local program_files=ProgramFilesFolder platform=Intel rows=() other_view=16
     mkdir "$stage"
-    cp "$files/sierpinski.exe" "$files/LICENSE.txt" "$files/THIRD-PARTY-NOTICES.txt" \
+    cp "$files/sierpinski.exe" "$files/LICENSE.txt" "$files/THIRD-PARTY-NOTICES.txt" "$files/README.txt" \
         "$source_tree/data/icons/sierpinski.ico" "$source_tree/data/windows/sierpinski.wxs" "$stage/"
     touch -d "@$epoch" "$stage"/*
     upgrade_code=$(sed -n 's/.*UpgradeCode="\([0-9A-F-]*\)".*/\1/p' "$stage/sierpinski.wxs")
@@ -138,25 +150,33 @@ windows() {
     if [ "$architecture" = x64 ]; then
         local component id attributes
         while IFS=$'\t' read -r component id attributes; do
-            components+=(-q "UPDATE \`Component\` SET \`ComponentId\` = '{$(code "${id//[\{\}]/}" x64)}',
+            rows+=(-q "UPDATE \`Component\` SET \`ComponentId\` = '{$(code "${id//[\{\}]/}" x64)}',
                 \`Attributes\` = $((attributes | 256)) WHERE \`Component\` = '$component'")
         done < <(msiinfo export "$msi" Component | tr -d '\r' | tail -n +4 | cut -f1,2,4)
+        # Its registry searches read the 64-bit view (msidbLocatorType64bit, 16), where its 64-bit
+        # ChosenFolder component writes the folder; raw values (2), as wixl writes them.
+        rows+=(-q "UPDATE \`RegLocator\` SET \`Type\` = 18")
+        other_view=0
     fi
+    # A newer product of the other architecture has its entry in Programs and Features in the other
+    # view of the registry; its version is read from there too, for the message that refuses a downgrade.
+    rows+=(-q "INSERT INTO \`RegLocator\` (\`Signature_\`, \`Root\`, \`Key\`, \`Name\`, \`Type\`)
+            VALUES ('NewerVersionOtherView', 2, '$(msiinfo export "$msi" RegLocator | tr -d '\r' \
+                | awk -F '\t' '$1 == "NewerVersion" { print $3 }')', 'DisplayVersion', $((2 | other_view)))" \
+        -q "INSERT INTO \`AppSearch\` (\`Property\`, \`Signature_\`) VALUES ('NEWERVERSION', 'NewerVersionOtherView')")
     local title="Треугольник Серпинского" description="Рисует треугольник Серпинского любой глубины"
     # The upgrade takes the installed version up to this one's, this one included, whichever its
     # architecture (attributes 513: its features migrated, the highest version included); its own
     # product Windows Installer leaves alone. The row's attributes are part of its key, which SQL
     # cannot change.
-    run "${at_commit[@]}" msibuild "$msi" -i "$work/_ForceCodepage.idt" \
+    run "${at_commit[@]}" msibuild "$msi" -i "$work/_ForceCodepage.idt" "${wizard_tables[@]}" "${wizard_queries[@]}" \
         -q "UPDATE \`Property\` SET \`Value\` = '$title' WHERE \`Property\` = 'ProductName'" \
         -q "UPDATE \`Shortcut\` SET \`Name\` = 'SIERPI~1|$title', \`Description\` = '$description',
             \`Target\` = '[#sierpinski.exe]' WHERE \`Shortcut\` = 'StartMenuShortcut'" \
-        -q "UPDATE \`LaunchCondition\` SET \`Description\` = 'Уже установлена более новая версия программы «$title».'
-            WHERE \`Condition\` = 'NOT WIX_DOWNGRADE_DETECTED'" \
         -q "DELETE FROM \`Upgrade\` WHERE \`ActionProperty\` = 'WIX_UPGRADE_DETECTED'" \
         -q "INSERT INTO \`Upgrade\` (\`UpgradeCode\`, \`VersionMax\`, \`Attributes\`, \`ActionProperty\`)
             VALUES ('{$upgrade_code}', '$version', 513, 'WIX_UPGRADE_DETECTED')" \
-        "${components[@]}"
+        "${rows[@]}"
     local summary=("$title $version" "The Sierpinski Triangle developers" "$platform;1049")
     run "${at_commit[@]}" msibuild "$msi" -s "${summary[@]}" "{00000000-0000-0000-0000-000000000000}"
     package_code=$(code "$upgrade_code" "$(sha256sum "$msi" | cut -d' ' -f1)")

@@ -52,7 +52,8 @@ modes() {
 # built for its processor.
 check_windows() {
     local architecture=$1 windows=sierpinski-$version-windows-$1 names times notices msi properties
-    local shortcut summary machine platform program_files components
+    local shortcut summary machine platform program_files components condition manifest manual readme oldest
+    local number named identifiers
     # The zip archive: one folder, the program and its texts in a fixed order, dated by the commit,
     # its modes fixed.
     names=$(zipinfo -1 "$dist/$windows.zip")
@@ -111,6 +112,12 @@ print({0x14c: "x86", 0x8664: "x64"}.get(struct.unpack_from("<H", data, header + 
     while IFS=$'\t' read -r component _ _ attributes _; do
         [ $((attributes & 256)) = "$bits" ] || fail "the $architecture installer's component $component has attributes $attributes"
     done <<<"$components"
+    # Its remembered folder is searched for where its ChosenFolder component writes it, a 64-bit
+    # package's in the 64-bit view of the registry (msidbLocatorType64bit, 16).
+    local locator
+    locator=$(msiinfo export "$msi" RegLocator | tr -d '\r' | awk -F '\t' '$1 == "ChosenFolder" { print $5 }')
+    [ -n "$locator" ] && [ $((locator & 16)) = $((bits / 16)) ] \
+        || fail "the $architecture installer searches its folder with the type '$locator'"
     cut -f2 <<<"$components" >>"$work/component-codes"
     sed -n 's/^ProductCode\t//p' <<<"$properties" >>"$work/product-codes"
     # The upgrade replaces the installed program up to this version, this one included, whichever its
@@ -118,6 +125,32 @@ print({0x14c: "x86", 0x8664: "x64"}.get(struct.unpack_from("<H", data, header + 
     [ "$(msiinfo export "$msi" Upgrade | tr -d '\r' | awk -F '\t' '$7 == "WIX_UPGRADE_DETECTED" { print $3 "|" $5 }')" \
         = "$version|513" ] || fail "the installer's upgrade: $(msiinfo export "$msi" Upgrade)"
     echo "ok (release): the installer is $(grep -F ProductName <<<"$properties" | cut -f2) $version for $platform, for all users"
+    msiinfo export "$msi" File | tr -d '\r' | cut -f3 | grep -qx README.txt || fail "the installer does not install README.txt"
+
+    # One oldest Windows everywhere: the installer's launch condition, the manifest's newest-first list
+    # down to it and none older, README.txt and the manual.
+    condition=$(msiinfo export "$msi" LaunchCondition | tr -d '\r' | sed -n 's/^Installed OR VersionNT >= \([0-9]*\)\t.*/\1/p')
+    manifest=$(unzip -p "$dist/$windows.zip" "$windows/sierpinski.exe" | LC_ALL=C grep -a -o 'supportedOS Id="{[0-9a-f-]*}"' \
+        | sed 's/.*{\(.*\)}.*/\1/' | tr '\n' ' ')
+    manual=$(tar -xOzf "$dist/sierpinski-$version.tar.gz" "sierpinski-$version/data/sierpinski.1.in" | tr '\n' ' ')
+    readme=$(tr -d '\r' <"$work/zip/$windows/README.txt" | tr '\n' ' ')
+    oldest=""
+    # VersionNT, the name, and the manifest's identifiers of that Windows and each newer one.
+    while read -r number named identifiers; do
+        [ "$number" = "$condition" ] || continue
+        oldest=$named
+        [ "$manifest" = "$identifiers " ] || fail "the manifest names $manifest, not Windows $named and newer: $identifiers"
+    done <<'EOF'
+600 Vista e2011457-1546-43c5-a5fe-008deee3d3f0 35138b9a-5d96-4fbd-8e2d-a2440225f93a 4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 1f676c76-80e1-4239-95bb-83d0f6d0da78 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a
+601 7 35138b9a-5d96-4fbd-8e2d-a2440225f93a 4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 1f676c76-80e1-4239-95bb-83d0f6d0da78 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a
+602 8 4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 1f676c76-80e1-4239-95bb-83d0f6d0da78 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a
+603 8.1 1f676c76-80e1-4239-95bb-83d0f6d0da78 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a
+EOF
+    [ -n "$oldest" ] || fail "the installer's launch condition on VersionNT is '$condition'"
+    [[ "$readme" == *"Windows $oldest или новее"* && "$readme" == *"Windows $oldest or later"* ]] \
+        || fail "README.txt does not say Windows $oldest or later in both its languages"
+    [[ "$manual" == *"Windows $oldest or later"* ]] || fail "the manual does not say Windows $oldest or later"
+    echo "ok (release): the installer, the manifest, README.txt and the manual all say Windows $oldest or later"
 }
 
 case "$part" in
@@ -145,7 +178,9 @@ build)
     check_lintian "$dist/$deb"
     echo "ok (release): the source archive's and the package's files are of modes 0644 and 0755"
 
-    commit_time=$(date -u -d "@$(git -C "$source_tree" log -1 --format=%ct "$commit")" +%Y%m%d.%H%M)
+    # A zip archive's times have two seconds' resolution, zip rounding an odd second up.
+    commit_time=$(git -C "$source_tree" log -1 --format=%ct "$commit")
+    commit_time=$(date -u -d "@$((commit_time + commit_time % 2))" +%Y%m%d.%H%M)
     for architecture in x86 x64; do check_windows "$architecture"; done
     # The two installers are two products of one upgrade code, whose components are their own.
     [ "$(sort -u "$work/product-codes" | wc -l)" = 2 ] || fail "the installers' product codes: $(cat "$work/product-codes")"

@@ -681,9 +681,10 @@ TEST(Win32Program, ManifestAsksForCommonControls6AndEachMonitorsResolutionOnEver
     EXPECT_TRUE(has(
         R"(<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2, system</dpiAwareness>)"));
     EXPECT_TRUE(has(R"(<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true</dpiAware>)"));
-    // Vista, 7, 8, 8.1, and 10 and 11.
-    for (const char* os : {"{e2011457-1546-43c5-a5fe-008deee3d3f0}", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
-             "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",
+    // 8, 8.1, and 10 and 11; not Vista or 7, whose processors may lack SSE2.
+    for (const char* os : {"{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",
              "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"})
         EXPECT_TRUE(has(std::string(R"(<supportedOS Id=")") + os + R"("/>)")) << os;
+    for (const char* os : {"{e2011457-1546-43c5-a5fe-008deee3d3f0}", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"})
+        EXPECT_FALSE(has(os)) << os;
 }
