@@ -13,8 +13,9 @@ emulator=("${@:3:1}")
 report=${4:-}
 
 source "$(dirname "$0")/Harness.sh"
-# Under Wine in a prefix of its own, made by the first start.
-[ ${#emulator[@]} = 0 ] || export WINEPREFIX="$work/wine"
+# Under Wine in a prefix of its own, made by the first start, in a UTF-8 locale as a user's desktop
+# has one: Wine reads the arguments' bytes in the locale's encoding, and the rows name a Cyrillic one.
+[ ${#emulator[@]} = 0 ] || export WINEPREFIX="$work/wine" LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 
 usage_first='Использование: sierpinski [ПАРАМЕТР]...'
 window_system_line='Параметры оконной системы (-platform, -display, -style и другие) передаются ей.'
