@@ -16,6 +16,10 @@ TEXT_HEIGHTS = (13, 26)
 
 
 def main(timing, rounds):
+    # A prefix of the benchmark's own: its runs come one at a time, so they need not take turns with
+    # the tests' runs in the shared prefixes, nor wait for each one's Wine server to end.
+    os.environ.setdefault("WINEPREFIX", os.path.join(
+        os.environ.get("XDG_CACHE_HOME", os.path.expanduser("~/.cache")), "sierpinski-wine-bench"))
     missed = 0
     for text_height in TEXT_HEIGHTS:
         median, _ = fresh.measure(timing, rounds, text_height, runner=("cmake/wine-run.sh",))
