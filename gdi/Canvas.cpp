@@ -25,18 +25,8 @@ Rect Normalized(int left, int top, int right, int bottom)
 }
 
 Canvas::Canvas(Bitmap& target)
-    : Canvas(target, std::nullopt)
-{
-}
-
-Canvas::Canvas(Bitmap& target, Color held)
-    : Canvas(target, Clearing::Fill {held, held})
-{
-}
-
-Canvas::Canvas(Bitmap& target, std::optional<Clearing::Fill> written)
     : m_target(target)
-    , m_clearing(target, written)
+    , m_clearing(target)
 {
 }
 

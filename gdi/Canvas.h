@@ -11,7 +11,6 @@
 #include <cassert>
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <span>
 
 namespace gdi {
@@ -27,11 +26,8 @@ class PixelSet;
 // bitmap's pixels are read after Settle and written past the canvas only through Unlisted.
 class Canvas {
 public:
-    // On a bitmap of any pixels: the first clearing writes every pixel.
+    // The first clearing writes every pixel, whatever the bitmap held.
     explicit Canvas(Bitmap& target);
-    // On a bitmap that holds nothing but held, as a new one does: the first clearing to that colour
-    // writes only the frame.
-    Canvas(Bitmap& target, Color held);
 
     Rect Bounds() const { return {0, 0, m_target.Width(), m_target.Height()}; }
     // The bitmap, which lacks what the canvas owes until Settle.
@@ -85,7 +81,6 @@ public:
     void Refresh() { }
 
 private:
-    Canvas(Bitmap& target, std::optional<Clearing::Fill> written);
     // DrawPixels with an owed fill, writing every pixel once, and on pixels already written.
     void Expand(const PixelSet& pixels, const Clearing::Fill& fill);
     void Blend(const PixelSet& pixels);

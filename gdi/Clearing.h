@@ -26,9 +26,7 @@ public:
         Color frame;
     };
 
-    // For a bitmap of any pixels, the first clearing writes every pixel; for one that holds written,
-    // as a new bitmap holds its one colour, it writes what differs from that.
-    explicit Clearing(Bitmap& bitmap, std::optional<Fill> written = std::nullopt);
+    explicit Clearing(Bitmap& bitmap);
 
     [[nodiscard]] bool Owes() const { return m_owed.has_value(); }
     // Owes this fill in place of whatever the pixels hold.
