@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "gdi/Canvas.h"
 
-#include "gdi/Bitmap.h"
 #include "gdi/LinePixels.h"
 #include "gdi/PixelSet.h"
 
@@ -10,7 +9,6 @@
 #include <cassert>
 #include <cstddef>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace gdi {

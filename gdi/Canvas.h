@@ -9,9 +9,9 @@
 #include "gdi/Rect.h"
 
 #include <cassert>
-#include <cstddef>
 #include <functional>
 #include <span>
+#include <utility>
 
 namespace gdi {
 
@@ -21,16 +21,14 @@ class PixelSet;
 // coordinate is safe. A call that draws tells the change handler, which is how the owner of the
 // bitmap learns that it must repaint; until the owner marks the changes seen, later calls need not
 // tell it again, so a burst of thousands of lines asks for one repaint.
-//
-// A clearing of the whole bitmap is owed (Clearing) until Settle, or the next drawing, writes it: the
-// bitmap's pixels are read after Settle and written past the canvas only through Unlisted.
 class Canvas {
 public:
     // The first clearing writes every pixel, whatever the bitmap held.
     explicit Canvas(Bitmap& target);
 
     Rect Bounds() const { return {0, 0, m_target.Width(), m_target.Height()}; }
-    // The bitmap, which lacks what the canvas owes until Settle.
+    // The bitmap, which lacks the clearing the canvas owes (Clearing) until Settle, or the next
+    // drawing, writes it.
     const Bitmap& Target() const
     {
         assert(!m_clearing.Owes() && "the clearing is settled before the pixels are read");

@@ -31,7 +31,6 @@ public:
     [[nodiscard]] bool Owes() const { return m_owed.has_value(); }
     // Owes this fill in place of whatever the pixels hold.
     void Owe(const Fill& fill) { m_owed = fill; }
-    // Writes the owed fill, if there is one.
     void Settle()
     {
         if (m_owed)
@@ -53,7 +52,6 @@ private:
     };
 
     void Write();
-    // The pixels are no longer known to hold a fill with only listed lines over it.
     void Forget();
     void WriteFrame(Color color);
 
