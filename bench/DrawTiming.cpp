@@ -9,6 +9,9 @@
 // picture of its own of the same size) or by the handler with SubdivideLiterally; the yardstick and
 // the literal handler draw the activation's too.
 //
+// sierpinski_timing activation [TEXT_HEIGHT] times the drawing on activation alone, the first one
+// on a new picture, up to the pixels as painting reads them.
+//
 // sierpinski_timing floor [TEXT_HEIGHT] times the floor of a drawing: a memset and a memcpy of the
 // picture's bytes.
 #include "PlainRecursion.h"
@@ -133,6 +136,18 @@ double FirstDrawing(int depth, Drawer drawer)
     return spent.count();
 }
 
+// The activation's drawing by the handler, in microseconds.
+double ActivationSpent = 0;
+
+void TimedActivation(vcl::TObject* sender)
+{
+    const auto start = std::chrono::steady_clock::now();
+    Form1->SpeedButton1Click(sender);
+    Show();
+    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+    ActivationSpent = spent.count();
+}
+
 }
 
 int main(int argc, char* argv[])
@@ -148,6 +163,14 @@ int main(int argc, char* argv[])
         if (argc == 5)
             LayOutFor(std::atoi(argv[4]));
         std::printf("%.2f\n", FirstDrawing(std::atoi(argv[2]), drawer));
+        return 0;
+    }
+    if ((argc == 2 || argc == 3) && std::string_view(argv[1]) == "activation") {
+        if (argc == 3)
+            LayOutFor(std::atoi(argv[2]));
+        Form1->OnActivate = TimedActivation;
+        Form1->Show();
+        std::printf("%.2f\n", ActivationSpent);
         return 0;
     }
     if ((argc == 2 || argc == 3) && std::string_view(argv[1]) == "floor") {

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int width = Side(input);
     const int height = Side(input);
     gdi::Bitmap bitmap(width, height);
-    gdi::Canvas canvas(bitmap, gdi::White);
+    gdi::Canvas canvas(bitmap);
 
     while (input.remaining_bytes() > 0) {
         const int x0 = Coordinate(input, width), y0 = Coordinate(input, height);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "gdi/Canvas.h"
 
-#include "gdi/Bitmap.h"
 #include "gdi/LinePixels.h"
 #include "gdi/PixelSet.h"
 
@@ -10,7 +9,6 @@
 #include <cassert>
 #include <cstddef>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace gdi {
@@ -25,18 +23,8 @@ Rect Normalized(int left, int top, int right, int bottom)
 }
 
 Canvas::Canvas(Bitmap& target)
-    : Canvas(target, std::nullopt)
-{
-}
-
-Canvas::Canvas(Bitmap& target, Color held)
-    : Canvas(target, Clearing::Fill {held, held})
-{
-}
-
-Canvas::Canvas(Bitmap& target, std::optional<Clearing::Fill> written)
     : m_target(target)
-    , m_clearing(target, written)
+    , m_clearing(target)
 {
 }
 

@@ -9,10 +9,9 @@
 #include "gdi/Rect.h"
 
 #include <cassert>
-#include <cstddef>
 #include <functional>
-#include <optional>
 #include <span>
+#include <utility>
 
 namespace gdi {
 
@@ -22,19 +21,14 @@ class PixelSet;
 // coordinate is safe. A call that draws tells the change handler, which is how the owner of the
 // bitmap learns that it must repaint; until the owner marks the changes seen, later calls need not
 // tell it again, so a burst of thousands of lines asks for one repaint.
-//
-// A clearing of the whole bitmap is owed (Clearing) until Settle, or the next drawing, writes it: the
-// bitmap's pixels are read after Settle and written past the canvas only through Unlisted.
 class Canvas {
 public:
-    // On a bitmap of any pixels: the first clearing writes every pixel.
+    // The first clearing writes every pixel, whatever the bitmap held.
     explicit Canvas(Bitmap& target);
-    // On a bitmap that holds nothing but held, as a new one does: the first clearing to that colour
-    // writes only the frame.
-    Canvas(Bitmap& target, Color held);
 
     Rect Bounds() const { return {0, 0, m_target.Width(), m_target.Height()}; }
-    // The bitmap, which lacks what the canvas owes until Settle.
+    // The bitmap, which lacks the clearing the canvas owes (Clearing) until Settle, or the next
+    // drawing, writes it.
     const Bitmap& Target() const
     {
         assert(!m_clearing.Owes() && "the clearing is settled before the pixels are read");
@@ -85,7 +79,6 @@ public:
     void Refresh() { }
 
 private:
-    Canvas(Bitmap& target, std::optional<Clearing::Fill> written);
     // DrawPixels with an owed fill, writing every pixel once, and on pixels already written.
     void Expand(const PixelSet& pixels, const Clearing::Fill& fill);
     void Blend(const PixelSet& pixels);

@@ -19,9 +19,8 @@ constexpr std::size_t MostListedLines = 1024;
 
 }
 
-Clearing::Clearing(Bitmap& bitmap, std::optional<Fill> written)
+Clearing::Clearing(Bitmap& bitmap)
     : m_bitmap(bitmap)
-    , m_written(written)
 {
     // The list's room is taken with the bitmap, so that a first drawing takes no memory of its own.
     m_lines.reserve(MostListedLines);

@@ -26,14 +26,11 @@ public:
         Color frame;
     };
 
-    // For a bitmap of any pixels, the first clearing writes every pixel; for one that holds written,
-    // as a new bitmap holds its one colour, it writes what differs from that.
-    explicit Clearing(Bitmap& bitmap, std::optional<Fill> written = std::nullopt);
+    explicit Clearing(Bitmap& bitmap);
 
     [[nodiscard]] bool Owes() const { return m_owed.has_value(); }
     // Owes this fill in place of whatever the pixels hold.
     void Owe(const Fill& fill) { m_owed = fill; }
-    // Writes the owed fill, if there is one.
     void Settle()
     {
         if (m_owed)
@@ -55,7 +52,6 @@ private:
     };
 
     void Write();
-    // The pixels are no longer known to hold a fill with only listed lines over it.
     void Forget();
     void WriteFrame(Color color);
 

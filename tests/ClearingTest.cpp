@@ -66,8 +66,8 @@ const std::vector<Drawing>& Drawings()
 }
 
 // A clearing is written where the pixels are read, or taken over by what is drawn next: the inside and
-// the frame follow the colours they were owed in, over whatever the bitmap held. Over what the canvas
-// knows it wrote, it writes only what differs; a pixel it was not told of shows that.
+// the frame follow the colours they were owed in, over whatever the bitmap held. Over a clearing it
+// wrote, it writes only what differs; a pixel written since that it was not told of shows that.
 TEST(Clearing, WritesWhatDiffersFromWhatItWrote)
 {
     const gdi::Clearing::Fill white {gdi::White, gdi::White};
@@ -84,8 +84,12 @@ TEST(Clearing, WritesWhatDiffersFromWhatItWrote)
              {"of a white bitmap in another inside, every pixel", white, {Brush, gdi::Black}, false},
          }) {
         gdi::Bitmap bitmap(13, 7);
+        gdi::Clearing clearing(bitmap);
+        if (row.written) {
+            clearing.Owe(*row.written);
+            clearing.Settle();
+        }
         bitmap.SetPixel(6, 3, Stray);
-        gdi::Clearing clearing(bitmap, row.written);
         EXPECT_FALSE(clearing.Owes());
         clearing.Owe(row.owed);
         EXPECT_TRUE(clearing.Owes());
@@ -115,7 +119,7 @@ TEST(Clearing, ErasesTheListedLinesAndTheFrame)
          }) {
         // 40 x 20 pixels: room for 50 in listed lines.
         gdi::Bitmap bitmap(40, 20);
-        gdi::Clearing clearing(bitmap, gdi::Clearing::Fill {gdi::White, gdi::White});
+        gdi::Clearing clearing(bitmap);
         clearing.Owe({gdi::White, gdi::Black});
         clearing.Settle();
         for (const auto& [from, to] : std::vector<std::pair<gdi::Point, gdi::Point>> {
@@ -152,37 +156,29 @@ TEST(Clearing, HandsOverTheFillLastOwed)
 }
 
 // The canvas's first clearing, of a new bitmap or of one drawn on in any way before, leaves what a
-// clearing of every pixel leaves, and so does each way of drawing after it; the canvas is told a new
-// bitmap's colour, or nothing of a bitmap's pixels.
+// clearing of every pixel leaves, and so does each way of drawing after it.
 TEST(Clearing, TheFirstClearingOfABitmapLeavesWhatAWholeClearingLeaves)
 {
     for (const auto& [width, height] : std::vector<std::pair<int, int>> {{13, 7}, {64, 9}}) {
-        for (const bool told : {true, false}) {
-            for (const Drawing& before : Drawings()) {
-                for (const Drawing& after : Drawings()) {
-                    gdi::Bitmap drawn(width, height);
-                    std::optional<gdi::Canvas> canvas;
-                    if (told)
-                        canvas.emplace(drawn, gdi::White);
-                    else
-                        canvas.emplace(drawn);
-                    canvas->SetPen({Pen});
-                    before.draw(*canvas);
-                    canvas->SetBrush({gdi::White});
-                    canvas->SetPen({gdi::Black});
-                    canvas->Rectangle(0, 0, width, height);
-                    canvas->SetPen({Pen});
-                    after.draw(*canvas);
-                    canvas->Settle();
+        for (const Drawing& before : Drawings()) {
+            for (const Drawing& after : Drawings()) {
+                gdi::Bitmap drawn(width, height);
+                gdi::Canvas canvas(drawn);
+                canvas.SetPen({Pen});
+                before.draw(canvas);
+                canvas.SetBrush({gdi::White});
+                canvas.SetPen({gdi::Black});
+                canvas.Rectangle(0, 0, width, height);
+                canvas.SetPen({Pen});
+                after.draw(canvas);
+                canvas.Settle();
 
-                    gdi::Bitmap expected = Framed(width, height, gdi::White, gdi::Black);
-                    gdi::Canvas reference(expected);
-                    reference.SetPen({Pen});
-                    after.draw(reference);
-                    EXPECT_TRUE(SamePicture(drawn, expected))
-                        << before.name << ", cleared, " << after.name << " on " << width << " x " << height
-                        << (told ? ", told white" : "");
-                }
+                gdi::Bitmap expected = Framed(width, height, gdi::White, gdi::Black);
+                gdi::Canvas reference(expected);
+                reference.SetPen({Pen});
+                after.draw(reference);
+                EXPECT_TRUE(SamePicture(drawn, expected))
+                    << before.name << ", cleared, " << after.name << " on " << width << " x " << height;
             }
         }
     }
@@ -240,8 +236,8 @@ TEST(Clearing, FillingTheWholeBitmapLeavesNoFrame)
 
 // A clearing after listed lines writes only their pixels and the frame; what it leaves must be what a
 // clearing of every pixel leaves, after any history of drawing. Each step is done on two bitmaps alike,
-// but the twin's canvas knows nothing of its first pixels and ends its list before each clearing by
-// asking for the bitmap to write past it, which writes nothing. The two are compared, settled, after
+// but the twin's canvas ends its list before each clearing by asking for the bitmap to write past it,
+// which writes nothing. The two are compared, settled, after
 // some steps, so that a clearing is still owed at others.
 TEST(Clearing, AClearingAfterListedLinesLeavesWhatAWholeClearingLeaves)
 {
@@ -253,7 +249,7 @@ TEST(Clearing, AClearingAfterListedLinesLeavesWhatAWholeClearingLeaves)
         const int width = within(1, 40), height = within(1, 30);
         const gdi::Color start = color();
         gdi::Bitmap listed(width, height, start), whole(width, height, start);
-        gdi::Canvas onListed(listed, start), onWhole(whole);
+        gdi::Canvas onListed(listed), onWhole(whole);
         const auto point = [&] {
             const int spread = within(0, 9) == 0 ? 3000 : 3;
             return gdi::Point {within(-spread, width - 1 + spread), within(-spread, height - 1 + spread)};

@@ -5,7 +5,7 @@ namespace vcl {
 
 TBitmap::TBitmap(int Width, int Height)
     : m_pixels(Width, Height, gdi::White)
-    , m_canvas(m_pixels, gdi::White)
+    , m_canvas(m_pixels)
 {
 }
 

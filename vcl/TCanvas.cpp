@@ -5,8 +5,8 @@
 
 namespace vcl {
 
-TCanvas::TCanvas(gdi::Bitmap& bitmap, gdi::Color held)
-    : m_canvas(bitmap, held)
+TCanvas::TCanvas(gdi::Bitmap& bitmap)
+    : m_canvas(bitmap)
     , m_brush(m_canvas)
     , m_pen(m_canvas)
 {

@@ -16,8 +16,7 @@ namespace vcl {
 // The drawing surface of one bitmap, with the pixel rules of gdi::Canvas.
 class TCanvas : public TObject {
 public:
-    // On a bitmap that holds nothing but held, as a new one does (gdi::Canvas).
-    TCanvas(gdi::Bitmap& bitmap, gdi::Color held);
+    explicit TCanvas(gdi::Bitmap& bitmap);
 
     TBrush* Brush() { return &m_brush; }
     TPen* Pen() { return &m_pen; }
