@@ -237,8 +237,8 @@ TEST(Clearing, FillingTheWholeBitmapLeavesNoFrame)
 // A clearing after listed lines writes only their pixels and the frame; what it leaves must be what a
 // clearing of every pixel leaves, after any history of drawing. Each step is done on two bitmaps alike,
 // but the twin's canvas ends its list before each clearing by asking for the bitmap to write past it,
-// which writes nothing. The two are compared, settled, after
-// some steps, so that a clearing is still owed at others.
+// which writes nothing. The two are compared, settled, after some steps, so that a clearing is still
+// owed at others.
 TEST(Clearing, AClearingAfterListedLinesLeavesWhatAWholeClearingLeaves)
 {
     std::mt19937 random(22);
