@@ -15,7 +15,7 @@ namespace {
 // How long a menu opened from the keyboard is heard on its own before its first item is active. Orca
 // drops a focus on the menu when a focus on its item follows before it has taken the first, and then
 // never says that a menu opened.
-constexpr std::chrono::milliseconds AnnouncedAlone {100};
+constexpr std::chrono::milliseconds AnnouncedAlone {200};
 
 // The item a Down key would reach first; a menu of disabled items has none.
 QAction* FirstItem(const QMenu& Menu)
