@@ -48,11 +48,14 @@ void QtPopupMenu(QMenu& Menu, const QPoint& At, TMenuOpening Opening)
     // A screen reader hears the menu first, then its first item, unless a key has chosen one already.
     QAccessibleEvent focused(&Menu, QAccessible::Focus);
     QAccessible::updateAccessibility(&focused);
-    QTimer::singleShot(AnnouncedAlone, &Menu, [menu = &Menu] {
+    auto* later = new QTimer(&Menu);
+    later->setSingleShot(true);
+    QObject::connect(later, &QTimer::timeout, &Menu, [menu = &Menu] {
         QAction* first = FirstItem(*menu);
         if (first && menu->isVisible() && !menu->activeAction())
             menu->setActiveAction(first);
     });
+    later->start(AnnouncedAlone);
 }
 
 }
