@@ -140,13 +140,13 @@ xdotool key KP_Enter
 expect_spoken "on where am I" "кнопка вращения Глубина 12." "глубина 12."
 expect_no_text_field
 
-# The box's menu from the keyboard opens with its first item active, which Orca speaks at once: the
-# edit's undo of the typing. Then the edit's items, a separator, the copy and the save, the last item,
-# which Up from the first reaches, its shortcut told; a second Up reaches the copy, a third skips the
-# separator to the edit's last item.
+# The box's menu from the keyboard is spoken as a menu, as Orca names a Qt one, then opens with its
+# first item active, which Orca speaks at once: the edit's undo of the typing. Then the edit's items,
+# a separator, the copy and the save, the last item, which Up from the first reaches, its shortcut
+# told; a second Up reaches the copy, a third skips the separator to the edit's last item.
 offer_clipboard 'nothing copied'
 open_menu shift+F10
-expect_spoken "Shift+F10:" "Отменить действие	Ctrl+Z."
+expect_spoken "Shift+F10:" "всплывающее меню." "Отменить действие	Ctrl+Z."
 xdotool key Up
 expect_spoken "Shift+F10 and Up:" "Сохранить рисунок...	Ctrl+S."
 xdotool key Up
@@ -163,7 +163,7 @@ echo "ok ($mode): the picture for 12 is on the clipboard"
 
 # The Menu key opens the same menu, spoken the same way.
 open_menu Menu
-expect_spoken "the Menu key:" "Отменить действие	Ctrl+Z."
+expect_spoken "the Menu key:" "всплывающее меню." "Отменить действие	Ctrl+Z."
 xdotool key Up
 expect_spoken "Menu and Up:" "Сохранить рисунок...	Ctrl+S."
 xdotool key Escape

@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 
 #include <climits>
@@ -106,6 +107,31 @@ private slots:
         QVERIFY(focused->actionInterface());
         QCOMPARE(
             QAccessible::queryAccessibleInterface(Editor()->parentWidget())->role() == QAccessible::SpinBox, false);
+    }
+
+    // A shown menu is one of the program's windows to a screen reader, where the menu names the
+    // program as its parent, and is none once it closes; a reader takes a menu missing from its
+    // parent's children for one already gone, and never speaks it.
+    void shownMenuIsOneOfTheProgramsWindows()
+    {
+        ShowForm();
+        QAccessibleInterface* program = QAccessible::queryAccessibleInterface(qApp);
+        QVERIFY(program);
+        const int before = program->childCount();
+        QTest::keyClick(Editor(), Qt::Key_F10, Qt::ShiftModifier);
+        QPointer<QMenu> menu;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(menu);
+        QVERIFY(shown);
+        QCOMPARE(shown->parent(), program);
+        QCOMPARE(program->childCount(), before + 1);
+        const int place = program->indexOfChild(shown);
+        QCOMPARE(place, before);
+        QCOMPARE(program->child(place), shown);
+        QCOMPARE(program->child(place + 1), nullptr);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu || !menu->isVisible());
+        QCOMPARE(program->childCount(), before);
     }
 
     void keysOpenTheMenuWithTheCopy_data()

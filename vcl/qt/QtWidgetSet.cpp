@@ -10,6 +10,7 @@
 #include "vcl/TFont.h"
 #include "vcl/TForm.h"
 #include "vcl/TScreen.h"
+#include "vcl/qt/QtApplicationAccessible.h"
 #include "vcl/qt/QtDevicePixels.h"
 #include "vcl/qt/QtForm.h"
 #include "vcl/qt/QtImage.h"
@@ -113,6 +114,8 @@ QtWidgetSet::QtWidgetSet(int& argc, char** argv)
     // What screen readers are told of the components' own widgets; once for every widget set.
     static const bool accessible = [] {
         QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+            if (QAccessibleInterface* application = QtApplicationAccessible::AccessibleFor(object))
+                return application;
             if (QAccessibleInterface* spinEdit = QtSpinEdit::AccessibleFor(object))
                 return spinEdit;
             return QtImage::AccessibleFor(object);
