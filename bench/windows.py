@@ -21,7 +21,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fresh  # noqa: E402
 
 TEXT_HEIGHTS = (13, 26)
-WINE_RUN = (os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "cmake", "wine-run.sh"),)
+SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+WINE_RUN = (os.path.join(SOURCE, "cmake", "wine-run.sh"),)
 
 
 def detached(command):
@@ -62,10 +63,12 @@ def main(timing, rounds):
         os.environ.get("XDG_CACHE_HOME", os.path.expanduser("~/.cache")), "sierpinski-wine-bench"))
     missed = 0
     with warm_server(timing):
-        medians = {text_height: fresh.measure(timing, rounds, text_height, runner=WINE_RUN, timed=microseconds)[0]
+        medians = {text_height: fresh.measure(timing, rounds, text_height, runner=WINE_RUN,
+                                              timed=microseconds)[0]
                    for text_height in TEXT_HEIGHTS}
     for text_height, median in medians.items():
-        print(f"Windows build under Wine, first drawings at text height {text_height}, medians of {rounds}, µs")
+        print(f"Windows build under Wine, first drawings at text height {text_height}, "
+              f"medians of {rounds}, µs")
         print(f"{'depth':>10} {'handler':>10} {'yardstick':>10} {'ratio':>7}  bound")
         for depth in fresh.DEPTHS:
             handler, plain = median[(depth, "handler")], median[(depth, "plain")]
