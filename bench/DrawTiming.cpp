@@ -200,7 +200,15 @@ int main(int argc, char* argv[])
         Redraw(depth);
         std::printf("redraw/%-17d %10.1f\n", depth, MedianMicroseconds(100, [depth] { Redraw(depth); }));
     }
-    for (int depth : {1, 6, 7, 10, 13}) {
+    // The yardstick's drawings at the deepest levels the handler first draws as outlines, beside the
+    // handler's first redraws there, whose clearing is written whole.
+    for (int depth : {7, 8, 9}) {
+        std::printf("yardstick/%-14d %10.1f\n", depth, MedianMicroseconds(5, [depth] {
+            Form1->SpinEdit1->SetValue(depth);
+            Yardstick(Form1->SpeedButton1);
+        }));
+    }
+    for (int depth : {1, 6, 7, 8, 9, 10, 13}) {
         std::printf("first redraw/%-11d %10.1f\n", depth, MedianMicroseconds(5, [depth] {
             Form1->Pictures.Forget();
             Redraw(depth);

@@ -57,9 +57,9 @@ def microseconds(command):
     return float(subprocess.run(command, check=True, capture_output=True, text=True).stdout)
 
 
-def measure(timing, rounds, text_height, runner=(), depths=DEPTHS, times_a_round=None):
+def measure(timing, rounds, text_height, runner=(), depths=DEPTHS, times_a_round=None, timed=microseconds):
     """Medians of first drawings in fresh processes: {(depth, drawer): µs} and the floor's. A depth in
-    times_a_round is timed that many times each round."""
+    times_a_round is timed that many times each round; timed runs one process and reads its figure."""
     times = {(depth, drawer): [] for depth in depths for drawer in ("handler", "plain")}
     floors = []
     shuffle = random.Random(27)
@@ -67,12 +67,12 @@ def measure(timing, rounds, text_height, runner=(), depths=DEPTHS, times_a_round
     for round_ in range(rounds):
         for depth in shuffle.sample(runs, len(runs)):
             if depth is None:
-                floors.append(microseconds([*runner, timing, "floor", str(text_height)]))
+                floors.append(timed([*runner, timing, "floor", str(text_height)]))
                 continue
             pair = ["handler", "plain"] if round_ % 2 else ["plain", "handler"]
             for drawer in pair:
                 times[(depth, drawer)].append(
-                    microseconds([*runner, timing, "first", str(depth), drawer, str(text_height)]))
+                    timed([*runner, timing, "first", str(depth), drawer, str(text_height)]))
     return {key: statistics.median(values) for key, values in times.items()}, statistics.median(floors)
 
 

@@ -5,25 +5,70 @@ Wine: sierpinski_timing.exe in fresh processes (cmake/wine-run.sh), as bench/fre
 build, at the stored layout and at twice it (text height 26); exits 1 where the handler's
 median at a depth is over the yardstick's.
 
+Every timed process is a fresh one, but the Wine server of the benchmark's prefix and the services it
+starts are kept running for the whole run, as a user's Windows session keeps them: a process that
+started its own server and services would be timed for the start of a Windows session rather than
+of the program.
+
 bench/windows.py WINDOWS_TIMING_EXE [ROUNDS]"""
+import contextlib
 import os
+import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fresh  # noqa: E402
 
 TEXT_HEIGHTS = (13, 26)
+SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+WINE_RUN = (os.path.join(SOURCE, "cmake", "wine-run.sh"),)
+
+
+def detached(command):
+    """Runs a command in a session of its own with no pipe of ours: what Wine starts from it (its server,
+    its services) outlives it, and would hold a pipe open after the command has ended."""
+    subprocess.run(command, check=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, start_new_session=True)
+
+
+def microseconds(command):
+    """The figure one timed process writes, through a file, so that reading it waits for that process
+    alone."""
+    with tempfile.TemporaryFile(mode="w+") as out:
+        subprocess.run(command, check=True, stdin=subprocess.DEVNULL, stdout=out)
+        out.seek(0)
+        return float(out.read())
+
+
+@contextlib.contextmanager
+def warm_server(timing):
+    """A Wine server of the prefix kept running, with the services that its first process starts."""
+    # The first run makes the prefix if it is not there; its server ends on its own a little after it.
+    detached([*WINE_RUN, timing, "floor"])
+    detached(["wineserver", "--wait"])
+    try:
+        detached(["wineserver", "--persistent"])
+        detached([*WINE_RUN, timing, "first", "1", "handler"])
+        yield
+    finally:
+        subprocess.run(["wineserver", "--kill"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, start_new_session=True)
 
 
 def main(timing, rounds):
     # A prefix of the benchmark's own: its runs come one at a time, so they need not take turns with
-    # the tests' runs in the shared prefixes, nor wait for each one's Wine server to end.
+    # the tests' runs in the shared prefixes, and its server may be kept running.
     os.environ.setdefault("WINEPREFIX", os.path.join(
         os.environ.get("XDG_CACHE_HOME", os.path.expanduser("~/.cache")), "sierpinski-wine-bench"))
     missed = 0
-    for text_height in TEXT_HEIGHTS:
-        median, _ = fresh.measure(timing, rounds, text_height, runner=("cmake/wine-run.sh",))
-        print(f"Windows build under Wine, first drawings at text height {text_height}, medians of {rounds}, µs")
+    with warm_server(timing):
+        medians = {text_height: fresh.measure(timing, rounds, text_height, runner=WINE_RUN,
+                                              timed=microseconds)[0]
+                   for text_height in TEXT_HEIGHTS}
+    for text_height, median in medians.items():
+        print(f"Windows build under Wine, first drawings at text height {text_height}, "
+              f"medians of {rounds}, µs")
         print(f"{'depth':>10} {'handler':>10} {'yardstick':>10} {'ratio':>7}  bound")
         for depth in fresh.DEPTHS:
             handler, plain = median[(depth, "handler")], median[(depth, "plain")]
@@ -35,4 +80,4 @@ def main(timing, rounds):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 11))
+    sys.exit(main(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 31))

@@ -17,12 +17,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # SSE2 for arithmetic and copies: every processor that runs Windows 8 or later has it. Windows calls
 # back with a stack aligned to 4 bytes only, so functions realign it for SSE2's 16-byte spills.
-# Blocks of memory are set and copied inline, longer ones by string stores and moves, not by the C
-# library's memset and memcpy, which take two to four times as long under Wine: a fresh picture's
-# bits of 45 KB are cleared in a quarter of the time.
-set(SIERPINSKI_MINGW_FLAGS "-msse2 -mfpmath=sse -mstackrealign -minline-all-stringops")
-string(APPEND SIERPINSKI_MINGW_FLAGS " -mmemset-strategy=unrolled_loop:256:noalign,rep_4byte:-1:align")
-string(APPEND SIERPINSKI_MINGW_FLAGS " -mmemcpy-strategy=unrolled_loop:256:noalign,rep_4byte:-1:align")
+set(SIERPINSKI_MINGW_FLAGS "-msse2 -mfpmath=sse -mstackrealign")
 set(CMAKE_C_FLAGS_INIT "${SIERPINSKI_MINGW_FLAGS}")
 set(CMAKE_CXX_FLAGS_INIT "${SIERPINSKI_MINGW_FLAGS}")
 
