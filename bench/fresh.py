@@ -2,18 +2,22 @@
 # SPDX-License-Identifier: MIT
 """Times first drawings as a user meets them: each in a fresh process of sierpinski_timing, which makes
 the form as the program does, draws the activation's depth 1 and then times one drawing at the depth,
-by the handler or, in a process of its own, by the yardstick (bench/PlainRecursion.h). Each round runs
-every depth's pair, the first of a pair taking turns, and the floor (a memset and a memcpy of the
-picture, in a process of its own), in a random order; the bounds are held on the medians:
+by the handler or, in a process of its own, by the yardstick (bench/PlainRecursion.h). The shared
+machine's load changes within seconds, so each bound that compares two drawings is held on the median
+of ratios of pairs run one right after the other, which leaves out a spell of load that falls on both:
+each round runs, in a random order, the floor (a memset and a memcpy of the picture, in a process of
+its own) and every depth's yardstick and handler back to back, and for a depth past the settled level
+(the first level whose triangles are the next level's) a drawing of the settled level right after its
+handler, the order of each round the other way round from the last one's. Held:
 
-- at every depth, the handler's first drawing takes at most the yardstick's;
-- from the settled level on (the first level whose triangles are the next level's), at most half the
-  yardstick's and at most four times the floor;
-- no depth past the settled level takes longer than the settled level itself, beyond a fifth for
-  noise: both draw the same picture, yet on the busy machine the medians of 31 fresh processes at
-  depths past it spread up to 9 % over the settled level's; the settled level is timed three times a
-  round, so that its median, which every depth past it is held to, is the steadier one. A slower way
-  to draw past the settled level, as found before, cost many times more.
+- at every depth, the handler's first drawing takes at most the yardstick's (median of the pairs);
+- from the settled level on, at most half the yardstick's (median of the pairs) and at most four
+  times the floor (medians of each);
+- no depth past the settled level takes longer than the settled level drawn beside it (median of the
+  pairs), beyond a fifth for noise: both draw the same picture by the same instructions, yet each
+  process's time varies by itself more than with its neighbour's, so that the medians of 31 pairs
+  still spread some per cent either side of 1 over the 72 depths past it of the four text heights. A
+  slower way to draw past the settled level, as found before, cost many times more.
 
 With TEXT_HEIGHT, the form is laid out for a screen whose text is that many pixels high, the stored
 layout's 13 scaled by it, and both draw the scaled triangle on the scaled picture.
@@ -27,7 +31,6 @@ import sys
 DEPTHS = list(range(1, 31)) + [2147483647]
 STORED_TRIANGLE = (5, 5, 325, 554, 645, 5)
 PAST_SETTLED_NOISE = 0.20
-SETTLED_TIMES_A_ROUND = 3
 
 
 def midpoint(u, v):
@@ -57,46 +60,59 @@ def microseconds(command):
     return float(subprocess.run(command, check=True, capture_output=True, text=True).stdout)
 
 
-def measure(timing, rounds, text_height, runner=(), depths=DEPTHS, times_a_round=None, timed=microseconds):
-    """Medians of first drawings in fresh processes: {(depth, drawer): µs} and the floor's. A depth in
-    times_a_round is timed that many times each round; timed runs one process and reads its figure."""
+def timings(timing, rounds, text_height, runner=(), depths=DEPTHS, settled=None, timed=microseconds):
+    """First drawings in fresh processes, one a round in round order: {(depth, drawer): [µs]}, drawer
+    "handler", "plain" or, for a depth past settled where that is given, "settled" for the settled
+    level drawn by the handler right after it; and the floor's [µs]. timed runs one process and reads
+    its figure."""
     times = {(depth, drawer): [] for depth in depths for drawer in ("handler", "plain")}
+    times.update({(depth, "settled"): [] for depth in depths if settled is not None and depth > settled})
     floors = []
     shuffle = random.Random(27)
-    runs = [None] + [depth for depth in depths for _ in range((times_a_round or {}).get(depth, 1))]
+    runs = [None] + list(depths)
     for round_ in range(rounds):
         for depth in shuffle.sample(runs, len(runs)):
             if depth is None:
                 floors.append(timed([*runner, timing, "floor", str(text_height)]))
                 continue
-            pair = ["handler", "plain"] if round_ % 2 else ["plain", "handler"]
-            for drawer in pair:
-                times[(depth, drawer)].append(
-                    timed([*runner, timing, "first", str(depth), drawer, str(text_height)]))
-    return {key: statistics.median(values) for key, values in times.items()}, statistics.median(floors)
+            drawings = [(depth, "plain"), (depth, "handler")]
+            if (depth, "settled") in times:
+                drawings.append((depth, "settled"))
+            for key in drawings if round_ % 2 else reversed(drawings):
+                drawn = settled if key[1] == "settled" else depth
+                drawer = "plain" if key[1] == "plain" else "handler"
+                times[key].append(
+                    timed([*runner, timing, "first", str(drawn), drawer, str(text_height)]))
+    return times, floors
+
+
+def paired(over, under):
+    """The median of the ratios of drawings timed one right after the other."""
+    return statistics.median(a / b for a, b in zip(over, under, strict=True))
 
 
 def main(build, rounds, text_height):
     settled = settled_level(text_height)
-    median, floor = measure(f"{build}/sierpinski_timing", rounds, text_height,
-                            times_a_round={settled: SETTLED_TIMES_A_ROUND})
-    at_settled = median[(settled, "handler")]
+    times, floors = timings(f"{build}/sierpinski_timing", rounds, text_height, settled=settled)
+    floor = statistics.median(floors)
     missed = 0
-    print(f"first drawings in fresh processes at text height {text_height}, medians of {rounds}, in µs; "
-          f"settled level {settled}; floor (memset + memcpy) {floor:.1f}")
+    print(f"first drawings in fresh processes at text height {text_height}, medians of {rounds}, in µs, and "
+          f"medians of the pairs' ratios; settled level {settled}; floor (memset + memcpy) {floor:.1f}")
     print(f"{'depth':>10} {'handler':>10} {'yardstick':>10} {'ratio':>7}  bounds")
     for depth in DEPTHS:
-        handler = median[(depth, "handler")]
-        plain = median[(depth, "plain")]
-        checks = [(f"/ yardstick {handler / plain:.3f} <= 1.0", handler <= plain)]
+        handler = statistics.median(times[(depth, "handler")])
+        plain = statistics.median(times[(depth, "plain")])
+        to_plain = paired(times[(depth, "handler")], times[(depth, "plain")])
+        checks = [(f"/ yardstick {to_plain:.3f} <= 1.0", to_plain <= 1.0)]
         if depth >= settled:
-            checks.append((f"/ yardstick <= 0.5", handler <= 0.5 * plain))
+            checks.append(("/ yardstick <= 0.5", to_plain <= 0.5))
             checks.append((f"/ floor {handler / floor:.2f} <= 4", handler <= 4 * floor))
         if depth > settled:
-            checks.append((f"/ settled {handler / at_settled:.3f} <= {1 + PAST_SETTLED_NOISE}",
-                           handler <= (1 + PAST_SETTLED_NOISE) * at_settled))
+            to_settled = paired(times[(depth, "handler")], times[(depth, "settled")])
+            checks.append((f"/ settled {to_settled:.3f} <= {1 + PAST_SETTLED_NOISE}",
+                           to_settled <= 1 + PAST_SETTLED_NOISE))
         missed += sum(not met for _, met in checks)
-        print(f"{depth:>10} {handler:10.1f} {plain:10.1f} {handler / plain:7.3f}  "
+        print(f"{depth:>10} {handler:10.1f} {plain:10.1f} {to_plain:7.3f}  "
               + ", ".join(f"{label} {'met' if met else 'MISSED'}" for label, met in checks))
     return 1 if missed else 0
 

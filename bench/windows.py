@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Holds the Windows build's first drawings under Wine to the yardstick built for Windows and run under
 Wine: sierpinski_timing.exe in fresh processes (cmake/wine-run.sh), as bench/fresh.py times the Linux
-build, at the stored layout and at twice it (text height 26); exits 1 where the handler's
-median at a depth is over the yardstick's.
+build, at the stored layout and at twice it (text height 26); exits 1 where, at a depth, the median
+of the ratios of a handler's drawing to the yardstick's timed right beside it is over 1.
 
 Every timed process is a fresh one, but the Wine server of the benchmark's prefix and the services it
 starts are kept running for the whole run, as a user's Windows session keeps them: a process that
@@ -13,6 +13,7 @@ of the program.
 bench/windows.py WINDOWS_TIMING_EXE [ROUNDS]"""
 import contextlib
 import os
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -63,19 +64,20 @@ def main(timing, rounds):
         os.environ.get("XDG_CACHE_HOME", os.path.expanduser("~/.cache")), "sierpinski-wine-bench"))
     missed = 0
     with warm_server(timing):
-        medians = {text_height: fresh.measure(timing, rounds, text_height, runner=WINE_RUN,
-                                              timed=microseconds)[0]
-                   for text_height in TEXT_HEIGHTS}
-    for text_height, median in medians.items():
+        measured = {text_height: fresh.timings(timing, rounds, text_height, runner=WINE_RUN,
+                                               timed=microseconds)[0]
+                    for text_height in TEXT_HEIGHTS}
+    for text_height, times in measured.items():
         print(f"Windows build under Wine, first drawings at text height {text_height}, "
-              f"medians of {rounds}, µs")
+              f"medians of {rounds}, µs, and medians of the pairs' ratios")
         print(f"{'depth':>10} {'handler':>10} {'yardstick':>10} {'ratio':>7}  bound")
         for depth in fresh.DEPTHS:
-            handler, plain = median[(depth, "handler")], median[(depth, "plain")]
-            met = handler <= plain
+            handler, plain = times[(depth, "handler")], times[(depth, "plain")]
+            ratio = fresh.paired(handler, plain)
+            met = ratio <= 1.0
             missed += not met
-            print(f"{depth:>10} {handler:10.1f} {plain:10.1f} {handler / plain:7.3f}  <= 1.0  "
-                  f"{'met' if met else 'MISSED'}")
+            print(f"{depth:>10} {statistics.median(handler):10.1f} {statistics.median(plain):10.1f} "
+                  f"{ratio:7.3f}  <= 1.0  {'met' if met else 'MISSED'}")
     return 1 if missed else 0
 
 
