@@ -89,6 +89,8 @@ QtImage::QtImage(TImageInput& Image, QtForm& Parent)
     : QWidget(&Parent)
     , m_image(Image)
 {
+    // The picture is painted over whatever was there, so the form's background is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void QtImage::SetBounds(int Left, int Top, int Width, int Height)
@@ -109,13 +111,17 @@ void QtImage::paintEvent(QPaintEvent* event)
 {
     const gdi::Bitmap* picture = m_image.Picture();
     m_image.MarkPainted();
+    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    // Where the picture does not cover the widget to its last device pixel, the form's background
+    // shows around it.
+    if (!picture || QSizeF(size()) * ratio != QSizeF(picture->Width(), picture->Height()))
+        painter.fillRect(event->rect(), palette().window());
     if (!picture || picture->Width() == 0 || picture->Height() == 0)
         return;
     const QImage pixels = PixelsOf(*picture);
     // One bitmap pixel on each device pixel: the part repainted, widened to whole device pixels, is
     // copied from the same device pixels of the bitmap into as many logical pixels as they make.
-    const qreal ratio = devicePixelRatioF();
-    QPainter painter(this);
     const QRectF logical = QRectF(event->rect()) & QRectF(QPointF(0, 0), QSizeF(pixels.size()) / ratio);
     const QRect device
         = QRectF(logical.topLeft() * ratio, logical.bottomRight() * ratio).toAlignedRect() & pixels.rect();
