@@ -13,12 +13,32 @@ namespace gdi {
 
 namespace detail {
 
+// The walk of every line, t steps along its major axis, the minor coordinate having moved by
+// floor((2 t rise + c) / 2 length) towards the end, rise being how far it moves in all and c
+// length - 1 where it grows, length where it falls: the nearest pixel, a half going to the smaller
+// coordinate. rest is that numerator's remainder at the first step, from 0 to 2 length - 1;
+// step(moves) lights the pixel, steps on, across as well where moves is set, and tells whether the
+// walk goes on. The remainder is kept less 2 length, so that its sign tells a move.
+template <typename Int, typename Step>
+void Walk(Int rest, Int rise, Int length, Step&& step)
+{
+    const Int by = 2 * rise;
+    const Int twice = 2 * length;
+    Int over = rest - twice;
+    bool more = true;
+    while (more) {
+        over += by;
+        const bool moves = over >= 0;
+        if (moves)
+            over -= twice;
+        more = step(moves);
+    }
+}
+
 // Steps the major coordinate a from a0 towards a0 + da (excluded), only over [majorLow, majorHigh), and
-// emits the minor coordinate b, which t steps on has moved by floor((2 t |db| + c) / 2 |da|) towards
-// the end, c being |da| - 1 where it grows and |da| where it falls: the nearest pixel, a half going to
-// the smaller coordinate. The remainder is kept less 2 |da|, so that its sign tells a move. Requires
-// da != 0 and |db| <= |da|. The first step inside is found by dividing: the product 2 t |db| can pass
-// 64 bits, so t is split at 2^20, and with 0 <= t <= length <= 2^33 every partial sum fits.
+// emits the minor coordinate Walk gives it for a change of db in all. Requires da != 0 and
+// |db| <= |da|. The first step inside is found by dividing: the product 2 t |db| can pass 64 bits, so t
+// is split at 2^20, and with 0 <= t <= length <= 2^33 every partial sum fits.
 template <typename Emit>
 void WalkMajorAxis(std::int64_t a0, std::int64_t b0, std::int64_t da, std::int64_t db, std::int64_t majorLow,
     std::int64_t majorHigh, Emit&& emit)
@@ -41,16 +61,13 @@ void WalkMajorAxis(std::int64_t a0, std::int64_t b0, std::int64_t da, std::int64
     const std::int64_t low = high % twice * unit + (first & (unit - 1)) * 2 * rise + (db < 0 ? length : length - 1);
     std::int64_t a = a0 + step * first;
     std::int64_t b = b0 + across * (high / twice * unit + low / twice);
-    std::int64_t over = low % twice - twice;
-    for (std::int64_t count = last - first + 1; count > 0; --count) {
+    std::int64_t count = last - first + 1;
+    Walk(low % twice, rise, length, [&](bool moves) {
         emit(a, b);
         a += step;
-        over += 2 * rise;
-        if (over >= 0) {
-            over -= twice;
-            b += across;
-        }
-    }
+        b += moves ? across : 0;
+        return --count > 0;
+    });
 }
 
 }
@@ -96,21 +113,16 @@ void ForEachInsidePixel(int x0, int y0, int x1, int y1, std::ptrdiff_t stride, P
     const int length = flat ? longX : longY;
     const int minorChange = flat ? dy : dx;
     const std::ptrdiff_t straight = flat ? (dx > 0 ? 1 : -1) : (dy > 0 ? stride : -stride);
-    const std::ptrdiff_t across = (minorChange < 0 ? -1 : 1) * (flat ? stride : 1);
-    // WalkMajorAxis's walk with its remainder and steps in locals, which a pixel written cannot alias.
-    const int by = 2 * (flat ? longY : longX);
-    const int twice = 2 * length;
-    int over = (minorChange < 0 ? length : length - 1) - twice;
-    const Position end = start + std::ptrdiff_t(dy) * stride + dx;
-    do {
-        plot(start);
-        start += straight;
-        over += by;
-        if (over >= 0) {
-            over -= twice;
-            start += across;
-        }
-    } while (start != end);
+    const std::ptrdiff_t diagonal = straight + (minorChange < 0 ? -1 : 1) * (flat ? stride : 1);
+    // The plot is copied into the step, so that the compiler keeps what it holds in registers: held by
+    // reference, a pixel written might change it.
+    Position at = start;
+    detail::Walk(minorChange < 0 ? length : length - 1, flat ? longY : longX, length,
+        [&at, end = start + std::ptrdiff_t(dy) * stride + dx, straight, diagonal, plot](bool moves) {
+            plot(at);
+            at += moves ? diagonal : straight;
+            return at != end;
+        });
 }
 
 // Writes color to the pixels ForEachLinePixel gives the line from (x0, y0) to (x1, y1) that lie in a
