@@ -27,6 +27,7 @@ import random
 import statistics
 import subprocess
 import sys
+import tempfile
 
 DEPTHS = list(range(1, 31)) + [2147483647]
 STORED_TRIANGLE = (5, 5, 325, 554, 645, 5)
@@ -57,14 +58,18 @@ def settled_level(text_height):
 
 
 def microseconds(command):
-    return float(subprocess.run(command, check=True, capture_output=True, text=True).stdout)
+    """The figure one timed process writes, read through a file, so that reading it waits for that
+    process alone and not for any it leaves running (as Wine's services are)."""
+    with tempfile.TemporaryFile(mode="w+") as out:
+        subprocess.run(command, check=True, stdin=subprocess.DEVNULL, stdout=out)
+        out.seek(0)
+        return float(out.read())
 
 
-def timings(timing, rounds, text_height, runner=(), depths=DEPTHS, settled=None, timed=microseconds):
+def timings(timing, rounds, text_height, runner=(), depths=DEPTHS, settled=None):
     """First drawings in fresh processes, one a round in round order: {(depth, drawer): [µs]}, drawer
     "handler", "plain" or, for a depth past settled where that is given, "settled" for the settled
-    level drawn by the handler right after it; and the floor's [µs]. timed runs one process and reads
-    its figure."""
+    level drawn by the handler right after it; and the floor's [µs]."""
     times = {(depth, drawer): [] for depth in depths for drawer in ("handler", "plain")}
     times.update({(depth, "settled"): [] for depth in depths if settled is not None and depth > settled})
     floors = []
@@ -73,7 +78,7 @@ def timings(timing, rounds, text_height, runner=(), depths=DEPTHS, settled=None,
     for round_ in range(rounds):
         for depth in shuffle.sample(runs, len(runs)):
             if depth is None:
-                floors.append(timed([*runner, timing, "floor", str(text_height)]))
+                floors.append(microseconds([*runner, timing, "floor", str(text_height)]))
                 continue
             drawings = [(depth, "plain"), (depth, "handler")]
             if (depth, "settled") in times:
@@ -82,7 +87,7 @@ def timings(timing, rounds, text_height, runner=(), depths=DEPTHS, settled=None,
                 drawn = settled if key[1] == "settled" else depth
                 drawer = "plain" if key[1] == "plain" else "handler"
                 times[key].append(
-                    timed([*runner, timing, "first", str(drawn), drawer, str(text_height)]))
+                    microseconds([*runner, timing, "first", str(drawn), drawer, str(text_height)]))
     return times, floors
 
 

@@ -16,7 +16,6 @@ import os
 import statistics
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fresh  # noqa: E402
@@ -31,15 +30,6 @@ def detached(command):
     its services) outlives it, and would hold a pipe open after the command has ended."""
     subprocess.run(command, check=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL, start_new_session=True)
-
-
-def microseconds(command):
-    """The figure one timed process writes, through a file, so that reading it waits for that process
-    alone."""
-    with tempfile.TemporaryFile(mode="w+") as out:
-        subprocess.run(command, check=True, stdin=subprocess.DEVNULL, stdout=out)
-        out.seek(0)
-        return float(out.read())
 
 
 @contextlib.contextmanager
@@ -64,8 +54,7 @@ def main(timing, rounds):
         os.environ.get("XDG_CACHE_HOME", os.path.expanduser("~/.cache")), "sierpinski-wine-bench"))
     missed = 0
     with warm_server(timing):
-        measured = {text_height: fresh.timings(timing, rounds, text_height, runner=WINE_RUN,
-                                               timed=microseconds)[0]
+        measured = {text_height: fresh.timings(timing, rounds, text_height, runner=WINE_RUN)[0]
                     for text_height in TEXT_HEIGHTS}
     for text_height, times in measured.items():
         print(f"Windows build under Wine, first drawings at text height {text_height}, "
